@@ -24,8 +24,8 @@ std::filesystem::path AssetStore::FindRoot(const std::filesystem::path& executab
     return candidates[2];
 }
 
-std::optional<std::filesystem::path> AssetStore::Find(const std::string& name,
-                                                      const std::vector<std::string>& endings) const {
+std::optional<std::filesystem::path>
+AssetStore::Find(const std::string& name, const std::vector<std::string>& endings) const {
     const std::filesystem::path rel(name);
     if (name.empty() || rel.is_absolute())
         return std::nullopt;
@@ -67,6 +67,30 @@ nlohmann::ordered_json AssetStore::ReadSettings(const std::string& name) const {
     return nlohmann::ordered_json::parse(in);
 }
 
-std::filesystem::path SystemFontFolder() { return "/usr/share/fonts/truetype/dejavu"; }
+std::filesystem::path AssetStore::SoundPath(const std::string& name) const {
+    return PathOf(name, {".wav", ".ogg"});
+}
+
+std::filesystem::path AssetStore::PicturePath(const std::string& name) const {
+    return PathOf(name, {".png"});
+}
+
+std::filesystem::path AssetStore::FontPath(const std::string& name) const {
+    // a family name is one plain file name: never a folder, never a climb
+    if (name.empty() || name.find('/') != std::string::npos ||
+        name.find('\\') != std::string::npos || name == "." || name == "..")
+        throw AssetNotFound();
+    if (auto packaged = Find("fonts/" + name, {".ttf"}))
+        return *packaged;
+    const std::filesystem::path system = SystemFontFolder() / (name + ".ttf");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(system, ec))
+        return system;
+    throw AssetNotFound();
+}
+
+std::filesystem::path SystemFontFolder() {
+    return "/usr/share/fonts/truetype/dejavu";
+}
 
 } // namespace platform

@@ -50,6 +50,17 @@ public:
     /// AssetNotFound when missing, nlohmann::json::parse_error when it does not parse.
     nlohmann::ordered_json ReadSettings(const std::string& name) const;
 
+    /// The file of a sound clip ("sounds/click": ".wav" then ".ogg"); raises AssetNotFound.
+    std::filesystem::path SoundPath(const std::string& name) const;
+
+    /// The file of a picture ("cards/back_0": ".png"); raises AssetNotFound.
+    std::filesystem::path PicturePath(const std::string& name) const;
+
+    /// The file of a font by family name ("DejaVuSans-Bold"): a packaged "fonts/NAME.ttf"
+    /// first, else the system's DejaVu folder; raises AssetNotFound for names with a
+    /// folder part or fonts found in neither place.
+    std::filesystem::path FontPath(const std::string& name) const;
+
 private:
     std::filesystem::path root_;
 };

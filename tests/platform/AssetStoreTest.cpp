@@ -24,7 +24,7 @@ TEST_F(AssetStoreTest, ReadsTextAndSettingsByName) {
     platform::AssetStore store(root);
     EXPECT_EQ(store.ReadText("note"), "hello");
     auto json = store.ReadSettings("settings/Demo");
-    EXPECT_EQ(json.dump(), R"({"b":1,"a":2})");  // member order kept
+    EXPECT_EQ(json.dump(), R"({"b":1,"a":2})"); // member order kept
 }
 
 TEST_F(AssetStoreTest, MissingOrEscapingNamesRaiseAssetCantFound) {
@@ -37,6 +37,49 @@ TEST_F(AssetStoreTest, MissingOrEscapingNamesRaiseAssetCantFound) {
             EXPECT_STREQ(e.what(), "Asset can't found") << name;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Sound clips, pictures and fonts are found by name with their own endings.
+class AssetKindsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("asset-kinds-test-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "sounds");
+        std::filesystem::create_directories(root / "cards");
+        std::filesystem::create_directories(root / "fonts");
+        std::ofstream(root / "sounds" / "click.wav") << "RIFF";
+        std::ofstream(root / "sounds" / "win.ogg") << "OggS";
+        std::ofstream(root / "cards" / "back_0.png") << "png";
+        std::ofstream(root / "fonts" / "Packaged.ttf") << "ttf";
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+    std::filesystem::path root;
+};
+
+TEST_F(AssetKindsTest, FindsEachKindByNameWithItsEndings) {
+    platform::AssetStore store(root);
+    EXPECT_EQ(store.SoundPath("sounds/click"), root / "sounds" / "click.wav");
+    EXPECT_EQ(store.SoundPath("sounds/win"), root / "sounds" / "win.ogg");
+    EXPECT_EQ(store.PicturePath("cards/back_0"), root / "cards" / "back_0.png");
+    EXPECT_EQ(store.FontPath("Packaged"), root / "fonts" / "Packaged.ttf");
+    // fonts not packaged come from the system's DejaVu folder
+    EXPECT_EQ(store.FontPath("DejaVuSans"), platform::SystemFontFolder() / "DejaVuSans.ttf");
+}
+
+TEST_F(AssetKindsTest, MissingOrMisnamedAssetsOfEachKindRaise) {
+    platform::AssetStore store(root);
+    EXPECT_THROW(store.SoundPath("sounds/missing"), platform::AssetNotFound);
+    EXPECT_THROW(store.SoundPath("cards/back_0"), platform::AssetNotFound); // not a sound ending
+    EXPECT_THROW(store.PicturePath("sounds/click"), platform::AssetNotFound);
+    for (const char* font : {"NoSuchFont", "", "..", "../fonts/Packaged", "dejavu/DejaVuSans"})
+        EXPECT_THROW(store.FontPath(font), platform::AssetNotFound) << font;
 }
 
 } // namespace
