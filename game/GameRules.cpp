@@ -1,0 +1,20 @@
+#include "game/GameRules.h"
+
+#include "storage/StatsSettings.h"
+
+namespace game {
+
+GameRules GameRules::FromSettings(const storage::GameSettings& settings) {
+    GameRules rules;
+    rules.isOneCard = settings.isOneCardSet;
+    if (settings.isStandardSet)
+        rules.scoring = ScoringMode::Standard;
+    else if (settings.isVegasSet)
+        rules.scoring = ScoringMode::Vegas;
+    else if (settings.isCumulativeVegasSet)
+        rules.scoring = ScoringMode::CumulativeVegas;
+    rules.gameType = storage::StatsSettings::GetGameTypeIndex(settings);
+    return rules;
+}
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// The player's touches on the table, as the table view reports them to the game.
+
+#include <vector>
+
+namespace game {
+
+/// What the game may ask about the card view being dragged.
+class IDraggedCard {
+public:
+    virtual ~IDraggedCard() = default;
+    /// A card lies on the dragged card.
+    virtual bool HasChildCard() const = 0;
+    /// The view or a node it sits inside carries the marker that refuses a dropped run.
+    virtual bool HasCardHasChildMarker() const = 0;
+};
+
+/// Receiver of the table's card input (the stage manager).
+class ICardActions {
+public:
+    virtual ~ICardActions() = default;
+    /// A face-up card id lying on the view item parent_id was tapped.
+    virtual void OnClickCard(int id, int parent_id) = 0;
+    /// The dragged card id, taken from parent_id, was released near near_ids (nearest first).
+    virtual void OnDropCard(int id, int parent_id, const std::vector<int>& near_ids,
+                            const IDraggedCard* cardItem) = 0;
+    /// The stock was tapped while it holds cards.
+    virtual void OnClickDeck() = 0;
+    /// The stock was tapped while it is empty.
+    virtual void OnTurnDeck() = 0;
+    /// Any touch on the table began.
+    virtual void OnClickAnywhere() = 0;
+};
+
+} // namespace game

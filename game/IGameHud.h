@@ -1,0 +1,31 @@
+#pragma once
+// What the stage manager shows on the head-up display: status bars, layouts,
+// the auto-complete button and the two touch shields.
+
+#include <functional>
+
+namespace game {
+
+/// The HUD as the game drives it.
+class IGameHud {
+public:
+    virtual ~IGameHud() = default;
+    /// Every status bar back to zero moves, 00:00:00 and score 0.
+    virtual void ResetStatusBars() = 0;
+    /// Every status bar shows this move count.
+    virtual void SetMove(int move) = 0;
+    /// Every status bar shows this many seconds.
+    virtual void SetTime(int seconds) = 0;
+    /// Every status bar shows this score.
+    virtual void SetScore(int score) = 0;
+    /// Solution controls instead of the main buttons (true) or back (false).
+    virtual void SetSolutionLayout(bool isSet) = 0;
+    /// Shows the auto-complete buttons (only when the setting is on) or hides them.
+    virtual void VisibleButtonComplete(bool visible) = 0;
+    /// Raises the full (isFull) or partial touch shield; a touch on it runs action.
+    virtual void setTrigger(bool isFull, std::function<void()> action) = 0;
+    /// Lowers both touch shields.
+    virtual void HideTriggers() = 0;
+};
+
+} // namespace game
