@@ -1,0 +1,43 @@
+#include "platform/scene/DrawContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+void DrawContext::DrawTexture(TextureHandle texture, const RectI& src, const LocalRect& rect,
+                              Color tint) const {
+    // The node's pivot (its local origin) is the rotation centre on screen.
+    const Vec2 scale = world_.ScaleXY();
+    const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+    const Vec2 pivot = ToScreen(world_.Translation());
+    const float x0 = rect.min.x * sx;
+    const float yTop = rect.Max().y * sy;
+    RectF dst{pivot.x + x0, pivot.y - yTop, rect.size.x * sx, rect.size.y * sy};
+    if (dst.w <= 0 || dst.h <= 0)
+        return;
+    // World angles turn counter-clockwise; the renderer turns clockwise.
+    renderer_.DrawTexture(texture, src, dst, -world_.RotationDegrees(), -x0, yTop, tint);
+}
+
+void DrawContext::FillRect(const LocalRect& rect, Color color) const {
+    const RectI b = ScreenBounds(rect);
+    renderer_.FillRect(RectF{float(b.x), float(b.y), float(b.w), float(b.h)}, color);
+}
+
+RectI DrawContext::ScreenBounds(const LocalRect& rect) const {
+    const Vec2 corners[4] = {
+        rect.min, {rect.Max().x, rect.min.y}, rect.Max(), {rect.min.x, rect.Max().y}};
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (const Vec2& c : corners) {
+        const Vec2 s = ToScreen(world_.Apply(c));
+        minX = std::min(minX, s.x);
+        maxX = std::max(maxX, s.x);
+        minY = std::min(minY, s.y);
+        maxY = std::max(maxY, s.y);
+    }
+    const int x = static_cast<int>(std::floor(minX)), y = static_cast<int>(std::floor(minY));
+    return {x, y, static_cast<int>(std::ceil(maxX)) - x, static_cast<int>(std::ceil(maxY)) - y};
+}
+
+} // namespace platform

@@ -1,0 +1,247 @@
+#include "platform/scene/Scene.h"
+
+#include "platform/Log.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/DrawContext.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Runs fn and logs what it throws; nothing leaves a dispatch.
+template <typename Fn> void Guarded(const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        LogError("scene", "{}: {}", what, e.what());
+    } catch (...) {
+        LogError("scene", "{}: unknown exception", what);
+    }
+}
+
+} // namespace
+
+Scene::Scene(int width, int height)
+    : root_(std::make_unique<Node>("Root")), screenSize_{float(width), float(height)},
+      tweens_([this](const char* what, const std::function<void()>& fn) { Guard(what, fn); }),
+      events_(*root_,
+              [this](const char* what, const std::function<void()>& fn) { Guard(what, fn); }) {
+    RectTransform rect;
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+    rect.sizeDelta = screenSize_;
+    root_->SetRect(rect);
+    root_->EnterScene(this);
+}
+
+Scene::~Scene() {
+    // Components go before the scene's parts they might still call.
+    root_.reset();
+}
+
+void Scene::Guard(const char* what, const std::function<void()>& fn) {
+    Guarded(what, fn);
+}
+
+void Scene::SetScreenSize(int width, int height) {
+    screenSize_ = {float(width), float(height)};
+    root_->SetSizeDelta(screenSize_);
+    const std::vector<Component*> all = components_;
+    for (Component* c : all)
+        if (c && !c->GetNode().IsDestroyed())
+            Guarded("OnScreenResized", [&] { c->OnScreenResized(screenSize_); });
+    dirty_ = true;
+}
+
+bool Scene::WasKeyPressed(Key key) const {
+    return keysThisFrame_.count(key) != 0;
+}
+
+// ---- component registry --------------------------------------------------------------
+
+void Scene::Register(Component* c) {
+    components_.push_back(c);
+    if (!c->started_)
+        pendingStart_.push_back(c);
+}
+
+void Scene::Unregister(Component* c) {
+    for (auto* list : {&components_, &pendingStart_, &scratch_, &startBatch_})
+        std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
+}
+
+void Scene::StartPending() {
+    // Components made inside a Start are started in the same pass.
+    bool progress = true;
+    while (progress && !pendingStart_.empty()) {
+        progress = false;
+        startBatch_.swap(pendingStart_);
+        pendingStart_.clear();
+        for (std::size_t i = 0; i < startBatch_.size(); ++i) {
+            // Unregister clears entries of components that leave during this batch.
+            Component* c = startBatch_[i];
+            if (!c)
+                continue;
+            if (c->started_ || c->GetNode().IsDestroyed())
+                continue;
+            if (!c->IsActiveAndEnabled()) {
+                pendingStart_.push_back(c); // starts once its node is shown
+                continue;
+            }
+            c->started_ = true;
+            progress = true;
+            Guarded("Start", [&] { c->Start(); });
+        }
+        startBatch_.clear();
+    }
+}
+
+void Scene::RunUpdates(bool fixed, double dt) {
+    scratch_ = components_;
+    for (std::size_t i = 0; i < scratch_.size(); ++i) {
+        Component* c = scratch_[i];
+        if (!c || !c->started_ || !c->IsActiveAndEnabled())
+            continue;
+        if (fixed)
+            Guarded("FixedUpdate", [&] { c->FixedUpdate(dt); });
+        else
+            Guarded("Update", [&] { c->Update(dt); });
+    }
+    scratch_.clear();
+}
+
+// ---- destruction -------------------------------------------------------------------------
+
+void Scene::QueueDestroy(Node* node) {
+    destroyQueue_.push_back(node);
+}
+
+void Scene::RunDestroyHooks(Node& node) {
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        Component* c = node.ComponentAt(i);
+        if (c->destroyedHookRun_)
+            continue;
+        c->destroyedHookRun_ = true;
+        Guarded("OnDestroy", [&] { c->OnDestroy(); });
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        RunDestroyHooks(*node.Child(i));
+}
+
+void Scene::RemoveDestroyed() {
+    while (!destroyQueue_.empty()) {
+        std::vector<Node*> queue;
+        queue.swap(destroyQueue_);
+        // A node below another destroyed node goes with that one.
+        std::vector<Node*> tops;
+        for (Node* n : queue)
+            if (!n->Parent() || !n->Parent()->IsDestroyed())
+                tops.push_back(n);
+        for (Node* n : tops)
+            RunDestroyHooks(*n);
+        for (Node* n : tops)
+            if (n->Parent())
+                n->Detach().reset();
+        dirty_ = true;
+    }
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
+                      components_.end());
+}
+
+void Scene::SafePoint() {
+    StartPending();
+    RemoveDestroyed();
+}
+
+// ---- the frame -------------------------------------------------------------------------------
+
+void Scene::HandleInput(const InputEvent& event) {
+    Guarded("input", [&] {
+        switch (event.type) {
+        case InputEvent::Type::PointerDown:
+        case InputEvent::Type::PointerMove:
+        case InputEvent::Type::PointerUp:
+        case InputEvent::Type::PointerCancel:
+            events_.HandlePointer(event.type, event.pointerId, ScreenToWorld(event.x, event.y));
+            break;
+        case InputEvent::Type::KeyDown:
+            if (!events_.HandleKey(event))
+                keysThisFrame_.insert(event.key);
+            break;
+        case InputEvent::Type::TextInput:
+            events_.HandleText(event.text);
+            break;
+        case InputEvent::Type::WindowResized:
+            SetScreenSize(event.width, event.height);
+            break;
+        case InputEvent::Type::WindowHidden:
+            events_.CancelAll();
+            break;
+        case InputEvent::Type::WindowShown:
+            dirty_ = true;
+            break;
+        case InputEvent::Type::Quit:
+            break;
+        }
+    });
+    SafePoint();
+}
+
+void Scene::Step(double dt) {
+    const int fixedSteps = scheduler_.BeginFrame(dt);
+    StartPending();
+    for (int i = 0; i < fixedSteps; ++i) {
+        RunUpdates(true, Scheduler::kFixedStep);
+        scheduler_.RunFixedCallbacks();
+    }
+    RunUpdates(false, scheduler_.DeltaTime());
+    scheduler_.RunFrameCallbacks();
+    scheduler_.ResumeRoutines();
+    tweens_.Step(scheduler_.DeltaTime());
+    // Late updates: layout passes see everything the frame changed.
+    scratch_ = components_;
+    for (std::size_t i = 0; i < scratch_.size(); ++i) {
+        Component* c = scratch_[i];
+        if (c && c->started_ && c->IsActiveAndEnabled())
+            Guarded("LateUpdate", [&] { c->LateUpdate(scheduler_.DeltaTime()); });
+    }
+    scratch_.clear();
+    SafePoint();
+    keysThisFrame_.clear();
+}
+
+// ---- drawing ---------------------------------------------------------------------------------
+
+void Scene::DrawNode(Node& node, DrawContext& context, const Affine2& parentWorld, Vec2 parentSize,
+                     Vec2 parentPivot) {
+    if (!node.ActiveSelf() || node.IsDestroyed())
+        return;
+    const Vec2 size = node.Rect().SizeIn(parentSize);
+    const Affine2 world = parentWorld * node.LocalToParentIn(parentSize, parentPivot);
+    const std::size_t count = node.ComponentCount();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Component* c = node.ComponentAt(i);
+        if (!c->Enabled())
+            continue;
+        context.SetWorld(world);
+        Guarded("Draw", [&] { c->Draw(context); });
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        DrawNode(*node.Child(i), context, world, size, node.Rect().pivot);
+    for (std::size_t i = count; i-- > 0;) {
+        const Component* c = node.ComponentAt(i);
+        if (!c->Enabled())
+            continue;
+        context.SetWorld(world);
+        Guarded("Draw", [&] { c->DrawAfterChildren(context); });
+    }
+}
+
+void Scene::Draw(IRenderer& renderer) {
+    dirty_ = false;
+    DrawContext context(renderer, screenSize_.y);
+    DrawNode(*root_, context, Affine2{}, Vec2{}, Vec2{});
+}
+
+} // namespace platform

@@ -1,0 +1,109 @@
+#pragma once
+// The scene: the node tree under a screen-sized root, the event system, the
+// clock with its routines and callbacks, the tweens and the screen templates.
+// It is what the main loop runs (IFrameClient).
+//
+// A frame (Step): start new components, fixed-rate steps, component updates
+// and frame callbacks, routines, tweens, layout, start components made during
+// the frame, then the safe point where destroyed nodes are removed. Every call
+// into game code is guarded: an exception is logged and the next call goes on.
+//
+// World space is screen pixels with y up (origin at the lower-left corner);
+// input arrives with y down and is turned over here.
+
+#include "platform/anim/TweenRunner.h"
+#include "platform/events/EventSystem.h"
+#include "platform/render/FrameClient.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/ScreenTemplates.h"
+#include "platform/time/Scheduler.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace platform {
+
+class Component;
+
+/// The whole scene of the running game.
+class Scene : public IFrameClient {
+public:
+    /// A scene for a screen of the given size in pixels.
+    Scene(int width, int height);
+    ~Scene() override;
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// The root node: it covers the screen, pivot at the lower-left corner.
+    Node& Root() { return *root_; }
+    /// A node by path below the root ("Canvas/HUD/Menu"), or null.
+    Node* Find(std::string_view path) const { return root_->Find(path); }
+    /// The screen size in pixels.
+    Vec2 ScreenSize() const { return screenSize_; }
+    /// Resizes the screen (also done by a WindowResized event).
+    void SetScreenSize(int width, int height);
+    /// A screen pixel position (y down) in world space.
+    Vec2 ScreenToWorld(float x, float y) const { return {x, screenSize_.y - y}; }
+    /// A world position as a screen pixel position (y down).
+    Vec2 WorldToScreen(Vec2 world) const { return {world.x, screenSize_.y - world.y}; }
+
+    /// Pointer and keyboard routing.
+    EventSystem& Events() { return events_; }
+    /// The scene clock, routines and callbacks.
+    Scheduler& Time() { return scheduler_; }
+    /// Running tweens.
+    TweenRunner& Tweens() { return tweens_; }
+    /// Screen templates by name.
+    ScreenTemplates& Templates() { return templates_; }
+
+    /// True when the key was pressed since the previous frame (cleared after Step).
+    bool WasKeyPressed(Key key) const;
+
+    // ---- IFrameClient ---------------------------------------------------------
+    /// Routes one input event; destroyed nodes are removed right after it.
+    void HandleInput(const InputEvent& event) override;
+    /// Runs one frame of dt seconds.
+    void Step(double dt) override;
+    /// True when something visible changed since the last Draw.
+    bool NeedsRedraw() const override { return dirty_; }
+    /// Draws every active node in sibling order.
+    void Draw(IRenderer& renderer) override;
+
+    /// Notes that the next frame must be drawn.
+    void MarkDirty() { dirty_ = true; }
+    /// Runs fn, logging (not passing on) any exception; what names the call in the log.
+    void Guard(const char* what, const std::function<void()>& fn);
+    /// Starts components waiting for their Start, then removes destroyed nodes.
+    void SafePoint();
+
+private:
+    friend class Node;
+    void Register(Component* c);
+    void Unregister(Component* c);
+    void QueueDestroy(Node* node);
+    void StartPending();
+    void RemoveDestroyed();
+    void RunDestroyHooks(Node& node);
+    void DrawNode(Node& node, class DrawContext& context, const Affine2& parentWorld,
+                  Vec2 parentSize, Vec2 parentPivot);
+    void RunUpdates(bool fixed, double dt);
+
+    std::unique_ptr<Node> root_;
+    Vec2 screenSize_;
+    Scheduler scheduler_;
+    TweenRunner tweens_;
+    ScreenTemplates templates_;
+    EventSystem events_;
+    std::vector<Component*> components_; // live components, in registration order
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> scratch_;
+    std::vector<Component*> startBatch_;
+    std::vector<Node*> destroyQueue_;
+    std::set<Key> keysThisFrame_;
+    bool dirty_ = true;
+    bool updating_ = false;
+};
+
+} // namespace platform

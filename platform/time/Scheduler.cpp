@@ -1,0 +1,242 @@
+#include "platform/time/Scheduler.h"
+
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+struct Scheduler::Entry {
+    RoutineHandle handle;
+    Routine::Handle coroutine;
+    NodeRef owner;
+    bool hasOwner = false;
+    bool running = false; // a step is on the stack right now
+    bool stopped = false;
+    ~Entry() {
+        if (coroutine)
+            coroutine.destroy();
+    }
+};
+
+struct Scheduler::Callback {
+    CallbackId id;
+    std::function<void(double)> fn;
+    NodeRef owner;
+    bool hasOwner = false;
+    bool removed = false;
+};
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+Scheduler* Scheduler::Current(Routine::Handle h) {
+    return h.promise().root->scheduler;
+}
+
+// ---- routines ---------------------------------------------------------------------
+
+RoutineHandle Scheduler::Start(Routine routine, NodeRef owner) {
+    if (!routine)
+        return {};
+    auto e = std::make_unique<Entry>();
+    e->handle = RoutineHandle{nextId_++};
+    e->coroutine = routine.Release();
+    e->hasOwner = static_cast<bool>(owner);
+    e->owner = std::move(owner);
+    auto& p = e->coroutine.promise();
+    p.scheduler = this;
+    p.leaf = e->coroutine;
+    Entry& ref = *e; // stays put while the vector grows
+    routines_.push_back(std::move(e));
+    if (!Resume(ref))
+        ref.stopped = true;
+    return ref.handle;
+}
+
+bool Scheduler::Resume(Entry& e) {
+    auto& root = e.coroutine.promise();
+    root.wait = {};
+    e.running = true;
+    Routine::Handle leaf = root.leaf;
+    leaf.resume();
+    e.running = false;
+    if (e.coroutine.done()) {
+        if (root.error) {
+            try {
+                std::rethrow_exception(root.error);
+            } catch (const std::exception& ex) {
+                LogError("time", "routine: {}", ex.what());
+            } catch (...) {
+                LogError("time", "routine: unknown exception");
+            }
+        }
+        return false;
+    }
+    return !e.stopped;
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+    for (auto& e : routines_)
+        if (e->handle == handle)
+            e->stopped = true;
+}
+
+void Scheduler::StopOwnedBy(const Node* owner) {
+    for (auto& e : routines_)
+        if (e->hasOwner && e->owner.Get() == owner)
+            e->stopped = true;
+}
+
+bool Scheduler::IsRunning(RoutineHandle handle) const {
+    for (const auto& e : routines_)
+        if (e->handle == handle)
+            return !e->stopped && !(e->hasOwner && !e->owner) && !e->coroutine.done();
+    return false;
+}
+
+std::size_t Scheduler::RunningCount() const {
+    std::size_t n = 0;
+    for (const auto& e : routines_)
+        if (!e->stopped && !(e->hasOwner && !e->owner) && !e->coroutine.done())
+            ++n;
+    return n;
+}
+
+void Scheduler::ResumeRoutines() {
+    // Routines started during this pass already ran their first step.
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
+        Entry& e = *routines_[i];
+        if (e.stopped || e.coroutine.done())
+            continue;
+        if (e.hasOwner && !e.owner) {
+            e.stopped = true;
+            continue;
+        }
+        auto& w = e.coroutine.promise().wait;
+        bool ready = false;
+        if (w.nextFrame)
+            ready = true;
+        else if (w.condition) {
+            try {
+                ready = w.condition();
+            } catch (const std::exception& ex) {
+                LogError("time", "routine condition: {}", ex.what());
+                e.stopped = true;
+                continue;
+            }
+        } else
+            ready = now_ + 1e-9 >= w.wakeTime;
+        if (ready && !Resume(e))
+            e.stopped = true;
+    }
+    // Free the frames of routines that ended, were stopped or lost their owner.
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](const std::unique_ptr<Entry>& e) {
+                                       return !e->running && (e->stopped || e->coroutine.done() ||
+                                                              (e->hasOwner && !e->owner));
+                                   }),
+                    routines_.end());
+}
+
+// ---- callbacks ---------------------------------------------------------------------
+
+CallbackId Scheduler::AddFrameCallback(std::function<void(double)> fn, NodeRef owner) {
+    const CallbackId id{nextId_++};
+    const bool hasOwner = static_cast<bool>(owner);
+    frameCallbacks_.push_back(Callback{id, std::move(fn), std::move(owner), hasOwner, false});
+    return id;
+}
+
+CallbackId Scheduler::AddFixedCallback(std::function<void(double)> fn, NodeRef owner) {
+    const CallbackId id{nextId_++};
+    const bool hasOwner = static_cast<bool>(owner);
+    fixedCallbacks_.push_back(Callback{id, std::move(fn), std::move(owner), hasOwner, false});
+    return id;
+}
+
+void Scheduler::RemoveCallback(CallbackId id) {
+    for (auto* list : {&frameCallbacks_, &fixedCallbacks_})
+        for (auto& c : *list)
+            if (c.id == id)
+                c.removed = true;
+}
+
+void Scheduler::RunCallbacks(std::vector<Callback>& list, double dt, const char* what) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (list[i].removed || (list[i].hasOwner && !list[i].owner))
+            continue;
+        // Copy: the callback may add callbacks and so move the list.
+        auto fn = list[i].fn;
+        try {
+            fn(dt);
+        } catch (const std::exception& ex) {
+            LogError("time", "{}: {}", what, ex.what());
+        } catch (...) {
+            LogError("time", "{}: unknown exception", what);
+        }
+    }
+    Compact(list);
+}
+
+void Scheduler::Compact(std::vector<Callback>& list) {
+    list.erase(
+        std::remove_if(list.begin(), list.end(),
+                       [](const Callback& c) { return c.removed || (c.hasOwner && !c.owner); }),
+        list.end());
+}
+
+// ---- the frame -----------------------------------------------------------------------
+
+int Scheduler::BeginFrame(double dt) {
+    if (!(dt > 0))
+        dt = 0;
+    dt_ = dt;
+    now_ += dt;
+    ++frames_;
+    fixedAccumulator_ += dt;
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-9 >= kFixedStep) {
+        fixedAccumulator_ -= kFixedStep;
+        ++steps;
+    }
+    if (fixedAccumulator_ < 0)
+        fixedAccumulator_ = 0;
+    return steps;
+}
+
+void Scheduler::RunFixedCallbacks() {
+    RunCallbacks(fixedCallbacks_, kFixedStep, "fixed callback");
+}
+
+void Scheduler::RunFrameCallbacks() {
+    RunCallbacks(frameCallbacks_, dt_, "frame callback");
+}
+
+// ---- awaitables ---------------------------------------------------------------------
+
+void WaitSeconds::await_suspend(Routine::Handle h) const {
+    auto* root = h.promise().root;
+    root->leaf = h;
+    const double now = root->scheduler ? root->scheduler->Now() : 0;
+    root->wait.wakeTime = now + seconds;
+    // A wait of zero still lasts until the next frame.
+    root->wait.nextFrame = !(seconds > 0);
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const {
+    auto* root = h.promise().root;
+    root->leaf = h;
+    root->wait.nextFrame = true;
+}
+
+void WaitUntil::await_suspend(Routine::Handle h) const {
+    auto* root = h.promise().root;
+    root->leaf = h;
+    root->wait.condition = condition;
+}
+
+} // namespace platform
