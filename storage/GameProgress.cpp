@@ -2,6 +2,8 @@
 
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
+#include "platform/system/DataFolder.h"
+#include "platform/system/DeviceId.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/PrefKeys.h"
@@ -125,33 +127,15 @@ void GameProgress::InitCalendarPref() {
 }
 
 void GameProgress::DeleteDataFiles() {
-    // Only the files directly inside the game's own folder, never a subfolder, never
-    // through a link: an empty or relative folder would mean the working directory.
+    // An empty or relative folder would mean the working directory: delete nothing then.
     const std::filesystem::path folder = system_.DataFolder();
     if (folder.empty() || !folder.is_absolute()) {
         platform::LogWarning("storage", "debug reset: no usable data folder; no file deleted");
         return;
     }
-    std::error_code ec;
-    std::filesystem::directory_iterator it(folder, ec), end;
-    if (ec) {
-        platform::LogWarning("storage", "debug reset: data folder cannot be listed: {}",
-                             ec.message());
-        return;
-    }
-    std::vector<std::filesystem::path> doomed;
-    for (; it != end; it.increment(ec)) {
-        const auto status = it->symlink_status(ec);
-        const bool fileOrLink =
-            std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status);
-        const std::string name = it->path().filename().string();
-        if (fileOrLink && name.find('.') != std::string::npos)
-            doomed.push_back(it->path());
-    }
-    for (const auto& path : doomed)
-        if (!std::filesystem::remove(path, ec) && ec)
-            platform::LogWarning("storage", "debug reset: {} not deleted: {}",
-                                 path.filename().string(), ec.message());
+    // Files directly in the folder only (never a sub-folder, never a link's target); the
+    // device id stays the same across the reset.
+    platform::DataFolder(folder).RemoveAllFiles({platform::kDeviceIdFileName});
 }
 
 void GameProgress::Clear() {

@@ -2,6 +2,7 @@
 
 #include "StorageFixture.h"
 
+#include "platform/system/DeviceId.h"
 #include "storage/PrefKeys.h"
 
 #include <filesystem>
@@ -145,6 +146,7 @@ TEST_F(GameProgressClearTest, ClearDeletesOnlyTheFilesOfTheDataFolderAndRestores
     Touch(base / "data" / "prefs.json");
     Touch(base / "data" / "saved.dat");
     Touch(base / "data" / "noext");
+    Touch(base / "data" / platform::kDeviceIdFileName);
     Touch(base / "data" / "sub" / "deep.txt");
     Touch(base / "outside" / "keep.txt");
     std::filesystem::create_symlink(base / "outside" / "keep.txt", base / "data" / "link.txt");
@@ -164,7 +166,8 @@ TEST_F(GameProgressClearTest, ClearDeletesOnlyTheFilesOfTheDataFolderAndRestores
     EXPECT_FALSE(fs::exists(base / "data" / "saved.dat"));
     EXPECT_FALSE(fs::is_symlink(base / "data" / "link.txt"));
     EXPECT_TRUE(fs::exists(base / "outside" / "keep.txt")) << "a link's target is not deleted";
-    EXPECT_TRUE(fs::exists(base / "data" / "noext")) << "only names with a dot match";
+    EXPECT_FALSE(fs::exists(base / "data" / "noext"));
+    EXPECT_TRUE(fs::exists(base / "data" / platform::kDeviceIdFileName)) << "the device id stays";
     EXPECT_TRUE(fs::exists(base / "data" / "sub" / "deep.txt")) << "subfolders are left alone";
 
     ASSERT_EQ(prefs.Values().size(), 1u);
