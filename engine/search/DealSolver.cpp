@@ -1,0 +1,101 @@
+#include "engine/search/DealSolver.h"
+
+#include "engine/search/LineWriter.h"
+
+namespace SolitaireEngine::Search {
+
+DealSolver::DealSolver(const SearchRules& rules, const SearchBudget& budget)
+    : rules_(rules), budget_(budget), generator_(rules), table_(budget.tableBytes),
+      moves_(static_cast<std::size_t>(budget.maxDepth + 1) * MoveGenerator::kMaxMoves),
+      path_(static_cast<std::size_t>(budget.maxDepth + 1)) {
+    // With one card drawn at a time and no recycle limit, every deck card is always in
+    // reach, so where the waste ends makes no difference to the position.
+    withCursor_ = !(rules.drawCount == 1 && rules.recycleLimit == SearchRules::kUnlimited);
+}
+
+std::size_t DealSolver::Bytes() const {
+    return table_.Bytes() + (moves_.size() + path_.size()) * sizeof(SearchMove);
+}
+
+SearchResult DealSolver::SolveDeal(const std::vector<int>& dealIds) {
+    return Solve(SearchPosition::FromDeal(dealIds));
+}
+
+SearchResult DealSolver::Solve(const SearchPosition& position) {
+    const auto start = std::chrono::steady_clock::now();
+    state_ = SearchState::FromPosition(position);
+    const SearchState initial = state_;
+    table_.Clear();
+    stop_ = StopReason::None;
+    depthCut_ = false;
+    nodes_ = 0;
+    pathLength_ = 0;
+    deadline_ = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(budget_.seconds));
+
+    const Outcome outcome = Search(0, 0);
+
+    SearchResult result;
+    result.nodes = nodes_;
+    if (outcome == Outcome::Won) {
+        result.verdict = Verdict::Winnable;
+        const std::vector<SearchMove> line(path_.begin(), path_.begin() + pathLength_);
+        result.line = WriteLine(initial, rules_, line);
+        result.recycles = CountRecycles(result.line);
+    } else if (outcome == Outcome::Lost && !depthCut_) {
+        result.verdict = Verdict::Unwinnable;
+    } else {
+        result.verdict = Verdict::Undecided;
+        result.stop = outcome == Outcome::Stopped ? stop_ : StopReason::Depth;
+    }
+    result.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result;
+}
+
+bool DealSolver::OutOfTime() {
+    if ((nodes_ & 1023) == 0 && std::chrono::steady_clock::now() >= deadline_) {
+        stop_ = StopReason::Time;
+        return true;
+    }
+    return false;
+}
+
+DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed) {
+    if (state_.IsWon()) {
+        pathLength_ = depth;
+        return Outcome::Won;
+    }
+    ++nodes_;
+    if (OutOfTime()) {
+        return Outcome::Stopped;
+    }
+    const int tableRecycles = rules_.recycleLimit == SearchRules::kUnlimited ? 0 : recyclesUsed;
+    if (table_.Enter(state_.Hash(withCursor_), tableRecycles)) {
+        return Outcome::Lost;
+    }
+    if (table_.IsFull()) {
+        stop_ = StopReason::Memory;
+        return Outcome::Stopped;
+    }
+    if (depth >= budget_.maxDepth) {
+        depthCut_ = true;
+        return Outcome::Lost;
+    }
+    SearchMove* moves = &moves_[static_cast<std::size_t>(depth) * MoveGenerator::kMaxMoves];
+    bool forced = false;
+    const int count = generator_.Generate(state_, recyclesUsed, moves, forced);
+    for (int i = 0; i < count; ++i) {
+        const SearchMove move = moves[i];
+        const MoveUndo undo = state_.Apply(move);
+        path_[depth] = move;
+        const Outcome outcome = Search(depth + 1, recyclesUsed + move.recycle);
+        state_.Revert(move, undo);
+        if (outcome != Outcome::Lost) {
+            return outcome;
+        }
+    }
+    return Outcome::Lost;
+}
+
+} // namespace SolitaireEngine::Search

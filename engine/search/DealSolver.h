@@ -1,0 +1,54 @@
+#pragma once
+// Full-information depth-first solver for one position.
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "engine/search/MoveGenerator.h"
+#include "engine/search/SearchPosition.h"
+#include "engine/search/SearchResult.h"
+#include "engine/search/SearchRules.h"
+#include "engine/search/SearchState.h"
+#include "engine/search/TranspositionTable.h"
+
+namespace SolitaireEngine::Search {
+
+/// Decides whether a position can be won under given rules, and how. One solver may
+/// solve many positions in turn; its buffers are allocated once, when it is made.
+class DealSolver {
+public:
+    /// A solver for `rules` that stays within `budget`.
+    DealSolver(const SearchRules& rules, const SearchBudget& budget);
+
+    /// Searches the position; throws std::invalid_argument for an impossible position.
+    SearchResult Solve(const SearchPosition& position);
+
+    /// Solves a deal given as 52 ids in dealing order.
+    SearchResult SolveDeal(const std::vector<int>& dealIds);
+
+    /// Bytes the solver holds for its table and buffers.
+    std::size_t Bytes() const;
+
+private:
+    enum class Outcome { Won, Lost, Stopped };
+
+    Outcome Search(int depth, int recyclesUsed);
+    bool OutOfTime();
+
+    SearchRules rules_;
+    SearchBudget budget_;
+    MoveGenerator generator_;
+    TranspositionTable table_;
+    std::vector<SearchMove> moves_; // kMaxMoves per depth
+    std::vector<SearchMove> path_;  // the current line, one move per depth
+    SearchState state_;
+    bool withCursor_ = true;
+    StopReason stop_ = StopReason::None;
+    bool depthCut_ = false;
+    std::uint64_t nodes_ = 0;
+    int pathLength_ = 0;
+    std::chrono::steady_clock::time_point deadline_;
+};
+
+} // namespace SolitaireEngine::Search

@@ -1,0 +1,259 @@
+#include "engine/search/MoveGenerator.h"
+
+#include <array>
+
+namespace SolitaireEngine::Search {
+
+namespace {
+
+// Move scores: higher is tried first.
+constexpr int kScoreHomeFromTableau = 100;
+constexpr int kScoreHomeFromDeck = 95;
+constexpr int kScoreUncover = 80;
+constexpr int kScoreDeckToTableau = 60;
+constexpr int kScoreEmptyPile = 50;
+constexpr int kScoreSwap = 20;
+constexpr int kScoreFromHome = 10;
+
+struct Scored {
+    SearchMove move;
+    int score;
+};
+
+class MoveList {
+public:
+    explicit MoveList(SearchMove* out) : out_(out) {}
+
+    void Add(const SearchMove& move, int score) {
+        if (size_ < MoveGenerator::kMaxMoves) {
+            items_[size_++] = Scored{move, score};
+        }
+    }
+
+    int Write() {
+        // Stable insertion sort by score, highest first.
+        for (int i = 1; i < size_; ++i) {
+            const Scored item = items_[i];
+            int j = i;
+            while (j > 0 && items_[j - 1].score < item.score) {
+                items_[j] = items_[j - 1];
+                --j;
+            }
+            items_[j] = item;
+        }
+        for (int i = 0; i < size_; ++i) {
+            out_[i] = items_[i].move;
+        }
+        return size_;
+    }
+
+private:
+    SearchMove* out_;
+    std::array<Scored, MoveGenerator::kMaxMoves> items_;
+    int size_ = 0;
+};
+
+SearchMove Make(MoveKind kind, int from, int to, int count, int recycle) {
+    SearchMove move;
+    move.kind = kind;
+    move.from = static_cast<std::uint8_t>(from);
+    move.to = static_cast<std::uint8_t>(to);
+    move.count = static_cast<std::uint8_t>(count);
+    move.recycle = static_cast<std::uint8_t>(recycle);
+    return move;
+}
+
+int FirstEmptyPile(const SearchState& state) {
+    for (int pile = 0; pile < kPileCount; ++pile) {
+        if (state.counts[pile] == 0) {
+            return pile;
+        }
+    }
+    return -1;
+}
+
+bool CanGoHome(const SearchState& state, CardId card) {
+    return state.foundation[SuitOf(card)] + 1 == RankOf(card);
+}
+
+} // namespace
+
+bool MoveGenerator::IsSafeHome(const SearchState& state, CardId card) {
+    if (!CanGoHome(state, card)) {
+        return false;
+    }
+    const int rank = RankOf(card);
+    if (rank <= 2) {
+        return true;
+    }
+    const int suit = SuitOf(card);
+    const bool red = IsRedSuit(suit);
+    int partner = -1;
+    for (int other = 0; other < kSuitCount; ++other) {
+        if (IsRedSuit(other) != red) {
+            if (state.foundation[other] < rank - 1) {
+                return false;
+            }
+        } else if (other != suit) {
+            partner = other;
+        }
+    }
+    return state.foundation[partner] >= rank - 2;
+}
+
+bool MoveGenerator::FindForced(const SearchState& state, SearchMove& move) const {
+    for (int pile = 0; pile < kPileCount; ++pile) {
+        const CardId top = state.Top(pile);
+        if (top && IsSafeHome(state, top)) {
+            move = Make(MoveKind::TableauToFoundation, pile, 0, 1, 0);
+            return true;
+        }
+    }
+    if (rules_.drawCount != 1 || state.deckCount == 0) {
+        return false;
+    }
+    // Draw one: taking a card off the deck never hides another one, as long as nothing is
+    // drawn over: the waste top, or the next stock card (drawn and played at once). With
+    // unlimited recycles every deck card is always in reach, so any of them may go.
+    int first = state.cursor > 0 ? state.cursor - 1 : 0;
+    int last = state.cursor < state.deckCount ? state.cursor : state.deckCount - 1;
+    if (rules_.recycleLimit == SearchRules::kUnlimited) {
+        first = 0;
+        last = state.deckCount - 1;
+    }
+    for (int i = first; i <= last; ++i) {
+        if (IsSafeHome(state, state.deck[i])) {
+            move = Make(MoveKind::DeckToFoundation, i, 0, 1, i + 1 < state.cursor ? 1 : 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMove* out,
+                            bool& forced) const {
+    forced = false;
+    SearchMove safe;
+    if (FindForced(state, safe)) {
+        forced = true;
+        out[0] = safe;
+        return 1;
+    }
+    MoveList list(out);
+    const int emptyPile = FirstEmptyPile(state);
+
+    // Tableau cards: the top to its foundation, any face-up run to another pile.
+    for (int from = 0; from < kPileCount; ++from) {
+        const int count = state.counts[from];
+        if (count == 0) {
+            continue;
+        }
+        const int down = state.downs[from];
+        const CardId top = state.piles[from][count - 1];
+        if (CanGoHome(state, top)) {
+            list.Add(Make(MoveKind::TableauToFoundation, from, 0, 1, 0),
+                     kScoreHomeFromTableau + (count - 1 == down && down > 0 ? 5 : 0));
+        }
+        for (int start = down; start < count; ++start) {
+            const CardId card = state.piles[from][start];
+            const int moved = count - start;
+            int score;
+            if (start == down && down > 0) {
+                score = kScoreUncover + down;
+            } else if (start == 0) {
+                score = kScoreEmptyPile;
+            } else {
+                score = kScoreSwap;
+            }
+            if (RankOf(card) == 13) {
+                // A king already at the bottom of its pile gains nothing by moving.
+                if (start > 0 && emptyPile >= 0) {
+                    list.Add(Make(MoveKind::TableauToTableau, from, emptyPile, moved, 0), score);
+                }
+                continue;
+            }
+            for (int to = 0; to < kPileCount; ++to) {
+                const CardId target = state.Top(to);
+                if (to != from && target && CanStack(card, target)) {
+                    list.Add(Make(MoveKind::TableauToTableau, from, to, moved, 0), score);
+                }
+            }
+        }
+    }
+
+    // Deck cards that some draws (and at most one recycle) bring to the waste top.
+    auto addDeckCard = [&](int index, int recycle) {
+        const CardId card = state.deck[index];
+        if (CanGoHome(state, card)) {
+            list.Add(Make(MoveKind::DeckToFoundation, index, 0, 1, recycle), kScoreHomeFromDeck);
+        }
+        if (RankOf(card) == 13) {
+            if (emptyPile >= 0) {
+                list.Add(Make(MoveKind::DeckToTableau, index, emptyPile, 1, recycle),
+                         kScoreDeckToTableau - 5);
+            }
+            return;
+        }
+        for (int to = 0; to < kPileCount; ++to) {
+            const CardId target = state.Top(to);
+            if (target && CanStack(card, target)) {
+                list.Add(Make(MoveKind::DeckToTableau, index, to, 1, recycle), kScoreDeckToTableau);
+            }
+        }
+    };
+    const int size = state.deckCount;
+    const int cursor = state.cursor;
+    const bool mayRecycle = rules_.MayRecycle(recyclesUsed);
+    if (rules_.drawCount == 1) {
+        for (int i = 0; i < size; ++i) {
+            const int recycle = i + 1 < cursor ? 1 : 0;
+            if (!recycle || mayRecycle) {
+                addDeckCard(i, recycle);
+            }
+        }
+    } else {
+        std::array<bool, kMaxDeckCards> reached{};
+        if (cursor > 0) {
+            reached[cursor - 1] = true;
+            addDeckCard(cursor - 1, 0);
+        }
+        for (int pos = cursor; pos < size;) {
+            pos = pos + 3 < size ? pos + 3 : size;
+            reached[pos - 1] = true;
+            addDeckCard(pos - 1, 0);
+        }
+        if (mayRecycle && cursor > 0) {
+            for (int pos = 0; pos < size;) {
+                pos = pos + 3 < size ? pos + 3 : size;
+                if (!reached[pos - 1]) {
+                    addDeckCard(pos - 1, 1);
+                }
+            }
+        }
+    }
+
+    // Foundation tops back to the tableau (never an ace: nothing can lie on it).
+    for (int suit = 0; suit < kSuitCount; ++suit) {
+        const int rank = state.foundation[suit];
+        if (rank < 2) {
+            continue;
+        }
+        const CardId card = static_cast<CardId>(CardIdOf(suit, rank));
+        if (rank == 13) {
+            if (emptyPile >= 0) {
+                list.Add(Make(MoveKind::FoundationToTableau, suit, emptyPile, 1, 0),
+                         kScoreFromHome);
+            }
+            continue;
+        }
+        for (int to = 0; to < kPileCount; ++to) {
+            const CardId target = state.Top(to);
+            if (target && CanStack(card, target)) {
+                list.Add(Make(MoveKind::FoundationToTableau, suit, to, 1, 0), kScoreFromHome);
+            }
+        }
+    }
+    return list.Write();
+}
+
+} // namespace SolitaireEngine::Search

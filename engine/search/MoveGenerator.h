@@ -1,0 +1,35 @@
+#pragma once
+// Lists the moves worth trying from a search state, most promising first.
+
+#include "engine/search/SearchMove.h"
+#include "engine/search/SearchRules.h"
+#include "engine/search/SearchState.h"
+
+namespace SolitaireEngine::Search {
+
+/// Move generation with the solver's pruning rules.
+class MoveGenerator {
+public:
+    /// Room a caller must provide for one call of Generate.
+    static constexpr int kMaxMoves = 224;
+
+    /// The rules and the recycles already used on the current line.
+    MoveGenerator(const SearchRules& rules) : rules_(rules) {}
+
+    /// Writes the moves of `state` to `out` and returns how many. When a card can go to a
+    /// foundation without ever being missed (see IsSafeHome), that one move is the only
+    /// answer and `forced` is set.
+    int Generate(const SearchState& state, int recyclesUsed, SearchMove* out, bool& forced) const;
+
+    /// True when `card`, if it went home now, could never be needed on the tableau again:
+    /// an ace or a two, or a card whose possible guests (both cards of the other colour one
+    /// rank lower) and their own guests' partner are already home.
+    static bool IsSafeHome(const SearchState& state, CardId card);
+
+private:
+    bool FindForced(const SearchState& state, SearchMove& move) const;
+
+    SearchRules rules_;
+};
+
+} // namespace SolitaireEngine::Search

@@ -1,0 +1,32 @@
+#pragma once
+// Rule options and resource budget of one search.
+
+#include <cstddef>
+
+namespace SolitaireEngine::Search {
+
+/// The rules a deal is solved under.
+struct SearchRules {
+    /// Recycle limit meaning "as many as wanted".
+    static constexpr int kUnlimited = -1;
+
+    /// Cards turned per draw: 1 or 3.
+    int drawCount = 1;
+    /// Waste recycles allowed: 0, 2, any other count, or kUnlimited.
+    int recycleLimit = kUnlimited;
+
+    /// True when one more recycle is allowed after `used` of them.
+    bool MayRecycle(int used) const { return recycleLimit == kUnlimited || used < recycleLimit; }
+};
+
+/// How much a search may spend before it answers "undecided".
+struct SearchBudget {
+    /// Wall-clock limit in seconds.
+    double seconds = 1.0;
+    /// Size of the transposition table in bytes (the search's only large allocation).
+    std::size_t tableBytes = std::size_t{64} << 20;
+    /// Deepest line searched; deeper branches leave the verdict undecided.
+    int maxDepth = 600;
+};
+
+} // namespace SolitaireEngine::Search

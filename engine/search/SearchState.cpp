@@ -1,0 +1,205 @@
+#include "engine/search/SearchState.h"
+
+namespace SolitaireEngine::Search {
+
+namespace {
+
+std::uint64_t Mix(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    x ^= x >> 31;
+    return x;
+}
+
+} // namespace
+
+SearchState SearchState::FromPosition(const SearchPosition& position) {
+    position.Validate();
+    SearchState state;
+    for (int pile = 0; pile < kPileCount; ++pile) {
+        const auto& cards = position.tableau[pile];
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            state.piles[pile][i] = static_cast<CardId>(cards[i]);
+        }
+        state.counts[pile] = static_cast<std::uint8_t>(cards.size());
+        state.downs[pile] = static_cast<std::uint8_t>(position.faceDown[pile]);
+    }
+    // Engine order is stock then waste; ours is waste then stock.
+    const int size = static_cast<int>(position.deck.size());
+    const int stock = size - position.wasteCount;
+    int out = 0;
+    for (int i = stock; i < size; ++i) {
+        state.deck[out++] = static_cast<CardId>(position.deck[i]);
+    }
+    for (int i = 0; i < stock; ++i) {
+        state.deck[out++] = static_cast<CardId>(position.deck[i]);
+    }
+    for (int i = 0; i < size; ++i) {
+        state.deckMask |= std::uint64_t{1} << state.deck[i];
+    }
+    state.deckCount = static_cast<std::uint8_t>(size);
+    state.cursor = static_cast<std::uint8_t>(position.wasteCount);
+    for (int suit = 0; suit < kSuitCount; ++suit) {
+        state.foundation[suit] = static_cast<std::uint8_t>(position.foundation[suit]);
+        state.homeCount = static_cast<std::uint8_t>(state.homeCount + position.foundation[suit]);
+    }
+    return state;
+}
+
+SearchPosition SearchState::ToPosition() const {
+    SearchPosition position;
+    for (int pile = 0; pile < kPileCount; ++pile) {
+        position.tableau[pile].assign(piles[pile].begin(), piles[pile].begin() + counts[pile]);
+        position.faceDown[pile] = downs[pile];
+    }
+    for (int i = cursor; i < deckCount; ++i) {
+        position.deck.push_back(deck[i]);
+    }
+    for (int i = 0; i < cursor; ++i) {
+        position.deck.push_back(deck[i]);
+    }
+    position.wasteCount = cursor;
+    for (int suit = 0; suit < kSuitCount; ++suit) {
+        position.foundation[suit] = foundation[suit];
+    }
+    return position;
+}
+
+CardId SearchState::MovedCard(const SearchMove& move) const {
+    switch (move.kind) {
+    case MoveKind::TableauToFoundation:
+        return Top(move.from);
+    case MoveKind::TableauToTableau:
+        return piles[move.from][counts[move.from] - move.count];
+    case MoveKind::DeckToFoundation:
+    case MoveKind::DeckToTableau:
+        return deck[move.from];
+    case MoveKind::FoundationToTableau:
+        return static_cast<CardId>(CardIdOf(move.from, foundation[move.from]));
+    }
+    return 0;
+}
+
+void SearchState::RemoveDeckCard(int index) {
+    deckMask &= ~(std::uint64_t{1} << deck[index]);
+    for (int i = index; i + 1 < deckCount; ++i) {
+        deck[i] = deck[i + 1];
+    }
+    --deckCount;
+}
+
+void SearchState::InsertDeckCard(int index, CardId card) {
+    for (int i = deckCount; i > index; --i) {
+        deck[i] = deck[i - 1];
+    }
+    deck[index] = card;
+    ++deckCount;
+    deckMask |= std::uint64_t{1} << card;
+}
+
+void SearchState::TurnUpAfterTake(int pile, MoveUndo& undo) {
+    if (downs[pile] > 0 && downs[pile] == counts[pile]) {
+        --downs[pile];
+        undo.flipped = 1;
+    }
+}
+
+MoveUndo SearchState::Apply(const SearchMove& move) {
+    MoveUndo undo;
+    undo.cursor = cursor;
+    undo.card = MovedCard(move);
+    switch (move.kind) {
+    case MoveKind::TableauToFoundation:
+        ++foundation[SuitOf(undo.card)];
+        ++homeCount;
+        --counts[move.from];
+        TurnUpAfterTake(move.from, undo);
+        break;
+    case MoveKind::TableauToTableau: {
+        const int start = counts[move.from] - move.count;
+        for (int i = 0; i < move.count; ++i) {
+            piles[move.to][counts[move.to] + i] = piles[move.from][start + i];
+        }
+        counts[move.to] = static_cast<std::uint8_t>(counts[move.to] + move.count);
+        counts[move.from] = static_cast<std::uint8_t>(start);
+        TurnUpAfterTake(move.from, undo);
+        break;
+    }
+    case MoveKind::DeckToFoundation:
+        RemoveDeckCard(move.from);
+        cursor = move.from;
+        ++foundation[SuitOf(undo.card)];
+        ++homeCount;
+        break;
+    case MoveKind::DeckToTableau:
+        RemoveDeckCard(move.from);
+        cursor = move.from;
+        piles[move.to][counts[move.to]++] = undo.card;
+        break;
+    case MoveKind::FoundationToTableau:
+        --foundation[move.from];
+        --homeCount;
+        piles[move.to][counts[move.to]++] = undo.card;
+        break;
+    }
+    return undo;
+}
+
+void SearchState::Revert(const SearchMove& move, const MoveUndo& undo) {
+    switch (move.kind) {
+    case MoveKind::TableauToFoundation:
+        downs[move.from] = static_cast<std::uint8_t>(downs[move.from] + undo.flipped);
+        piles[move.from][counts[move.from]++] = undo.card;
+        --foundation[SuitOf(undo.card)];
+        --homeCount;
+        break;
+    case MoveKind::TableauToTableau: {
+        downs[move.from] = static_cast<std::uint8_t>(downs[move.from] + undo.flipped);
+        const int start = counts[move.to] - move.count;
+        for (int i = 0; i < move.count; ++i) {
+            piles[move.from][counts[move.from] + i] = piles[move.to][start + i];
+        }
+        counts[move.from] = static_cast<std::uint8_t>(counts[move.from] + move.count);
+        counts[move.to] = static_cast<std::uint8_t>(start);
+        break;
+    }
+    case MoveKind::DeckToFoundation:
+        --foundation[SuitOf(undo.card)];
+        --homeCount;
+        InsertDeckCard(move.from, undo.card);
+        cursor = undo.cursor;
+        break;
+    case MoveKind::DeckToTableau:
+        --counts[move.to];
+        InsertDeckCard(move.from, undo.card);
+        cursor = undo.cursor;
+        break;
+    case MoveKind::FoundationToTableau:
+        --counts[move.to];
+        ++foundation[move.from];
+        ++homeCount;
+        break;
+    }
+}
+
+std::uint64_t SearchState::Hash(bool withCursor) const {
+    std::uint64_t sum = 0;
+    for (int pile = 0; pile < kPileCount; ++pile) {
+        // A pile with face-down cards is tied to its place (its hidden cards are known);
+        // a pile of face-up cards only is the same wherever it lies.
+        std::uint64_t h = downs[pile] ? 64 + static_cast<std::uint64_t>(downs[pile]) * 8 + pile : 0;
+        for (int i = downs[pile]; i < counts[pile]; ++i) {
+            h = h * 0x100000001b3ULL + piles[pile][i];
+        }
+        sum += Mix(h + 0x9e3779b97f4a7c15ULL);
+    }
+    std::uint64_t key = Mix(sum ^ Mix(deckMask));
+    if (withCursor) {
+        key = Mix(key ^ (static_cast<std::uint64_t>(cursor) + 1) * 0xd6e8feb86659fd93ULL);
+    }
+    return key;
+}
+
+} // namespace SolitaireEngine::Search

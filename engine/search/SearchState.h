@@ -1,0 +1,58 @@
+#pragma once
+// The search solver's compact table, changed in place by make/undo.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/search/SearchCard.h"
+#include "engine/search/SearchMove.h"
+#include "engine/search/SearchPosition.h"
+
+namespace SolitaireEngine::Search {
+
+/// The table in a few hundred bytes. The deck is kept as one array in cycle order: the
+/// waste from its bottom to its top (indices below `cursor`), then the stock in drawing
+/// order. Drawing only moves the cursor; turning the waste over sets it back to 0.
+class SearchState {
+public:
+    /// The position as a compact state (the position is validated first).
+    static SearchState FromPosition(const SearchPosition& position);
+
+    /// Plays a move the generator produced; returns what Revert needs.
+    MoveUndo Apply(const SearchMove& move);
+    /// Takes back the move last applied.
+    void Revert(const SearchMove& move, const MoveUndo& undo);
+
+    /// The card a move picks up (the lowest card of a tableau run).
+    CardId MovedCard(const SearchMove& move) const;
+
+    /// A hash of the position that ignores the order of the tableau piles (piles with the
+    /// same cards are interchangeable) and, when `withCursor` is false, the deck cursor.
+    std::uint64_t Hash(bool withCursor) const;
+
+    /// True when all 52 cards are on the foundations.
+    bool IsWon() const { return homeCount == kCardCount; }
+
+    /// The position in engine terms (for replay and checks).
+    SearchPosition ToPosition() const;
+
+    std::array<std::array<CardId, kMaxPileCards>, kPileCount> piles{}; ///< cards, bottom first
+    std::array<std::uint8_t, kPileCount> counts{};                     ///< cards per pile
+    std::array<std::uint8_t, kPileCount> downs{};      ///< face-down cards at each pile's bottom
+    std::array<std::uint8_t, kSuitCount> foundation{}; ///< top rank per suit
+    std::array<CardId, kMaxDeckCards> deck{};          ///< waste bottom..top, then stock
+    std::uint8_t deckCount = 0;                        ///< cards in stock and waste
+    std::uint8_t cursor = 0;                           ///< waste size; deck[cursor - 1] is its top
+    std::uint8_t homeCount = 0;                        ///< cards on the foundations
+    std::uint64_t deckMask = 0;                        ///< bit per card id still in the deck
+
+    /// Top card of a pile, 0 when the pile is empty.
+    CardId Top(int pile) const { return counts[pile] ? piles[pile][counts[pile] - 1] : 0; }
+
+private:
+    void RemoveDeckCard(int index);
+    void InsertDeckCard(int index, CardId card);
+    void TurnUpAfterTake(int pile, MoveUndo& undo);
+};
+
+} // namespace SolitaireEngine::Search

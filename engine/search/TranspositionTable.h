@@ -1,0 +1,41 @@
+#pragma once
+// Fixed-size table of the positions a search has already entered.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace SolitaireEngine::Search {
+
+/// Open-addressing set of 64-bit position hashes, each with the fewest recycles it was
+/// entered with. Allocated once; clearing between searches is a generation bump.
+class TranspositionTable {
+public:
+    /// A table that takes at most `bytes` of memory (at least a few thousand entries).
+    explicit TranspositionTable(std::size_t bytes);
+
+    /// Forgets every entry.
+    void Clear();
+
+    /// Records the position; true when it was already entered with no more recycles used
+    /// (so entering it again cannot find anything new).
+    bool Enter(std::uint64_t hash, int recyclesUsed);
+
+    /// True when the table is too full to take more entries.
+    bool IsFull() const { return used_ >= limit_; }
+
+    /// Entries recorded since the last Clear.
+    std::size_t Used() const { return used_; }
+
+    /// Bytes held by the table.
+    std::size_t Bytes() const { return slots_.size() * sizeof(std::uint64_t); }
+
+private:
+    std::vector<std::uint64_t> slots_;
+    std::size_t mask_ = 0;
+    std::size_t used_ = 0;
+    std::size_t limit_ = 0;
+    std::uint64_t generation_ = 1;
+};
+
+} // namespace SolitaireEngine::Search

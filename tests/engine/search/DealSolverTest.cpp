@@ -1,0 +1,196 @@
+// Known answers of hand-made positions, and lines that replay to a win within their limit.
+
+#include <gtest/gtest.h>
+
+#include "engine/search/DealShuffle.h"
+#include "engine/search/DealSolver.h"
+#include "engine/search/PositionText.h"
+#include "engine/search/ReplayCheck.h"
+
+namespace {
+
+using namespace SolitaireEngine::Search;
+using SearchTest::DealOf;
+using SearchTest::PositionOf;
+using SearchTest::ReplayLine;
+
+constexpr int kUnlimited = SearchRules::kUnlimited;
+
+SearchResult SolveWith(const SearchPosition& position, int drawCount, int recycleLimit,
+                       double seconds = 5.0) {
+    SearchRules rules;
+    rules.drawCount = drawCount;
+    rules.recycleLimit = recycleLimit;
+    SearchBudget budget;
+    budget.seconds = seconds;
+    budget.tableBytes = std::size_t{8} << 20;
+    DealSolver solver(rules, budget);
+    return solver.Solve(position);
+}
+
+// Every black card and every diamond is home under its king, so no card can leave a
+// foundation (a king needs an empty pile, and none can appear before the hearts move).
+// Six piles each hold one heart; the seventh holds the high hearts.
+const std::vector<std::string> kHeartPiles = {"4H", "5H", "6H", "7H", "8H", "9H", "KH QH JH | TH"};
+
+struct KnownAnswer {
+    const char* name;
+    std::vector<std::string> piles;
+    const char* deck;
+    int drawCount;
+    int recycleLimit;
+    Verdict verdict;
+    int recycles; // recycles the line needs, when winnable
+};
+
+class KnownAnswerTest : public ::testing::TestWithParam<KnownAnswer> {};
+
+TEST_P(KnownAnswerTest, SolverFindsTheKnownAnswer) {
+    const KnownAnswer& c = GetParam();
+    const SearchPosition position = PositionOf(c.piles, c.deck);
+    const SearchResult result = SolveWith(position, c.drawCount, c.recycleLimit);
+    ASSERT_EQ(result.verdict, c.verdict);
+    if (c.verdict == Verdict::Winnable) {
+        EXPECT_EQ(result.recycles, c.recycles);
+        const auto report = ReplayLine(position, c.drawCount, c.recycleLimit, result.line);
+        EXPECT_EQ(report.error, "");
+        EXPECT_TRUE(report.won);
+        EXPECT_EQ(report.recycles, result.recycles);
+    } else {
+        EXPECT_TRUE(result.line.empty());
+    }
+}
+
+// Deck "2H 3H AH": after the ace goes home the three covers the two on the waste, and
+// nothing on the table can take the three. Drawing one at a time, a recycle brings the two
+// up first; drawing three at a time, the two and three come back as one group, three on top.
+// Deck "QS JS 2H KS 3H AH" drawn three at a time: the first pass shows the two (too early)
+// and the ace; once the ace is gone, the pass after a recycle shows the two, then the three.
+INSTANTIATE_TEST_SUITE_P(
+    HandMade, KnownAnswerTest,
+    ::testing::Values(
+        KnownAnswer{"WonOnlyWithRecycle", kHeartPiles, "2H 3H AH", 1, 2, Verdict::Winnable, 1},
+        KnownAnswer{"SameDealUnlimited", kHeartPiles, "2H 3H AH", 1, kUnlimited, Verdict::Winnable,
+                    1},
+        KnownAnswer{"LostWithNoRecycle", kHeartPiles, "2H 3H AH", 1, 0, Verdict::Unwinnable, 0},
+        KnownAnswer{"ThreeCardGroupsNeverChange", kHeartPiles, "2H 3H AH", 3, kUnlimited,
+                    Verdict::Unwinnable, 0},
+        KnownAnswer{"ThreeCardWonInOnePass", kHeartPiles, "3H 2H AH", 3, 0, Verdict::Winnable, 0},
+        KnownAnswer{"ThreeCardLostWithNoRecycle", kHeartPiles, "QS JS 2H KS 3H AH", 3, 0,
+                    Verdict::Unwinnable, 0},
+        KnownAnswer{"ThreeCardRecycleShiftsGroups", kHeartPiles, "QS JS 2H KS 3H AH", 3, 2,
+                    Verdict::Winnable, 1},
+        KnownAnswer{"AceBuriedUnderItsOwnSuit",
+                    {"4H", "5H", "6H", "7H", "8H", "9H", "KH AH JH | TH"},
+                    "2H 3H QH",
+                    1,
+                    kUnlimited,
+                    Verdict::Unwinnable,
+                    0},
+        KnownAnswer{"BuriedAceDrawThree",
+                    {"4H", "5H", "6H", "7H", "8H", "9H", "KH AH JH | TH"},
+                    "2H 3H QH",
+                    3,
+                    kUnlimited,
+                    Verdict::Unwinnable,
+                    0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A full deal with the low cards in the deck in suit order and the high ones on the
+// tableau, each pile rising towards its bottom: it plays out in one pass.
+const std::vector<std::string> kSortedPiles = {"7C",
+                                               "8D 7D",
+                                               "9H 8H 7H",
+                                               "KH QH JH TH",
+                                               "KD QD JD TD 9D",
+                                               "KC QC JC TC 9C 8C",
+                                               "KS QS JS TS 9S 8S 7S"};
+const char* kSortedDeck = "AH AD AC AS 2H 2D 2C 2S 3H 3D 3C 3S 4H 4D 4C 4S 5H 5D 5C 5S 6H 6D "
+                          "6C 6S";
+
+// A full deal with no move at all: the aces and threes lie face down, the tops are the
+// twos and three fours, and nothing in the deck fits on them.
+const std::vector<std::string> kStuckPiles = {"2H",
+                                              "AH 2D",
+                                              "AD AC 2C",
+                                              "AS 3H 3D 2S",
+                                              "3C 3S 5H 5D 4H",
+                                              "5C 5S 6H 6D 6C 4D",
+                                              "6S 7H 7D 7C 7S 8H 4C"};
+const char* kStuckDeck = "4S 8D 8C 8S 9H 9D 9C 9S TH TD TC TS JH JD JC JS QH QD QC QS KH KD KC KS";
+
+TEST(DealSolverTest, FullDealsWithKnownAnswers) {
+    for (int drawCount : {1, 3}) {
+        SCOPED_TRACE(drawCount);
+        const auto sorted = SearchPosition::FromDeal(DealOf(kSortedPiles, kSortedDeck));
+        const SearchResult won = SolveWith(sorted, drawCount, 0);
+        ASSERT_EQ(won.verdict, Verdict::Winnable);
+        EXPECT_EQ(won.recycles, 0);
+        const auto report = ReplayLine(sorted, drawCount, 0, won.line);
+        EXPECT_EQ(report.error, "");
+        EXPECT_TRUE(report.won);
+
+        const auto stuck = SearchPosition::FromDeal(DealOf(kStuckPiles, kStuckDeck));
+        EXPECT_EQ(SolveWith(stuck, drawCount, kUnlimited).verdict, Verdict::Unwinnable);
+    }
+}
+
+TEST(DealSolverTest, ImpossibleDealsAreRejected) {
+    SearchRules rules;
+    DealSolver solver(rules, SearchBudget{});
+    std::vector<int> shortDeal = ShuffledDeal(1);
+    shortDeal.pop_back();
+    EXPECT_THROW(solver.SolveDeal(shortDeal), std::invalid_argument);
+    std::vector<int> twice = ShuffledDeal(1);
+    twice[0] = twice[1];
+    EXPECT_THROW(solver.SolveDeal(twice), std::invalid_argument);
+    std::vector<int> outOfRange = ShuffledDeal(1);
+    outOfRange[5] = 53;
+    EXPECT_THROW(solver.SolveDeal(outOfRange), std::invalid_argument);
+}
+
+TEST(DealSolverTest, ExhaustedTimeBudgetLeavesTheDealUndecided) {
+    SearchRules rules;
+    SearchBudget budget;
+    budget.seconds = 0.0;
+    DealSolver solver(rules, budget);
+    // With no time at all the search stops at its first check, before any verdict.
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const SearchResult result = solver.SolveDeal(ShuffledDeal(seed));
+        if (result.verdict == Verdict::Undecided) {
+            EXPECT_EQ(result.stop, StopReason::Time);
+            EXPECT_TRUE(result.line.empty());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no deal needed more than a handful of positions";
+}
+
+// Random deals under every rule set: each winning line replays to a win within the limit,
+// and verdicts agree across limits (a deal won with fewer recycles is won with more).
+TEST(DealSolverTest, RandomDealsReplayAndAgreeAcrossLimits) {
+    for (int drawCount : {1, 3}) {
+        for (std::uint64_t seed = 100; seed < 104; ++seed) {
+            SCOPED_TRACE("draw " + std::to_string(drawCount) + " seed " + std::to_string(seed));
+            const auto position = SearchPosition::FromDeal(ShuffledDeal(seed));
+            Verdict previous = Verdict::Undecided;
+            for (int limit : {0, 2, kUnlimited}) {
+                const SearchResult result = SolveWith(position, drawCount, limit, 0.25);
+                if (result.verdict == Verdict::Winnable) {
+                    const auto report = ReplayLine(position, drawCount, limit, result.line);
+                    EXPECT_EQ(report.error, "");
+                    EXPECT_TRUE(report.won);
+                    EXPECT_EQ(report.recycles, result.recycles);
+                }
+                if (previous == Verdict::Winnable) {
+                    EXPECT_NE(result.verdict, Verdict::Unwinnable) << "limit " << limit;
+                }
+                if (result.verdict != Verdict::Undecided) {
+                    previous = result.verdict;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
