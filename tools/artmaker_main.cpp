@@ -1,0 +1,58 @@
+// artmaker: draws every picture of the game from vector shapes and the DejaVu
+// fonts, writes them as PNG files, and writes the image settings record that
+// names them. The output is the same on every run.
+//
+//   artmaker --out assets/images --settings assets/settings/ImageSettings.json
+//   artmaker --sheet /tmp/cards.png      (sample cards to look at, not packaged)
+//   artmaker --board /tmp/all.png [--board-prefix images/ui/]   (every picture on a grid)
+
+#include "tools/art/ArtMaker.h"
+
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    CLI::App app{"Draws the game's pictures"};
+    std::string out;
+    std::string settings;
+    std::string sheet;
+    std::string board;
+    std::string boardPrefix = "images/";
+    app.add_option("--out", out, "images folder to write (assets/images)");
+    app.add_option("--settings", settings, "image settings record to write");
+    app.add_option("--sheet", sheet, "contact sheet PNG to write");
+    app.add_option("--board", board, "sheet of every picture to write, for looking at");
+    app.add_option("--board-prefix", boardPrefix, "only pictures whose names start with this");
+    CLI11_PARSE(app, argc, argv);
+    if (out.empty() && settings.empty() && sheet.empty() && board.empty()) {
+        std::cerr << app.help();
+        return 2;
+    }
+    try {
+        if (!out.empty()) {
+            const auto catalog = art::BuildCatalog();
+            art::WritePictures(catalog, out);
+            art::WriteJson(art::MakeManifest(catalog),
+                           std::filesystem::path(out) / "manifest.json");
+            std::cout << "artmaker: wrote " << catalog.size() << " pictures to " << out << "\n";
+        }
+        if (!settings.empty()) {
+            art::WriteJson(art::MakeImageSettings(), settings);
+            std::cout << "artmaker: wrote " << settings << "\n";
+        }
+        if (!sheet.empty()) {
+            art::WriteContactSheet(sheet);
+            std::cout << "artmaker: wrote " << sheet << "\n";
+        }
+        if (!board.empty()) {
+            art::WritePictureBoard(art::BuildCatalog(), boardPrefix, board);
+            std::cout << "artmaker: wrote " << board << "\n";
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "artmaker: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
