@@ -1,0 +1,71 @@
+#pragma once
+// Turns a random deal into a winnable deal with a recorded winning line. It plays a private
+// copy forward with random progress moves; when stuck it rewrites the part of the deal that no
+// recorded action has touched (deck cards swapped with face-down tableau cards) and plays on.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/ContractCommand.h"
+#include "engine/Data.h"
+#include "engine/Logic.h"
+#include "engine/Utils.h"
+
+namespace SolitaireEngine {
+
+/// One solving attempt over one table.
+class Solver {
+public:
+    /// A second trick with no successful move since the first ends the attempt.
+    static constexpr int CARDS_TRICK_ATTEMPS = 2;
+    /// Cards per draw in three-card mode.
+    static constexpr int THREE_CARD_DEAL = 3;
+
+    /// An attempt over a copy of _data, with a random source seeded from the clock.
+    Solver(const Model::Data& _data, bool _isOneCardSet, bool _isAutocomplete);
+    /// The same with a given random source (the same source gives the same attempt).
+    Solver(const Model::Data& _data, bool _isOneCardSet, bool _isAutocomplete,
+           Utility::Utils utils);
+    Solver(const Solver&) = delete;
+    Solver& operator=(const Solver&) = delete;
+
+    /// Plays until every card is on a foundation (true) or the attempt is abandoned (false).
+    bool SolveAndBuild();
+    /// The recorded actions, in playing order.
+    const std::vector<ContractCommand>& GetSolution() const { return commandStream; }
+    /// The deal as the tricks rewrote it: the recorded line wins it.
+    Model::Data GetData() const { return Model::Data(dataOriginal.Holder()); }
+    /// Number of tricks used by the attempt (for figures and tests).
+    int TricksUsed() const { return tricksUsed; }
+
+private:
+    bool DeckAndCommunityMove();
+    bool DeckMove();
+    bool SplitTrick();
+    void FindAllCloseCardsInCommunity(std::vector<int>& closed) const;
+    void CollectCandidates();
+    void AutocompleteFilter();
+    bool IsAllGameOkSolved() const { return IsDeckOver() && IsCommunityOver(); }
+    bool IsDeckOver() const;
+    bool IsCommunityOver() const;
+
+    /// A candidate move with the face-down card it uncovers (or -1).
+    struct Candidate {
+        int idFrom;
+        int idTo;
+        int uncovers;
+    };
+
+    Model::Data data;
+    bool isOneCardSet;
+    bool isAutocomplete;
+    Model::Data dataOriginal;
+    Utility::Utils utils;
+    Logic logic;
+    std::vector<ContractCommand> commandStream;
+    std::vector<Candidate> candidates;
+    std::vector<int> closedCards;
+    int tricksUsed = 0;
+};
+
+} // namespace SolitaireEngine

@@ -1,0 +1,51 @@
+#pragma once
+// A random source and an id counter; every table, rule object and solver has its own.
+
+#include <cstdint>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace SolitaireEngine::Utility {
+
+/// Random helpers over one pseudo-random generator, plus a counter for card ids.
+class Utils {
+public:
+    /// Seeded from the millisecond tick count (mixed with a per-process counter).
+    Utils();
+    /// Seeded with the given value: the same seed gives the same draws everywhere.
+    explicit Utils(std::uint64_t seed);
+
+    /// A uniform integer in 0..count-1 (count must be positive).
+    int NextIndex(int count);
+    /// A uniform integer in 0..99.
+    int NextPercent() { return NextIndex(100); }
+    /// The raw 64-bit seed-like value for deriving another generator.
+    std::uint64_t NextSeed();
+
+    /// A uniformly chosen element of a non-empty list.
+    template <typename T> const T& RandomElement(const std::vector<T>& _lst) {
+        return _lst[static_cast<std::size_t>(NextIndex(static_cast<int>(_lst.size())))];
+    }
+    /// Puts the list into a uniform random order in place and returns it.
+    template <typename T> std::vector<T>& ShuffleList(std::vector<T>& _deck) {
+        for (std::size_t i = _deck.size(); i > 1; --i) {
+            auto j = static_cast<std::size_t>(NextIndex(static_cast<int>(i)));
+            std::swap(_deck[i - 1], _deck[j]);
+        }
+        return _deck;
+    }
+    /// Appends every element of from, in order, to _to and returns _to.
+    template <typename T> std::vector<T>& AddTo(const std::vector<T>& from, std::vector<T>& _to) {
+        _to.insert(_to.end(), from.begin(), from.end());
+        return _to;
+    }
+    /// Increments the id counter and returns the new value.
+    int GenerateUniqueID() { return ++uniqueID; }
+
+private:
+    std::mt19937 random;
+    int uniqueID = 0;
+};
+
+} // namespace SolitaireEngine::Utility
