@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/FrameClock.h"
+#include "game/SchedulerClock.h"
 #include "game/Timer.h"
 
 using game::FrameClock;
@@ -79,4 +80,20 @@ TEST(FrameClock, AnEndOfFrameTaskMayCancelALaterOneAndAFailureKeepsTheRest) {
     EXPECT_EQ(order, "1");
     clock.EndFrame();
     EXPECT_EQ(order, "14");
+}
+
+TEST(SchedulerClock, WaitsRunOnThePlatformSchedulerAndCanBeStopped) {
+    platform::Scheduler scheduler;
+    game::SchedulerClock clock(scheduler);
+    std::string order;
+    clock.After(0.5, [&] { order += "w"; });
+    const auto stopped = clock.After(0.2, [&] { order += "x"; });
+    clock.AtEndOfFrame([&] { order += "e"; });
+    clock.Cancel(stopped);
+    for (int frame = 0; frame < 40; ++frame) {
+        scheduler.BeginFrame(1.0 / 60.0);
+        scheduler.RunFrameCallbacks();
+        scheduler.ResumeRoutines();
+    }
+    EXPECT_EQ(order, "ew");
 }
