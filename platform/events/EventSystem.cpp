@@ -179,8 +179,10 @@ void EventSystem::Up(Gesture& g, Vec2 world, bool cancelled) {
         press, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); }, guard_);
     press = g.press.Get();
     if (!cancelled && press && g.eligibleForClick) {
-        Node* clickTarget = FindHandler<IPointerClickHandler>(press);
-        if (clickTarget && clickTarget == FindHandler<IPointerClickHandler>(hit))
+        // The click belongs to the node that took the press, and only when the release
+        // is over it again: a press taken below never clicks an ancestor.
+        Node* clickTarget = FindHandler<IPointerClickHandler>(hit);
+        if (clickTarget && clickTarget == press)
             Send<IPointerClickHandler>(
                 clickTarget, "OnPointerClick",
                 [&](IPointerClickHandler& h) { h.OnPointerClick(data); }, guard_);

@@ -14,6 +14,7 @@
 #include "platform/anim/TweenRunner.h"
 #include "platform/events/EventSystem.h"
 #include "platform/render/FrameClient.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/ScreenTemplates.h"
 #include "platform/time/Scheduler.h"

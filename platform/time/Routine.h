@@ -34,6 +34,7 @@ public:
         double wakeTime = -1;            ///< resume once the scheduler's clock reaches this
         bool nextFrame = false;          ///< resume at the next frame
         std::function<bool()> condition; ///< resume once this answers true
+        std::uint64_t frame = 0;         ///< the frame the wait began in (never resumed in it)
     };
 
     struct promise_type {

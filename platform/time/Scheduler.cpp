@@ -117,6 +117,8 @@ void Scheduler::ResumeRoutines() {
         }
         auto& w = e.coroutine.promise().wait;
         bool ready = false;
+        if (w.frame >= frames_)
+            continue; // began waiting in this very frame
         if (w.nextFrame)
             ready = true;
         else if (w.condition) {
@@ -221,6 +223,7 @@ void Scheduler::RunFrameCallbacks() {
 void WaitSeconds::await_suspend(Routine::Handle h) const {
     auto* root = h.promise().root;
     root->leaf = h;
+    root->wait.frame = root->scheduler ? root->scheduler->FrameCount() : 0;
     const double now = root->scheduler ? root->scheduler->Now() : 0;
     root->wait.wakeTime = now + seconds;
     // A wait of zero still lasts until the next frame.
@@ -230,12 +233,14 @@ void WaitSeconds::await_suspend(Routine::Handle h) const {
 void NextFrame::await_suspend(Routine::Handle h) const {
     auto* root = h.promise().root;
     root->leaf = h;
+    root->wait.frame = root->scheduler ? root->scheduler->FrameCount() : 0;
     root->wait.nextFrame = true;
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) const {
     auto* root = h.promise().root;
     root->leaf = h;
+    root->wait.frame = root->scheduler ? root->scheduler->FrameCount() : 0;
     root->wait.condition = condition;
 }
 

@@ -1,0 +1,99 @@
+#include "platform/ui/Image.h"
+
+#include "platform/Log.h"
+#include "platform/scene/DrawContext.h"
+#include "platform/scene/Node.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void Image::SetSprite(const std::string& name) {
+    if (sprite_ == name && !texture_)
+        return;
+    sprite_ = name;
+    texture_ = {};
+    MarkDirty();
+}
+
+void Image::SetTexture(TextureHandle texture) {
+    texture_ = texture;
+    sprite_.clear();
+    MarkDirty();
+}
+
+void Image::SetRegion(const RectI& region) {
+    region_ = region;
+    MarkDirty();
+}
+
+void Image::SetSlice(const SliceBorder& border) {
+    slice_ = border;
+    MarkDirty();
+}
+
+void Image::SetSliceScale(float scale) {
+    sliceScale_ = scale;
+    MarkDirty();
+}
+
+TextureHandle Image::Resolve(IRenderer& renderer) const {
+    if (texture_)
+        return texture_;
+    if (sprite_.empty())
+        return {};
+    if (loadedName_ != sprite_) {
+        loadedName_ = sprite_;
+        loadFailed_ = false;
+        loaded_ = {};
+        try {
+            loaded_ = renderer.LoadTexture(sprite_);
+        } catch (const std::exception& e) {
+            // Logged once per picture name; the rect stays empty.
+            loadFailed_ = true;
+            LogError("ui", "image '{}': {}", sprite_, e.what());
+        }
+    }
+    return loadFailed_ ? TextureHandle{} : loaded_;
+}
+
+void Image::Draw(DrawContext& context) const {
+    if (color_.a == 0)
+        return;
+    const LocalRect rect = GetNode().GetLocalRect();
+    const TextureHandle tex = Resolve(context.Renderer());
+    if (!tex) {
+        if (sprite_.empty())
+            context.FillRect(rect, color_);
+        return;
+    }
+    if (!slice_.Any()) {
+        context.DrawTexture(tex, region_, rect, color_);
+        return;
+    }
+    // 9-slice: three columns and three rows; the corners keep their size.
+    RectI src = region_;
+    if (src.w <= 0 || src.h <= 0) {
+        src = {0, 0, 0, 0};
+        context.Renderer().TextureSize(tex, src.w, src.h);
+    }
+    const int sx[4] = {src.x, src.x + slice_.left, src.x + src.w - slice_.right, src.x + src.w};
+    const int sy[4] = {src.y, src.y + slice_.top, src.y + src.h - slice_.bottom, src.y + src.h};
+    // Local units: x to the right, y up; the top row of the texture is the top of the rect.
+    const float l = std::min(slice_.left * sliceScale_, rect.size.x / 2);
+    const float r = std::min(slice_.right * sliceScale_, rect.size.x / 2);
+    const float t = std::min(slice_.top * sliceScale_, rect.size.y / 2);
+    const float b = std::min(slice_.bottom * sliceScale_, rect.size.y / 2);
+    const float lx[4] = {rect.min.x, rect.min.x + l, rect.Max().x - r, rect.Max().x};
+    const float ly[4] = {rect.Max().y, rect.Max().y - t, rect.min.y + b, rect.min.y};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const RectI piece{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const LocalRect dst{{lx[col], ly[row + 1]},
+                                {lx[col + 1] - lx[col], ly[row] - ly[row + 1]}};
+            if (piece.w > 0 && piece.h > 0 && dst.size.x > 0 && dst.size.y > 0)
+                context.DrawTexture(tex, piece, dst, color_);
+        }
+}
+
+} // namespace platform

@@ -1,0 +1,232 @@
+// Stepwise routines on the scene clock: waits, frames, nesting, stopping, a
+// destroyed owner, exceptions; fixed-rate and frame callbacks.
+#include "platform/scene/LogCapture.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/FrameTimer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// A component that runs a routine given to it when it starts.
+class Runner : public ComponentOf<Runner> {
+public:
+    std::function<Routine()> make;
+    RoutineHandle handle;
+    void Start() override {
+        if (make)
+            handle = StartRoutine(make());
+    }
+};
+
+Routine WaitThenNote(double seconds, Scheduler& clock, std::vector<double>& at) {
+    co_await WaitSeconds(seconds);
+    at.push_back(clock.Now());
+}
+
+struct WaitCase {
+    double seconds;
+    int framesUntilResume; // at 60 frames a second
+};
+
+TEST(Routine, WaitSecondsResumesOnFirstFrameAtOrPastTheWait) {
+    const WaitCase cases[] = {{0.0, 1}, {0.03, 2}, {0.2, 12}, {0.5, 30}, {1.6, 96}};
+    for (const auto& c : cases) {
+        Scheduler clock;
+        std::vector<double> at;
+        clock.Start(WaitThenNote(c.seconds, clock, at));
+        int frames = 0;
+        while (at.empty() && frames < 1000) {
+            clock.BeginFrame(kFrame);
+            clock.ResumeRoutines();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.framesUntilResume) << "wait " << c.seconds;
+        EXPECT_EQ(clock.RunningCount(), 0u);
+    }
+}
+
+Routine Steps(std::vector<std::string>& log) {
+    log.push_back("first"); // runs inside Start
+    co_await NextFrame();
+    log.push_back("second");
+    co_await NextFrame();
+    log.push_back("third");
+}
+
+Routine Outer(std::vector<std::string>& log) {
+    log.push_back("outer begins");
+    co_await Steps(log);
+    log.push_back("outer ends");
+}
+
+TEST(Routine, FirstStepRunsAtOnceAndNestedRoutinesRunInline) {
+    Scheduler clock;
+    std::vector<std::string> log;
+    const RoutineHandle h = clock.Start(Outer(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"outer begins", "first"}));
+    for (int i = 0; i < 2; ++i) {
+        clock.BeginFrame(kFrame);
+        clock.ResumeRoutines();
+    }
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"outer begins", "first", "second", "third", "outer ends"}));
+    EXPECT_FALSE(clock.IsRunning(h));
+}
+
+Routine Forever(int& count, std::shared_ptr<int> held) {
+    (void)held; // freed with the routine's frame
+    for (;;) {
+        ++count;
+        co_await NextFrame();
+    }
+}
+
+TEST(Routine, StopEndsTheRoutineAndFreesItsFrame) {
+    Scheduler clock;
+    int count = 0;
+    auto token = std::make_shared<int>(0);
+    const RoutineHandle h = clock.Start(Forever(count, token));
+    clock.BeginFrame(kFrame);
+    clock.ResumeRoutines();
+    EXPECT_EQ(count, 2);
+    clock.Stop(h);
+    clock.BeginFrame(kFrame);
+    clock.ResumeRoutines();
+    EXPECT_EQ(count, 2);
+    EXPECT_FALSE(clock.IsRunning(h));
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+TEST(Routine, WaitUntilResumesWhenConditionHolds) {
+    Scheduler clock;
+    bool open = false;
+    bool resumed = false;
+    auto routine = [&]() -> Routine {
+        co_await WaitUntil([&] { return open; });
+        resumed = true;
+    };
+    clock.Start(routine());
+    for (int i = 0; i < 5; ++i) {
+        clock.BeginFrame(kFrame);
+        clock.ResumeRoutines();
+    }
+    EXPECT_FALSE(resumed);
+    open = true;
+    clock.BeginFrame(kFrame);
+    clock.ResumeRoutines();
+    EXPECT_TRUE(resumed);
+}
+
+Routine Throws(int& after) {
+    co_await NextFrame();
+    throw std::runtime_error("Card from deck is null!");
+    ++after; // never reached
+}
+
+TEST(Routine, ExceptionEndsOnlyThatRoutineAndIsLogged) {
+    testing::LogCapture log;
+    Scheduler clock;
+    int after = 0, count = 0;
+    clock.Start(Throws(after));
+    clock.Start(Forever(count, nullptr));
+    clock.BeginFrame(kFrame);
+    clock.ResumeRoutines();
+    EXPECT_EQ(clock.RunningCount(), 1u);
+    EXPECT_EQ(count, 2);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("Card from deck is null!"), std::string::npos);
+}
+
+TEST(Routine, RoutineOfAComponentStopsWhenItsNodeIsDestroyed) {
+    Scene scene(100, 100);
+    int count = 0;
+    auto token = std::make_shared<int>(0);
+    Node* node = scene.Root().CreateChild("owner");
+    Runner* runner = node->AddComponent<Runner>();
+    runner->make = [&] { return Forever(count, token); };
+    scene.Step(kFrame); // Start: first step
+    scene.Step(kFrame);
+    EXPECT_EQ(count, 2);
+    node->Destroy();
+    scene.Step(kFrame);
+    scene.Step(kFrame);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(scene.Time().RunningCount(), 0u);
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+TEST(Routine, StartRoutineOutsideASceneIsRefused) {
+    Node detached("loose");
+    Runner* runner = detached.AddComponent<Runner>();
+    int count = 0;
+    EXPECT_THROW(runner->StartRoutine(Forever(count, nullptr)), std::logic_error);
+    EXPECT_EQ(count, 0);
+}
+
+struct FixedCase {
+    double frameTime;
+    int frames;
+    int fixedSteps;
+};
+
+TEST(Scheduler, FixedRateRunsFiftyTimesASecondWhateverTheFrameRate) {
+    const FixedCase cases[] = {
+        {1.0 / 60, 60, 50}, {1.0 / 30, 30, 50}, {0.1, 10, 50}, {0.005, 200, 50}};
+    for (const auto& c : cases) {
+        Scheduler clock;
+        int fixed = 0, frames = 0;
+        clock.AddFixedCallback([&](double dt) {
+            EXPECT_DOUBLE_EQ(dt, Scheduler::kFixedStep);
+            ++fixed;
+        });
+        clock.AddFrameCallback([&](double) { ++frames; });
+        for (int i = 0; i < c.frames; ++i) {
+            const int steps = clock.BeginFrame(c.frameTime);
+            for (int s = 0; s < steps; ++s)
+                clock.RunFixedCallbacks();
+            clock.RunFrameCallbacks();
+        }
+        EXPECT_EQ(fixed, c.fixedSteps) << "frame time " << c.frameTime;
+        EXPECT_EQ(frames, c.frames);
+    }
+}
+
+TEST(Scheduler, CallbacksStopWithTheirOwnerOrWhenRemoved) {
+    Scene scene(100, 100);
+    Node* owner = scene.Root().CreateChild("owner");
+    int owned = 0, free = 0;
+    scene.Time().AddFrameCallback([&](double) { ++owned; }, owner->Ref());
+    const CallbackId id = scene.Time().AddFrameCallback([&](double) { ++free; });
+    scene.Step(kFrame);
+    owner->Destroy();
+    scene.Time().RemoveCallback(id);
+    scene.Step(kFrame);
+    EXPECT_EQ(owned, 1);
+    EXPECT_EQ(free, 1);
+}
+
+TEST(FrameTimer, ClampsLongFramesAndSkipsPausedTime) {
+    VirtualClock clock;
+    FrameTimer timer(clock);
+    clock.Advance(0.016);
+    EXPECT_DOUBLE_EQ(timer.NextFrame(), 0.016);
+    clock.Advance(300); // the device slept
+    EXPECT_DOUBLE_EQ(timer.NextFrame(), FrameTimer::kMaxFrame);
+    timer.SetPaused(true);
+    clock.Advance(5);
+    EXPECT_DOUBLE_EQ(timer.NextFrame(), 0);
+    clock.Advance(60);
+    timer.SetPaused(false);
+    clock.Advance(0.02);
+    EXPECT_NEAR(timer.NextFrame(), 0.02, 1e-9);
+}
+
+} // namespace
+} // namespace platform
