@@ -5,6 +5,7 @@
 //   artmaker --out assets/images --settings assets/settings/ImageSettings.json
 //   artmaker --sheet /tmp/cards.png      (sample cards to look at, not packaged)
 //   artmaker --board /tmp/all.png [--board-prefix images/ui/]   (every picture on a grid)
+//   artmaker --table /tmp/table.png [--lying] [--look STYLE BACK BACKGROUND]
 
 #include "tools/art/ArtMaker.h"
 
@@ -19,14 +20,20 @@ int main(int argc, char** argv) {
     std::string settings;
     std::string sheet;
     std::string board;
+    std::string table;
+    bool lying = false;
+    std::vector<int> look{0, 0, 0};
     std::string boardPrefix = "images/";
     app.add_option("--out", out, "images folder to write (assets/images)");
     app.add_option("--settings", settings, "image settings record to write");
     app.add_option("--sheet", sheet, "contact sheet PNG to write");
     app.add_option("--board", board, "sheet of every picture to write, for looking at");
     app.add_option("--board-prefix", boardPrefix, "only pictures whose names start with this");
+    app.add_option("--table", table, "table mock-up PNG to write, for looking at");
+    app.add_flag("--lying", lying, "the mock-up lies (2340 x 1080) instead of standing");
+    app.add_option("--look", look, "face style, back and background of the mock-up")->expected(3);
     CLI11_PARSE(app, argc, argv);
-    if (out.empty() && settings.empty() && sheet.empty() && board.empty()) {
+    if (out.empty() && settings.empty() && sheet.empty() && board.empty() && table.empty()) {
         std::cerr << app.help();
         return 2;
     }
@@ -49,6 +56,10 @@ int main(int argc, char** argv) {
         if (!board.empty()) {
             art::WritePictureBoard(art::BuildCatalog(), boardPrefix, board);
             std::cout << "artmaker: wrote " << board << "\n";
+        }
+        if (!table.empty()) {
+            art::WriteTableMock(table, !lying, look[0], look[1], look[2]);
+            std::cout << "artmaker: wrote " << table << "\n";
         }
     } catch (const std::exception& e) {
         std::cerr << "artmaker: " << e.what() << "\n";

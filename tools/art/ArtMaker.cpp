@@ -3,6 +3,7 @@
 #include "tools/art/BackgroundPainter.h"
 #include "tools/art/CardBackPainter.h"
 #include "tools/art/CardComposer.h"
+#include "tools/art/CardPartsPainter.h"
 #include "tools/art/FaceStyle.h"
 #include "tools/art/IconPainter.h"
 #include "tools/art/Palette.h"
@@ -169,13 +170,105 @@ void WritePictureBoard(const std::vector<PictureSpec>& pictures, const std::stri
     canvas.WritePng(file);
 }
 
+void WriteTableMock(const std::filesystem::path& file, bool portrait, int style, int back,
+                    int background) {
+    const int width = portrait ? 1080 : 2340, height = portrait ? 2340 : 1080;
+    Canvas canvas(width, height);
+    cairo_t* cr = canvas.Context();
+    // The background is packaged at half size; scale it up as the game does.
+    Canvas bg(width / 2, height / 2);
+    DrawBackground(bg.Context(), bg.Width(), bg.Height(), background);
+    cairo_save(cr);
+    cairo_scale(cr, 2, 2);
+    cairo_set_source_surface(cr, bg.Surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_paint(cr);
+    cairo_restore(cr);
+
+    const FaceStyle& face = FaceStyles().at(static_cast<size_t>(style));
+    const double scale = portrait ? 0.93 : 1.19 * height / 1080.0;
+    const double cardW = kCardWidth * scale, u = scale;
+    const double column = portrait ? width / 7.0 : cardW + 30;
+    const double left = portrait ? (column - cardW) / 2 : (width - 7 * column) / 2;
+    const double top = portrait ? 230 : 40;
+    auto pile = [&](double x, double y, const std::string& which, int suit) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        if (which == "base") {
+            DrawPileBase(cr, cardW, kCardHeight * u);
+        } else if (which == "foundation") {
+            DrawFoundationBase(cr, cardW, kCardHeight * u, static_cast<Suit>(suit));
+        }
+        cairo_restore(cr);
+    };
+    // Foundations bound to suits 1, 0, 2, 3; the waste fan; the stock.
+    const int foundationSuits[] = {1, 0, 2, 3};
+    for (int i = 0; i < 4; ++i) {
+        pile(left + i * column, top, "foundation", foundationSuits[i]);
+    }
+    CardShadow(cr, left, top, cardW);
+    ComposeCardFace(cr, left, top, cardW, face, 0, 0);
+    const double wasteX = left + 4 * column;
+    for (int k = 0; k < 3; ++k) {
+        ComposeCardFace(cr, wasteX + k * 37.5 * u, top, cardW, face, (k + 2) % 4, 4 + k * 3);
+    }
+    CardShadow(cr, left + 6 * column, top, cardW);
+    ComposeCardBack(cr, left + 6 * column, top, cardW, back);
+    // The tableau: pile k holds k face-down cards under one face-up card, pile 3 a run.
+    const double tableTop = top + kCardHeight * u + 40;
+    const int tops[7][2] = {{3, 12}, {0, 8}, {2, 10}, {1, 5}, {3, 0}, {0, 11}, {2, 6}};
+    for (int c = 0; c < 7; ++c) {
+        const double x = left + c * column;
+        pile(x, tableTop, "base", 0);
+        double y = tableTop;
+        for (int k = 0; k < c; ++k, y += 40 * u) {
+            ComposeCardBack(cr, x, y, cardW, back);
+        }
+        ComposeCardFace(cr, x, y, cardW, face, tops[c][0], tops[c][1]);
+        if (c == 3) {
+            for (int k = 1; k <= 3; ++k) {
+                ComposeCardFace(cr, x, y + k * 90 * u, cardW, face, (tops[c][0] + k) % 4,
+                                tops[c][1] - k);
+            }
+        }
+    }
+    // HUD: a status strip on top and a row of buttons at the bottom.
+    const double stripH = 72;
+    cairo_save(cr);
+    const double stripW = portrait ? width * 0.8 : width * 0.5;
+    cairo_translate(cr, portrait ? width * 0.1 : width * 0.02, portrait ? 110 : height - 90);
+    DrawStatusStrip(cr, stripW, stripH);
+    const char* figures[] = {"Move 12", "00:03:41", "Score 250"};
+    for (int i = 0; i < 3; ++i) {
+        DrawText(cr, figures[i], Font{"DejaVu Sans", true, false},
+                 TextBox{stripW / 3 * i + 20, 14, stripW / 3 - 40, stripH - 28, 0.5, 0.5, "Mg0"},
+                 palette::White);
+    }
+    cairo_restore(cr);
+    const Icon hud[] = {Icon::NewGame,  Icon::Hint,     Icon::Undo,
+                        Icon::Solution, Icon::Settings, Icon::Manual};
+    const double button = portrait ? 132 : 110;
+    for (int i = 0; i < 6; ++i) {
+        // Upright a row along the bottom, lying a column along the right edge.
+        const double x = portrait ? width / 6.0 * (i + 0.5) - button / 2 : width - button - 40;
+        const double rowY = portrait ? height - 250 : 60 + i * (button + 50);
+        cairo_save(cr);
+        cairo_translate(cr, x, rowY);
+        DrawHudButton(cr, button, button);
+        cairo_translate(cr, button * 0.2, button * 0.2);
+        DrawIcon(cr, hud[i], button * 0.6, button * 0.6, palette::White);
+        cairo_restore(cr);
+    }
+    canvas.WritePng(file);
+}
+
 void WriteContactSheet(const std::filesystem::path& file) {
     const int cardW = 150; // the size a tall phone shows, about 140 px
     const int gap = 14;
     const int columns = 9;
     const int width = gap + columns * (cardW + gap);
     const int rowH = static_cast<int>(cardW * kCardHeight / kCardWidth) + gap;
-    const int rows = 2 * static_cast<int>(FaceStyles().size()) + 3;
+    const int rows = 2 * static_cast<int>(FaceStyles().size()) + 5;
     Canvas canvas(width, gap + rows * rowH + 200);
     cairo_t* cr = canvas.Context();
     DrawBackground(cr, width, canvas.Height(), 0);
@@ -205,7 +298,7 @@ void WriteContactSheet(const std::filesystem::path& file) {
                             cardW, FaceStyles()[s], (k + 1) % 4, 9 - k);
         }
     }
-    row += 2;
+    row += 3;
     for (int b = 0; b < kCardBackCount; ++b) {
         ComposeCardBack(cr, gap + b * (cardW + gap), gap + row * rowH, cardW, b);
     }

@@ -34,6 +34,11 @@ void WriteContactSheet(const std::filesystem::path& file);
 void WritePictureBoard(const std::vector<PictureSpec>& pictures, const std::string& prefix,
                        const std::filesystem::path& file);
 
+/// A dealt table mock-up with the HUD, upright (1080 x 2340) or lying (2340 x 1080), using a
+/// face style, back and background by index, for looking at the whole picture.
+void WriteTableMock(const std::filesystem::path& file, bool portrait, int style, int back,
+                    int background);
+
 /// Writes a JSON record with two-space indent and a final newline.
 void WriteJson(const nlohmann::ordered_json& json, const std::filesystem::path& file);
 

@@ -176,7 +176,7 @@ void DrawLaurel(cairo_t* cr, double w, double h) {
             const double dx = side * -std::sin(t), dy = side * std::cos(t);
             const double along = std::atan2(dx, -dy);
             const double lh = R * (0.30 - 0.012 * i), lw = lh * 0.36;
-            for (double tilt : {-0.55, 0.55}) {
+            for (double tilt : {-0.42, 0.42}) {
                 cairo_save(cr);
                 cairo_translate(cr, x, y);
                 cairo_rotate(cr, along + tilt);

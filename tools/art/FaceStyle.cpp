@@ -34,10 +34,12 @@ FaceStyle LargePrint() {
     // a covered waste card shows.
     s.rank = FaceRect{4, 4, 70, 64};
     s.suitSmall = FaceRect{92, 9, 50, 50};
-    s.suitLarge = FaceRect{23, 84, 104, 104};
+    // Large suit and court start below the 90 units a covered card shows, so
+    // a fanned pile shows only clean indexes.
+    s.suitLarge = FaceRect{23, 94, 104, 104};
     s.offsetRight = -23;
     s.offsetLeft = 23;
-    s.court = FaceRect{14, 72, 122, 132};
+    s.court = FaceRect{14, 90, 122, 114};
     s.courtRanks = {10, 11, 12};
     s.courtLook = CourtLook{false, 0.022, 1.15};
     return s;

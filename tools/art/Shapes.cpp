@@ -32,12 +32,13 @@ void UnitDiamond(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
-// A flared stem shared by clubs and spades.
+// A flared stem shared by clubs and spades, wound the same way (clockwise on
+// screen) as the lobes so that overlaps add up instead of cutting holes.
 void UnitStem(cairo_t* cr, double top) {
-    cairo_move_to(cr, -0.045, top);
-    cairo_curve_to(cr, -0.05, 0.30, -0.14, 0.42, -0.24, 0.48);
-    cairo_line_to(cr, 0.24, 0.48);
-    cairo_curve_to(cr, 0.14, 0.42, 0.05, 0.30, 0.045, top);
+    cairo_move_to(cr, 0.05, top);
+    cairo_curve_to(cr, 0.055, 0.30, 0.14, 0.42, 0.24, 0.48);
+    cairo_line_to(cr, -0.24, 0.48);
+    cairo_curve_to(cr, -0.14, 0.42, -0.055, 0.30, -0.05, top);
     cairo_close_path(cr);
 }
 
@@ -64,8 +65,8 @@ void UnitSpade(cairo_t* cr) {
     cairo_move_to(cr, 0.0, -0.50);
     cairo_curve_to(cr, 0.14, -0.30, 0.50, -0.12, 0.50, 0.10);
     cairo_curve_to(cr, 0.50, 0.27, 0.37, 0.36, 0.24, 0.36);
-    cairo_curve_to(cr, 0.14, 0.36, 0.06, 0.33, 0.0, 0.29);
-    cairo_curve_to(cr, -0.06, 0.33, -0.14, 0.36, -0.24, 0.36);
+    cairo_curve_to(cr, 0.14, 0.36, 0.06, 0.35, 0.0, 0.34);
+    cairo_curve_to(cr, -0.06, 0.35, -0.14, 0.36, -0.24, 0.36);
     cairo_curve_to(cr, -0.37, 0.36, -0.50, 0.27, -0.50, 0.10);
     cairo_curve_to(cr, -0.50, -0.12, -0.14, -0.30, 0.0, -0.50);
     cairo_close_path(cr);
