@@ -1,0 +1,141 @@
+#include "platform/harness/HarnessHost.h"
+
+#include "platform/sdl/FrameLoop.h"
+#include "platform/sdl/SdlPlatform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+std::filesystem::path AssetsRoot(const std::filesystem::path& option) {
+    return option.empty() ? std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets" : option;
+}
+} // namespace
+
+HarnessHost::HarnessHost(const HarnessOptions& options, IFrameClient& client)
+    : assets_(AssetsRoot(options.assets)),
+      frameTime_(options.frameTime > 0 ? options.frameTime : 1.0 / 60.0) {
+    SdlPlatformOptions p;
+    p.profile = FindDeviceProfile(options.profile);
+    p.headless = options.headless;
+    p.softwareRenderer = true;
+    p.vsync = false;
+    p.title = "Solitaire (scripted)";
+    platform_ = std::make_unique<SdlPlatform>(p, assets_);
+    loop_ = std::make_unique<FrameLoop>(client, clock_);
+}
+
+HarnessHost::~HarnessHost() = default;
+
+void HarnessHost::StepFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+        clock_.Advance(frameTime_);
+        platform_->PollEvents([this](const InputEvent& e) { loop_->Deliver(e); });
+        loop_->Iterate(*platform_);
+    }
+}
+
+void HarnessHost::StepSeconds(double seconds) {
+    // A small allowance keeps 1 s at 60 frames a second at 60 frames, not 61.
+    StepFrames(std::max(0, int(std::ceil(seconds / frameTime_ - 1e-6))));
+}
+
+void HarnessHost::Inject(const InputEvent& event) {
+    platform_->Inject(event);
+}
+
+namespace {
+InputEvent PointerEvent(InputEvent::Type type, float x, float y, int pointer) {
+    InputEvent e;
+    e.type = type;
+    e.x = x;
+    e.y = y;
+    e.pointerId = pointer;
+    return e;
+}
+} // namespace
+
+void HarnessHost::PointerDown(float x, float y, int pointer) {
+    Inject(PointerEvent(InputEvent::Type::PointerDown, x, y, pointer));
+}
+
+void HarnessHost::PointerMove(float x, float y, int pointer) {
+    Inject(PointerEvent(InputEvent::Type::PointerMove, x, y, pointer));
+}
+
+void HarnessHost::PointerUp(float x, float y, int pointer) {
+    Inject(PointerEvent(InputEvent::Type::PointerUp, x, y, pointer));
+}
+
+void HarnessHost::Tap(float x, float y, int pointer) {
+    PointerDown(x, y, pointer);
+    StepFrames(1);
+    PointerUp(x, y, pointer);
+    StepFrames(1);
+}
+
+void HarnessHost::Drag(float fromX, float fromY, float toX, float toY, int frames, int pointer) {
+    frames = std::max(1, frames);
+    PointerDown(fromX, fromY, pointer);
+    StepFrames(1);
+    for (int i = 1; i <= frames; ++i) {
+        const float t = float(i) / float(frames);
+        PointerMove(fromX + (toX - fromX) * t, fromY + (toY - fromY) * t, pointer);
+        StepFrames(1);
+    }
+    PointerUp(toX, toY, pointer);
+    StepFrames(1);
+}
+
+void HarnessHost::PressKey(Key key, char32_t character) {
+    InputEvent e;
+    e.type = InputEvent::Type::KeyDown;
+    e.key = key;
+    e.character = character;
+    Inject(e);
+}
+
+void HarnessHost::TypeText(const std::string& utf8) {
+    InputEvent e;
+    e.type = InputEvent::Type::TextInput;
+    e.text = utf8;
+    Inject(e);
+}
+
+void HarnessHost::TurnDevice() {
+    platform_->Device().TurnDevice();
+}
+
+void HarnessHost::Resize(int width, int height) {
+    platform_->ResizeWindow(width, height);
+}
+
+bool HarnessHost::Screenshot(const std::filesystem::path& file) {
+    platform_->CaptureNextFrame(file);
+    loop_->ForceDraw(*platform_);
+    return platform_->LastCaptureSaved();
+}
+
+ScreenDevice& HarnessHost::Device() {
+    return platform_->Device();
+}
+
+IRenderer& HarnessHost::Renderer() {
+    return platform_->Renderer();
+}
+
+SdlRenderer& HarnessHost::Backend() {
+    return platform_->Backend();
+}
+
+std::uint64_t HarnessHost::Frames() const {
+    return loop_->Frames();
+}
+
+std::uint64_t HarnessHost::Draws() const {
+    return loop_->Draws();
+}
+
+} // namespace platform

@@ -1,0 +1,70 @@
+#include "platform/sdl/FrameLoop.h"
+
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace platform {
+
+namespace {
+template <typename Fn> void Guarded(const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        LogError("loop", "{}: {}", what, e.what());
+    } catch (...) {
+        LogError("loop", "{}: unknown exception", what);
+    }
+}
+} // namespace
+
+FrameLoop::FrameLoop(IFrameClient& client, const IClock& clock, double maxFrameTime)
+    : client_(client), clock_(clock), maxFrameTime_(maxFrameTime), last_(clock.Seconds()) {}
+
+void FrameLoop::Deliver(const InputEvent& event) {
+    switch (event.type) {
+    case InputEvent::Type::WindowHidden:
+        paused_ = true;
+        break;
+    case InputEvent::Type::WindowShown:
+        if (paused_)
+            last_ = clock_.Seconds(); // the time away is not game time
+        paused_ = false;
+        break;
+    case InputEvent::Type::Quit:
+        quit_ = true;
+        break;
+    default:
+        break;
+    }
+    Guarded("input", [&] { client_.HandleInput(event); });
+}
+
+FrameResult FrameLoop::Iterate(IFrameSurface& surface) {
+    FrameResult result;
+    if (paused_)
+        return result;
+    const double now = clock_.Seconds();
+    result.dt = std::clamp(now - last_, 0.0, maxFrameTime_);
+    last_ = now;
+    Guarded("step", [&] { client_.Step(result.dt); });
+    result.stepped = true;
+    ++frames_;
+    bool redraw = false;
+    Guarded("redraw check", [&] { redraw = client_.NeedsRedraw(); });
+    if (redraw) {
+        ForceDraw(surface);
+        result.drawn = true;
+    }
+    return result;
+}
+
+void FrameLoop::ForceDraw(IFrameSurface& surface) {
+    surface.BeginFrame();
+    Guarded("draw", [&] { client_.Draw(surface.Renderer()); });
+    surface.EndFrame();
+    ++draws_;
+}
+
+} // namespace platform

@@ -1,0 +1,376 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlHandles.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+
+// Index: set-up, frames and read-back, textures, texts, drawing, clips and targets.
+
+struct SdlRenderer::Texture {
+    sdl::TexturePtr texture;
+    int width = 0, height = 0;
+};
+
+void SdlRenderer::FontDeleter::operator()(_TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
+
+namespace {
+
+constexpr std::uint32_t kPixelFormat = SDL_PIXELFORMAT_RGBA32; // R, G, B, A bytes in memory
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+std::uint8_t Mul(std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>((unsigned(a) * unsigned(b) + 127) / 255);
+}
+
+// An RGBA32 copy of any surface (null on failure).
+sdl::SurfacePtr ToRgba(SDL_Surface* surface) {
+    return sdl::SurfacePtr(SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0));
+}
+
+} // namespace
+
+// ---- set-up ------------------------------------------------------------------------
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets,
+                         std::size_t textCacheBytes)
+    : renderer_(renderer), assets_(assets),
+      texts_(textCacheBytes, [this](TextureHandle t) { DestroyTexture(t); }) {
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    // Premultiplied blending only where the renderer can do it (not in software).
+    sdl::TexturePtr probe(
+        SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    premultiplied_ = probe && SDL_SetTextureBlendMode(probe.get(), PremultipliedBlend()) == 0;
+    blendMode_ = premultiplied_ ? int(PremultipliedBlend()) : int(SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    LogDebug("render", "{} alpha", premultiplied_ ? "premultiplied" : "straight");
+}
+
+SdlRenderer::~SdlRenderer() {
+    texts_.Clear();
+}
+
+void SdlRenderer::SetOutputSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+// ---- frames and read-back --------------------------------------------------------------
+
+void SdlRenderer::Clear(Color color) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    targets_.clear();
+    clips_.clear();
+    ApplyClip();
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+std::vector<std::uint8_t> SdlRenderer::ReadPixels(int& width, int& height) {
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
+    if (pixels.empty() ||
+        SDL_RenderReadPixels(renderer_, nullptr, kPixelFormat, pixels.data(), width * 4) != 0) {
+        LogError("render", "reading the screen failed: {}", SDL_GetError());
+        width = height = 0;
+        return {};
+    }
+    return pixels;
+}
+
+bool SdlRenderer::SavePng(const std::filesystem::path& file) {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> pixels = ReadPixels(w, h);
+    if (pixels.empty())
+        return false;
+    sdl::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, kPixelFormat));
+    if (!surface || IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+        LogError("render", "saving {} failed: {}", file.string(), SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+// ---- textures ------------------------------------------------------------------------
+
+TextureHandle SdlRenderer::Adopt(SDL_Texture* texture, int width, int height) {
+    SDL_SetTextureBlendMode(texture, SDL_BlendMode(blendMode_));
+    auto entry = std::make_unique<Texture>();
+    entry->texture.reset(texture);
+    entry->width = width;
+    entry->height = height;
+    const TextureHandle handle{nextId_++};
+    textures_.emplace(handle.id, std::move(entry));
+    return handle;
+}
+
+SdlRenderer::Texture* SdlRenderer::Lookup(TextureHandle handle) const {
+    auto it = textures_.find(handle.id);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+TextureHandle SdlRenderer::LoadTexture(const std::string& assetName) {
+    if (auto it = byName_.find(assetName); it != byName_.end())
+        return it->second;
+    const std::filesystem::path file = assets_.PicturePath(assetName); // raises when missing
+    TextureHandle handle;
+    sdl::SurfacePtr loaded(IMG_Load(file.string().c_str()));
+    sdl::SurfacePtr rgba = loaded ? ToRgba(loaded.get()) : nullptr;
+    if (!rgba) {
+        // A damaged picture is drawn as nothing; it is reported once.
+        LogError("render", "picture \"{}\" could not be read: {}", assetName, SDL_GetError());
+    } else {
+        SDL_LockSurface(rgba.get());
+        std::vector<std::uint8_t> pixels(std::size_t(rgba->w) * rgba->h * 4);
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(pixels.data() + std::size_t(y) * rgba->w * 4,
+                        static_cast<const std::uint8_t*>(rgba->pixels) +
+                            std::size_t(y) * rgba->pitch,
+                        std::size_t(rgba->w) * 4);
+        SDL_UnlockSurface(rgba.get());
+        handle = CreateTexture(rgba->w, rgba->h, pixels.data());
+    }
+    byName_[assetName] = handle;
+    return handle;
+}
+
+TextureHandle SdlRenderer::CreateTexture(int width, int height, const std::uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || !rgba)
+        return {};
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        LogError("render", "texture {}x{} failed: {}", width, height, SDL_GetError());
+        return {};
+    }
+    if (premultiplied_) {
+        std::vector<std::uint8_t> pm(rgba, rgba + std::size_t(width) * height * 4);
+        for (std::size_t i = 0; i < pm.size(); i += 4)
+            for (int c = 0; c < 3; ++c)
+                pm[i + c] = Mul(pm[i + c], pm[i + 3]);
+        SDL_UpdateTexture(texture, nullptr, pm.data(), width * 4);
+    } else {
+        SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+    }
+    return Adopt(texture, width, height);
+}
+
+TextureHandle SdlRenderer::CreateTargetTexture(int width, int height) {
+    if (width <= 0 || height <= 0)
+        return {};
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) {
+        LogError("render", "target {}x{} failed: {}", width, height, SDL_GetError());
+        return {};
+    }
+    // A new target starts fully transparent.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, texture);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, previous);
+    return Adopt(texture, width, height);
+}
+
+void SdlRenderer::DestroyTexture(TextureHandle texture) {
+    auto it = textures_.find(texture.id);
+    if (it == textures_.end())
+        return;
+    textures_.erase(it);
+    for (auto n = byName_.begin(); n != byName_.end(); ++n)
+        if (n->second == texture) {
+            byName_.erase(n);
+            break;
+        }
+}
+
+void SdlRenderer::TextureSize(TextureHandle texture, int& width, int& height) const {
+    const Texture* t = Lookup(texture);
+    width = t ? t->width : 0;
+    height = t ? t->height : 0;
+}
+
+// ---- texts ------------------------------------------------------------------------------
+
+_TTF_Font* SdlRenderer::FontFor(const std::string& name, int pixelSize) {
+    const auto key = std::make_pair(name, pixelSize);
+    if (auto it = fonts_.find(key); it != fonts_.end())
+        return it->second.get();
+    const std::filesystem::path file = assets_.FontPath(name); // raises when missing
+    Font font(TTF_OpenFont(file.string().c_str(), pixelSize));
+    if (!font)
+        LogError("render", "font \"{}\" could not be opened: {}", name, TTF_GetError());
+    return fonts_.emplace(key, std::move(font)).first->second.get();
+}
+
+TextImage SdlRenderer::RenderText(const TextRequest& request) {
+    if (const TextImage* cached = texts_.Find(request))
+        return *cached;
+    TextImage image;
+    TTF_Font* font = request.pixelSize > 0 ? FontFor(request.font, request.pixelSize) : nullptr;
+    if (!font)
+        return image;
+    if (request.utf8.empty()) {
+        image.height = TTF_FontHeight(font); // an empty text still takes a line
+        texts_.Insert(request, image);
+        return image;
+    }
+    const SDL_Color color{request.color.r, request.color.g, request.color.b, request.color.a};
+    sdl::SurfacePtr surface;
+    if (request.wrapWidth > 0) {
+        TTF_SetFontWrappedAlign(font, request.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                      : request.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                          : TTF_WRAPPED_ALIGN_LEFT);
+        surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, request.utf8.c_str(), color,
+                                                     Uint32(request.wrapWidth)));
+    } else {
+        surface.reset(TTF_RenderUTF8_Blended(font, request.utf8.c_str(), color));
+    }
+    sdl::SurfacePtr rgba = surface ? ToRgba(surface.get()) : nullptr;
+    if (!rgba) {
+        LogError("render", "text could not be rendered: {}", TTF_GetError());
+        return image;
+    }
+    std::vector<std::uint8_t> pixels(std::size_t(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(pixels.data() + std::size_t(y) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch,
+                    std::size_t(rgba->w) * 4);
+    image.texture = CreateTexture(rgba->w, rgba->h, pixels.data());
+    image.width = rgba->w;
+    image.height = rgba->h;
+    texts_.Insert(request, image);
+    return image;
+}
+
+void SdlRenderer::MeasureText(const TextRequest& request, int& width, int& height) {
+    width = height = 0;
+    if (request.wrapWidth > 0) {
+        // Wrapped lines are only known once laid out; the rendering is cached anyway.
+        const TextImage image = RenderText(request);
+        width = image.width;
+        height = image.height;
+        return;
+    }
+    TTF_Font* font = request.pixelSize > 0 ? FontFor(request.font, request.pixelSize) : nullptr;
+    if (!font)
+        return;
+    if (request.utf8.empty() || TTF_SizeUTF8(font, request.utf8.c_str(), &width, &height) != 0) {
+        width = 0;
+        height = TTF_FontHeight(font);
+    }
+}
+
+// ---- drawing --------------------------------------------------------------------------------
+
+void SdlRenderer::DrawTexture(TextureHandle texture, const RectI& src, const RectF& dst,
+                              float angleDegrees, float pivotX, float pivotY, Color tint) {
+    const Texture* t = Lookup(texture);
+    if (!t || tint.a == 0)
+        return;
+    SDL_Texture* tex = t->texture.get();
+    if (premultiplied_)
+        SDL_SetTextureColorMod(tex, Mul(tint.r, tint.a), Mul(tint.g, tint.a), Mul(tint.b, tint.a));
+    else
+        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex, tint.a);
+    const SDL_Rect s{src.x, src.y, src.w, src.h};
+    const SDL_Rect* sp = (src.w > 0 && src.h > 0) ? &s : nullptr;
+    const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    if (angleDegrees == 0.0f) {
+        SDL_RenderCopyF(renderer_, tex, sp, &d);
+    } else {
+        const SDL_FPoint centre{pivotX, pivotY};
+        SDL_RenderCopyExF(renderer_, tex, sp, &d, angleDegrees, &centre, SDL_FLIP_NONE);
+    }
+}
+
+void SdlRenderer::FillRect(const RectF& rect, Color color) {
+    if (color.a == 0 || rect.w <= 0 || rect.h <= 0)
+        return;
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+// ---- clips and targets
+// ---------------------------------------------------------------------------
+
+void SdlRenderer::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const RectI& c = clips_.back();
+    if (c.w <= 0 || c.h <= 0) {
+        // Nothing may show; SDL reads an empty rectangle as "no clip", so clip off-screen.
+        const SDL_Rect none{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(renderer_, &none);
+        return;
+    }
+    const SDL_Rect r{c.x, c.y, c.w, c.h};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::PushClip(const RectI& rect) {
+    RectI clip = rect;
+    if (!clips_.empty()) {
+        const RectI& outer = clips_.back();
+        const int x0 = std::max(clip.x, outer.x), y0 = std::max(clip.y, outer.y);
+        const int x1 = std::min(clip.x + clip.w, outer.x + outer.w);
+        const int y1 = std::min(clip.y + clip.h, outer.y + outer.h);
+        clip = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    clips_.push_back(clip);
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (!clips_.empty())
+        clips_.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderer::BeginTarget(TextureHandle target) {
+    const Texture* t = Lookup(target);
+    if (!t)
+        LogWarning("render", "drawing into an unknown target goes to the screen");
+    // The target gets its own clip stack; the outer one comes back at EndTarget.
+    targets_.emplace_back(t ? target : TextureHandle{}, std::move(clips_));
+    clips_.clear();
+    SDL_SetRenderTarget(renderer_, t ? t->texture.get() : nullptr);
+    ApplyClip();
+}
+
+void SdlRenderer::EndTarget() {
+    if (targets_.empty())
+        return;
+    clips_ = std::move(targets_.back().second);
+    targets_.pop_back();
+    const Texture* outer = targets_.empty() ? nullptr : Lookup(targets_.back().first);
+    SDL_SetRenderTarget(renderer_, outer ? outer->texture.get() : nullptr);
+    ApplyClip();
+}
+
+} // namespace platform

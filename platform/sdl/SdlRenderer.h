@@ -1,0 +1,103 @@
+#pragma once
+// IRenderer on an SDL_Renderer: textures from picture assets (SDL_image), texts
+// from the DejaVu fonts (SDL_ttf) kept in a TextCache, clipping and render
+// targets. Textures hold premultiplied alpha where the renderer can blend that
+// way; the software renderer cannot, and gets straight alpha with the standard
+// blend instead (the same picture, apart from the edges of composed targets).
+
+#include "platform/AssetStore.h"
+#include "platform/render/Renderer.h"
+#include "platform/sdl/TextCache.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace platform {
+
+/// Draws on an SDL_Renderer it does not own.
+class SdlRenderer : public IRenderer {
+public:
+    /// Default budget of the text cache: 32 MB of pixels.
+    static constexpr std::size_t kDefaultTextCacheBytes = 32u << 20;
+
+    /// A renderer over an SDL renderer, loading pictures and fonts from assets.
+    SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets,
+                std::size_t textCacheBytes = kDefaultTextCacheBytes);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    /// The size drawn on: the logical screen size when one is set.
+    void SetOutputSize(int width, int height);
+    /// True when textures hold premultiplied alpha (the renderer supports that blend).
+    bool Premultiplied() const { return premultiplied_; }
+
+    /// Clears the screen to a colour before a frame is drawn.
+    void Clear(Color color);
+    /// Shows the frame drawn since the last Clear.
+    void Present();
+    /// Writes what was drawn since the last Clear as a PNG; false (and a log line) on failure.
+    bool SavePng(const std::filesystem::path& file);
+    /// The screen's pixels as straight-alpha RGBA rows (for tests); empty on failure.
+    std::vector<std::uint8_t> ReadPixels(int& width, int& height);
+
+    /// The text cache (its counts).
+    const TextCache& Texts() const { return texts_; }
+    /// Number of live textures (pictures, created ones and cached texts).
+    std::size_t TextureCount() const { return textures_.size(); }
+
+    // ---- IRenderer --------------------------------------------------------
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    TextureHandle LoadTexture(const std::string& assetName) override;
+    TextureHandle CreateTexture(int width, int height, const std::uint8_t* rgba) override;
+    TextureHandle CreateTargetTexture(int width, int height) override;
+    void DestroyTexture(TextureHandle texture) override;
+    void TextureSize(TextureHandle texture, int& width, int& height) const override;
+    TextImage RenderText(const TextRequest& request) override;
+    void MeasureText(const TextRequest& request, int& width, int& height) override;
+    void DrawTexture(TextureHandle texture, const RectI& src, const RectF& dst, float angleDegrees,
+                     float pivotX, float pivotY, Color tint) override;
+    void FillRect(const RectF& rect, Color color) override;
+    void PushClip(const RectI& rect) override;
+    void PopClip() override;
+    void BeginTarget(TextureHandle target) override;
+    void EndTarget() override;
+
+private:
+    struct Texture;
+    struct FontDeleter {
+        void operator()(_TTF_Font* font) const;
+    };
+    using Font = std::unique_ptr<_TTF_Font, FontDeleter>;
+
+    TextureHandle Adopt(SDL_Texture* texture, int width, int height);
+    Texture* Lookup(TextureHandle handle) const;
+    _TTF_Font* FontFor(const std::string& name, int pixelSize);
+    void ApplyClip();
+
+    SDL_Renderer* renderer_;
+    const AssetStore& assets_;
+    int width_ = 0, height_ = 0;
+    bool premultiplied_ = false;
+    int blendMode_ = 0; // the SDL_BlendMode textures are drawn with
+    std::uint32_t nextId_ = 1;
+    std::unordered_map<std::uint32_t, std::unique_ptr<Texture>> textures_;
+    std::map<std::string, TextureHandle> byName_; // loaded pictures; {} marks a failed load
+    std::map<std::pair<std::string, int>, Font> fonts_;
+    TextCache texts_;
+    std::vector<RectI> clips_;
+    std::vector<std::pair<TextureHandle, std::vector<RectI>>> targets_; // target, outer clips
+};
+
+} // namespace platform

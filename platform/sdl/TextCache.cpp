@@ -1,0 +1,69 @@
+#include "platform/sdl/TextCache.h"
+
+#include <string_view>
+
+namespace platform {
+
+namespace {
+void Mix(std::size_t& seed, std::size_t value) {
+    seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
+}
+} // namespace
+
+std::size_t TextRequestHash::operator()(const TextRequest& r) const {
+    std::size_t h = std::hash<std::string_view>{}(r.utf8);
+    Mix(h, std::hash<std::string_view>{}(r.font));
+    Mix(h, std::size_t(r.pixelSize));
+    Mix(h, (std::size_t(r.color.r) << 24) | (std::size_t(r.color.g) << 16) |
+               (std::size_t(r.color.b) << 8) | r.color.a);
+    Mix(h, std::size_t(r.wrapWidth));
+    Mix(h, std::size_t(r.align));
+    return h;
+}
+
+TextCache::TextCache(std::size_t budgetBytes, Release release)
+    : budget_(budgetBytes), release_(std::move(release)) {}
+
+TextCache::~TextCache() {
+    Clear();
+}
+
+std::size_t TextCache::BytesOf(const TextImage& image) {
+    return std::size_t(image.width) * std::size_t(image.height) * 4;
+}
+
+const TextImage* TextCache::Find(const TextRequest& request) {
+    auto it = map_.find(request);
+    if (it == map_.end()) {
+        ++misses_;
+        return nullptr;
+    }
+    ++hits_;
+    lru_.splice(lru_.begin(), lru_, it->second);
+    return &it->second->image;
+}
+
+void TextCache::Insert(const TextRequest& request, const TextImage& image) {
+    if (auto old = map_.find(request); old != map_.end())
+        Drop(old->second);
+    lru_.push_front(Entry{request, image});
+    map_.emplace(request, lru_.begin());
+    bytes_ += BytesOf(image);
+    while (bytes_ > budget_ && lru_.size() > 1)
+        Drop(std::prev(lru_.end()));
+}
+
+void TextCache::Drop(List::iterator it) {
+    bytes_ -= BytesOf(it->image);
+    if (release_ && it->image.texture)
+        release_(it->image.texture);
+    map_.erase(it->request);
+    lru_.erase(it);
+}
+
+void TextCache::Clear() {
+    while (!lru_.empty())
+        Drop(lru_.begin());
+}
+
+} // namespace platform

@@ -1,0 +1,219 @@
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small headless screen over a temporary asset folder.
+class SdlRendererTest : public ::testing::Test {
+protected:
+    static constexpr int kW = 64, kH = 48;
+
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("pC_render_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(root / "pics");
+        assets = std::make_unique<AssetStore>(root);
+        SdlPlatformOptions options;
+        options.profile = DeviceProfile{"test", "", kW, kH, {}, false};
+        options.headless = true;
+        platform = std::make_unique<SdlPlatform>(options, *assets);
+        r = &platform->Backend();
+        r->Clear({0, 0, 0, 255});
+    }
+    void TearDown() override {
+        platform.reset();
+        fs::remove_all(root);
+    }
+
+    // The screen pixel at (x, y) as RGBA.
+    Color Pixel(int x, int y) {
+        int w = 0, h = 0;
+        const std::vector<std::uint8_t> px = r->ReadPixels(w, h);
+        const std::size_t i = (std::size_t(y) * w + x) * 4;
+        return {px[i], px[i + 1], px[i + 2], px[i + 3]};
+    }
+    // Writes a PNG of one colour into the asset folder.
+    void WritePng(const std::string& name, int w, int h, Color c) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+        ASSERT_EQ(IMG_SavePNG(s, (root / (name + ".png")).string().c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    TextureHandle Solid(Color c, int w = 4, int h = 4) {
+        std::vector<std::uint8_t> px;
+        for (int i = 0; i < w * h; ++i)
+            px.insert(px.end(), {c.r, c.g, c.b, c.a});
+        return r->CreateTexture(w, h, px.data());
+    }
+
+    fs::path root;
+    std::unique_ptr<AssetStore> assets;
+    std::unique_ptr<SdlPlatform> platform;
+    SdlRenderer* r = nullptr;
+};
+
+MATCHER_P2(Near, colour, tolerance, "") {
+    auto close = [&](int a, int b) { return std::abs(a - b) <= tolerance; };
+    return close(arg.r, colour.r) && close(arg.g, colour.g) && close(arg.b, colour.b);
+}
+
+TEST_F(SdlRendererTest, TexturesAreTintedAndBlendedOverWhatIsBelow) {
+    EXPECT_EQ(r->Width(), kW);
+    EXPECT_EQ(r->Height(), kH);
+    const TextureHandle white = Solid({255, 255, 255, 255});
+    const TextureHandle halfRed = Solid({255, 0, 0, 128});
+    r->FillRect({0, 0, float(kW), float(kH)}, {0, 0, 255, 255});
+    r->DrawTexture(white, {}, {0, 0, 16, 16}, 0, 0, 0, {0, 255, 0, 255});        // tinted green
+    r->DrawTexture(halfRed, {}, {20, 0, 16, 16}, 0, 0, 0, {255, 255, 255, 255}); // half over blue
+    r->DrawTexture(white, {}, {40, 0, 16, 16}, 0, 0, 0, {255, 255, 255, 0});     // invisible
+    EXPECT_THAT(Pixel(8, 8), Near(Color{0, 255, 0, 255}, 2));
+    EXPECT_THAT(Pixel(28, 8), Near(Color{128, 0, 127, 255}, 3));
+    EXPECT_THAT(Pixel(48, 8), Near(Color{0, 0, 255, 255}, 0));
+    int w = 0, h = 0;
+    r->TextureSize(white, w, h);
+    EXPECT_EQ(w, 4);
+    r->DestroyTexture(white);
+    r->TextureSize(white, w, h);
+    EXPECT_EQ(w, 0);
+}
+
+TEST_F(SdlRendererTest, RotationTurnsAboutTheGivenPivot) {
+    // A 40x8 bar turned a quarter turn about its left end points down from there.
+    const TextureHandle white = Solid({255, 255, 255, 255});
+    r->DrawTexture(white, {}, {10, 10, 30, 6}, 90, 0, 3, {255, 255, 255, 255});
+    EXPECT_THAT(Pixel(10, 30), Near(Color{255, 255, 255, 255}, 10)); // below the pivot
+    EXPECT_THAT(Pixel(30, 13), Near(Color{0, 0, 0, 255}, 10));       // where it was not turned
+}
+
+TEST_F(SdlRendererTest, ClipsNestByIntersectionAndAnEmptyClipShowsNothing) {
+    r->PushClip({0, 0, 32, 48});
+    r->PushClip({16, 0, 48, 24}); // leaves x 16..31, y 0..23
+    r->FillRect({0, 0, float(kW), float(kH)}, {255, 255, 255, 255});
+    r->PopClip();
+    r->PushClip({40, 40, 0, 0});
+    r->FillRect({0, 0, float(kW), float(kH)}, {255, 0, 0, 255});
+    r->PopClip();
+    r->PopClip();
+    r->FillRect({60, 44, 4, 4}, {0, 255, 0, 255}); // every clip is gone
+    EXPECT_THAT(Pixel(20, 10), Near(Color{255, 255, 255, 255}, 0));
+    EXPECT_THAT(Pixel(8, 10), Near(Color{0, 0, 0, 255}, 0));
+    EXPECT_THAT(Pixel(20, 30), Near(Color{0, 0, 0, 255}, 0));
+    EXPECT_THAT(Pixel(40, 10), Near(Color{0, 0, 0, 255}, 0));
+    EXPECT_THAT(Pixel(41, 41), Near(Color{0, 0, 0, 255}, 0));
+    EXPECT_THAT(Pixel(62, 46), Near(Color{0, 255, 0, 255}, 0));
+}
+
+TEST_F(SdlRendererTest, ATargetIsComposedThenDrawnAndKeepsItsOwnClips) {
+    const TextureHandle target = r->CreateTargetTexture(16, 16);
+    r->PushClip({0, 0, 8, 8}); // the screen's clip does not reach into the target
+    r->BeginTarget(target);
+    r->FillRect({0, 0, 16, 8}, {255, 0, 0, 255});
+    r->EndTarget();
+    r->PopClip();
+    r->DrawTexture(target, {}, {32, 16, 16, 16}, 0, 0, 0, {255, 255, 255, 255});
+    EXPECT_THAT(Pixel(44, 20), Near(Color{255, 0, 0, 255}, 0));
+    EXPECT_THAT(Pixel(44, 28), Near(Color{0, 0, 0, 255}, 0)) << "the untouched half is clear";
+    EXPECT_THAT(Pixel(2, 2), Near(Color{0, 0, 0, 255}, 0)) << "nothing went to the screen";
+}
+
+TEST_F(SdlRendererTest, PicturesLoadOnceAndBadOnesAreReportedNotFatal) {
+    WritePng("pics/red", 8, 4, {255, 0, 0, 255});
+    const TextureHandle red = r->LoadTexture("pics/red");
+    ASSERT_TRUE(red);
+    EXPECT_EQ(r->LoadTexture("pics/red"), red);
+    int w = 0, h = 0;
+    r->TextureSize(red, w, h);
+    EXPECT_EQ(w, 8);
+    EXPECT_EQ(h, 4);
+
+    EXPECT_THROW(r->LoadTexture("pics/missing"), AssetNotFound);
+
+    std::ofstream(root / "pics/broken.png") << "not a picture";
+    std::vector<std::string> logged;
+    SetLogToStderr(false);
+    SetLogSink([&](LogLevel, std::string_view, std::string_view t) { logged.emplace_back(t); });
+    const TextureHandle broken = r->LoadTexture("pics/broken");
+    const TextureHandle again = r->LoadTexture("pics/broken");
+    SetLogSink({});
+    SetLogToStderr(true);
+    EXPECT_FALSE(broken);
+    EXPECT_FALSE(again);
+    ASSERT_EQ(logged.size(), 1u) << "reported once, not every frame";
+    EXPECT_THAT(logged[0], ::testing::HasSubstr("pics/broken"));
+    r->DrawTexture(broken, {}, {0, 0, 8, 8}, 0, 0, 0, {255, 255, 255, 255}); // draws nothing
+}
+
+TEST_F(SdlRendererTest, TextsAreCachedPerLookAndMeasuredLikeTheyAreDrawn) {
+    TextRequest hello;
+    hello.utf8 = "Hello";
+    hello.pixelSize = 20;
+    const TextImage first = r->RenderText(hello);
+    ASSERT_TRUE(first.texture);
+    EXPECT_EQ(r->RenderText(hello).texture, first.texture);
+    EXPECT_EQ(r->Texts().Hits(), 1u);
+    int w = 0, h = 0;
+    r->MeasureText(hello, w, h);
+    EXPECT_EQ(w, first.width);
+    EXPECT_EQ(h, first.height);
+
+    TextRequest red = hello;
+    red.color = {255, 0, 0, 255};
+    EXPECT_NE(r->RenderText(red).texture, first.texture);
+
+    TextRequest wrapped = hello;
+    wrapped.utf8 = "Hello there, a rather long line";
+    wrapped.wrapWidth = 80;
+    const TextImage lines = r->RenderText(wrapped);
+    EXPECT_LE(lines.width, 80);
+    EXPECT_GE(lines.height, 2 * first.height - 4);
+
+    TextRequest empty = hello;
+    empty.utf8.clear();
+    const TextImage none = r->RenderText(empty);
+    EXPECT_FALSE(none.texture);
+    EXPECT_EQ(none.width, 0);
+    EXPECT_EQ(none.height, first.height) << "an empty text still takes one line";
+
+    TextRequest unknown = hello;
+    unknown.font = "../../etc/passwd";
+    EXPECT_THROW(r->RenderText(unknown), AssetNotFound);
+
+    r->DrawTexture(first.texture, {}, {0, 0, float(first.width), float(first.height)}, 0, 0, 0,
+                   {255, 255, 255, 255});
+    int lit = 0;
+    for (int y = 0; y < first.height; ++y)
+        for (int x = 0; x < first.width; ++x)
+            lit += Pixel(x, y).r > 128;
+    EXPECT_GT(lit, 20) << "the letters show";
+}
+
+TEST_F(SdlRendererTest, ScreenshotIsAPngOfTheScreen) {
+    r->FillRect({0, 0, 32, float(kH)}, {255, 255, 0, 255});
+    const fs::path file = root / "shot.png";
+    ASSERT_TRUE(r->SavePng(file));
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, kW);
+    EXPECT_EQ(shot->h, kH);
+    SDL_FreeSurface(shot);
+    EXPECT_FALSE(r->SavePng(root / "no_such_folder" / "shot.png"));
+}
+
+} // namespace
+} // namespace platform
