@@ -36,8 +36,8 @@ public:
     GameSettings(const GameSettings&) = delete;
     GameSettings& operator=(const GameSettings&) = delete;
 
-    /// The live settings (the last one created and not yet destroyed); raises std::logic_error when
-    /// none.
+    /// The live settings (the most recently created one, while it lives); raises std::logic_error
+    /// when none.
     static GameSettings& Instance();
     /// True while a settings object is alive.
     static bool HasInstance();
@@ -68,8 +68,8 @@ public:
     std::int32_t scoreComulativeVegasOne = 0; ///< running cumulative Vegas score, one-card draw
     std::int32_t scoreComulativeVegasThree = 0; ///< running cumulative Vegas score, three-card draw
     std::int32_t danceCurrentCounter = 0;       ///< which celebration plays next
-    std::vector<std::int32_t>
-        calendarRankLevelUp;              ///< points a month needs for Bronze, Silver, Gold
+    /// Points a month needs for Bronze, Silver and Gold, ascending.
+    std::vector<std::int32_t> calendarRankLevelUp;
     std::int32_t danceTotalCounter = 0;   ///< number of celebrations in rotation
     std::int32_t overflowRecordLimit = 0; ///< size limit of the score table
     std::string textAssetOneCard;         ///< asset name of the one-card deal table

@@ -58,11 +58,14 @@ struct PrefMainData {
 
 /// What reading a "Setting" text found besides the values.
 struct SettingReadReport {
-    bool parsed = false; ///< the text was a JSON object with an object "settings"
-    std::vector<std::string>
-        replaced;                   ///< members missing or unreadable: they hold first-run values
-    std::vector<std::string> extra; ///< members the record does not have (ignored)
-    std::vector<std::string> oddLength; ///< statistics arrays without six entries (kept as stored)
+    /// The text was a JSON object with an object "settings".
+    bool parsed = false;
+    /// Members missing or unreadable: they hold first-run values.
+    std::vector<std::string> replaced;
+    /// Members the record does not have (ignored).
+    std::vector<std::string> extra;
+    /// Statistics arrays without six entries (kept as stored).
+    std::vector<std::string> oddLength;
 
     /// True when anything was replaced, extra or of odd length.
     bool IsDamaged() const {
