@@ -130,6 +130,58 @@ bool MoveGenerator::FindForced(const SearchState& state, SearchMove& move) const
     return false;
 }
 
+std::uint64_t MoveGenerator::Reachable(const SearchState& state, int recyclesUsed,
+                                       std::uint64_t& deckReach) const {
+    std::uint64_t cards = 0;
+    deckReach = 0;
+    for (int pile = 0; pile < kPileCount; ++pile) {
+        for (int i = state.downs[pile]; i < state.counts[pile]; ++i) {
+            cards |= std::uint64_t{1} << state.piles[pile][i];
+        }
+    }
+    for (int suit = 0; suit < kSuitCount; ++suit) {
+        if (state.foundation[suit] > 0) {
+            cards |= std::uint64_t{1} << CardIdOf(suit, state.foundation[suit]);
+        }
+    }
+    const int size = state.deckCount;
+    const int cursor = state.cursor;
+    const bool mayRecycle = rules_.MayRecycle(recyclesUsed);
+    auto reach = [&](int index, bool recycle) {
+        deckReach |= std::uint64_t{1} << (index * 2 + (recycle ? 1 : 0));
+    };
+    if (rules_.drawCount == 1) {
+        for (int i = 0; i < size; ++i) {
+            const bool recycle = i + 1 < cursor;
+            if (!recycle || mayRecycle) {
+                reach(i, recycle);
+            }
+        }
+    } else {
+        if (cursor > 0) {
+            reach(cursor - 1, false);
+        }
+        for (int pos = cursor; pos < size;) {
+            pos = pos + 3 < size ? pos + 3 : size;
+            reach(pos - 1, false);
+        }
+        if (mayRecycle && cursor > 0) {
+            for (int pos = 0; pos < size;) {
+                pos = pos + 3 < size ? pos + 3 : size;
+                if (!(deckReach >> ((pos - 1) * 2) & 1)) {
+                    reach(pos - 1, true);
+                }
+            }
+        }
+    }
+    for (int i = 0; i < size; ++i) {
+        if (deckReach >> (i * 2) & 3) {
+            cards |= std::uint64_t{1} << state.deck[i];
+        }
+    }
+    return cards;
+}
+
 int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMove* out,
                             bool& forced) const {
     forced = false;
@@ -141,6 +193,33 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
     }
     MoveList list(out);
     const int emptyPile = FirstEmptyPile(state);
+    std::uint64_t deckReach = 0;
+    const std::uint64_t movable = Reachable(state, recyclesUsed, deckReach);
+    // True when some card that could lie on `card` can be moved now. A move whose only gain
+    // is a new place to build on is worth making only just before something is built there:
+    // any line that makes it earlier can make it later instead, since in between it only
+    // takes options away.
+    auto guestMovable = [movable](int card) {
+        const int rank = RankOf(card);
+        if (rank == 1) {
+            return false;
+        }
+        const int first = IsRedCard(card) ? 2 : 0;
+        return (movable >> CardIdOf(first, rank - 1) & 1) ||
+               (movable >> CardIdOf(first + 1, rank - 1) & 1);
+    };
+    bool kingMovable = false;
+    for (int suit = 0; suit < kSuitCount; ++suit) {
+        const int king = CardIdOf(suit, 13);
+        if (movable >> king & 1) {
+            // A king at the bottom of its pile is already where an empty pile would put it.
+            bool atBottom = false;
+            for (int pile = 0; pile < kPileCount; ++pile) {
+                atBottom = atBottom || (state.counts[pile] > 0 && state.piles[pile][0] == king);
+            }
+            kingMovable = kingMovable || !atBottom;
+        }
+    }
 
     // Tableau cards: the top to its foundation, any face-up run to another pile.
     for (int from = 0; from < kPileCount; ++from) {
@@ -161,8 +240,25 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
             if (start == down && down > 0) {
                 score = kScoreUncover + down;
             } else if (start == 0) {
+                // Emptying a pile only helps a king that could then move into it.
+                if (!kingMovable) {
+                    continue;
+                }
                 score = kScoreEmptyPile;
             } else {
+                // The run leaves a face-up card: only worth it when that card moves next or
+                // takes a card that can move now (the run's twin).
+                const CardId below = state.piles[from][start - 1];
+                const int twin = CardIdOf(SuitOf(card) ^ 1, RankOf(card));
+                bool useful = CanGoHome(state, below) || (movable >> twin & 1);
+                for (int to = 0; to < kPileCount && !useful; ++to) {
+                    const CardId target = state.Top(to);
+                    useful = to != from && ((target && CanStack(below, target)) ||
+                                            (!target && RankOf(below) == 13));
+                }
+                if (!useful) {
+                    continue;
+                }
                 score = kScoreSwap;
             }
             if (RankOf(card) == 13) {
@@ -181,18 +277,30 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
         }
     }
 
-    // Deck cards that some draws (and at most one recycle) bring to the waste top.
-    auto addDeckCard = [&](int index, int recycle) {
+    // Deck cards that some draws (and at most one recycle) bring to the waste top. Drawing
+    // one card at a time with no recycle limit, every deck card stays in reach, so a deck
+    // card goes to the tableau only when something can be built on it at once.
+    const bool deckAlwaysInReach =
+        rules_.drawCount == 1 && rules_.recycleLimit == SearchRules::kUnlimited;
+    for (int index = 0; index < state.deckCount; ++index) {
+        const int reach = static_cast<int>(deckReach >> (index * 2) & 3);
+        if (!reach) {
+            continue;
+        }
+        const int recycle = reach & 2 ? 1 : 0;
         const CardId card = state.deck[index];
         if (CanGoHome(state, card)) {
             list.Add(Make(MoveKind::DeckToFoundation, index, 0, 1, recycle), kScoreHomeFromDeck);
+        }
+        if (deckAlwaysInReach && !guestMovable(card)) {
+            continue;
         }
         if (RankOf(card) == 13) {
             if (emptyPile >= 0) {
                 list.Add(Make(MoveKind::DeckToTableau, index, emptyPile, 1, recycle),
                          kScoreDeckToTableau - 5);
             }
-            return;
+            continue;
         }
         for (int to = 0; to < kPileCount; ++to) {
             const CardId target = state.Top(to);
@@ -200,45 +308,15 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
                 list.Add(Make(MoveKind::DeckToTableau, index, to, 1, recycle), kScoreDeckToTableau);
             }
         }
-    };
-    const int size = state.deckCount;
-    const int cursor = state.cursor;
-    const bool mayRecycle = rules_.MayRecycle(recyclesUsed);
-    if (rules_.drawCount == 1) {
-        for (int i = 0; i < size; ++i) {
-            const int recycle = i + 1 < cursor ? 1 : 0;
-            if (!recycle || mayRecycle) {
-                addDeckCard(i, recycle);
-            }
-        }
-    } else {
-        std::array<bool, kMaxDeckCards> reached{};
-        if (cursor > 0) {
-            reached[cursor - 1] = true;
-            addDeckCard(cursor - 1, 0);
-        }
-        for (int pos = cursor; pos < size;) {
-            pos = pos + 3 < size ? pos + 3 : size;
-            reached[pos - 1] = true;
-            addDeckCard(pos - 1, 0);
-        }
-        if (mayRecycle && cursor > 0) {
-            for (int pos = 0; pos < size;) {
-                pos = pos + 3 < size ? pos + 3 : size;
-                if (!reached[pos - 1]) {
-                    addDeckCard(pos - 1, 1);
-                }
-            }
-        }
     }
 
-    // Foundation tops back to the tableau (never an ace: nothing can lie on it).
+    // Foundation tops back to the tableau, only to take a card that can move now.
     for (int suit = 0; suit < kSuitCount; ++suit) {
         const int rank = state.foundation[suit];
-        if (rank < 2) {
+        const CardId card = static_cast<CardId>(CardIdOf(suit, rank));
+        if (rank < 2 || !guestMovable(card)) {
             continue;
         }
-        const CardId card = static_cast<CardId>(CardIdOf(suit, rank));
         if (rank == 13) {
             if (emptyPile >= 0) {
                 list.Add(Make(MoveKind::FoundationToTableau, suit, emptyPile, 1, 0),

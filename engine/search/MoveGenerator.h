@@ -1,6 +1,8 @@
 #pragma once
 // Lists the moves worth trying from a search state, most promising first.
 
+#include <cstdint>
+
 #include "engine/search/SearchMove.h"
 #include "engine/search/SearchRules.h"
 #include "engine/search/SearchState.h"
@@ -27,6 +29,11 @@ public:
     static bool IsSafeHome(const SearchState& state, CardId card);
 
 private:
+    // Cards that can be picked up now (face-up tableau cards, foundation tops, deck cards
+    // in reach) as a bit per id; `deckReach` gets two bits per deck index: reachable
+    // without a recycle (bit 0) or only after one (bit 1).
+    std::uint64_t Reachable(const SearchState& state, int recyclesUsed,
+                            std::uint64_t& deckReach) const;
     bool FindForced(const SearchState& state, SearchMove& move) const;
 
     SearchRules rules_;
