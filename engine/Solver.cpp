@@ -75,7 +75,6 @@ bool Solver::SolveAndBuild() {
         if (!SplitTrick()) {
             return false;
         }
-        ++tricksUsed;
         if (++tricks >= CARDS_TRICK_ATTEMPS) {
             return false;
         }
@@ -245,6 +244,7 @@ bool Solver::SplitTrick() {
     FindAllCloseCardsInCommunity(closedCards);
     const auto& deck = data.Holder()[Data::DECK_INDEX].Element();
     std::size_t k = std::min(deck.size(), closedCards.size());
+    tricksUsed += k > 0 ? 1 : 0;
     for (std::size_t i = 0; i < k; ++i) {
         int a = deck[i].Id();
         auto pick = static_cast<std::size_t>(utils.NextIndex(static_cast<int>(closedCards.size())));

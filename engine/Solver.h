@@ -35,7 +35,7 @@ public:
     const std::vector<ContractCommand>& GetSolution() const { return commandStream; }
     /// The deal as the tricks rewrote it: the recorded line wins it.
     Model::Data GetData() const { return Model::Data(dataOriginal.Holder()); }
-    /// Number of tricks used by the attempt (for figures and tests).
+    /// Number of tricks that exchanged cards (for figures and tests).
     int TricksUsed() const { return tricksUsed; }
 
 private:
