@@ -1,0 +1,88 @@
+#include "app/AppRunner.h"
+
+#include "app/DemoScene.h"
+#include "platform/AssetStore.h"
+#include "platform/Log.h"
+#include "platform/harness/HarnessScript.h"
+#include "platform/harness/SceneHarness.h"
+#include "platform/sdl/DesktopSystem.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/system/DataFolder.h"
+#include "platform/system/LogFile.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+// Without a script a headless run shows the first screen once.
+constexpr const char* kDefaultScript = "step 2\nscreenshot start\n";
+
+int RunScripted(const AppOptions& options, const std::filesystem::path& assets) {
+    platform::HarnessScript script;
+    if (options.script) {
+        std::ifstream in(*options.script);
+        if (!in) {
+            fmt::print(stderr, "solitaire: cannot read the script {}\n", options.script->string());
+            return 2;
+        }
+        script = platform::HarnessScript::Parse(in);
+    } else {
+        std::istringstream in(kDefaultScript);
+        script = platform::HarnessScript::Parse(in);
+    }
+    platform::HarnessOptions h;
+    h.profile = options.device;
+    h.assets = assets;
+    h.headless = options.headless;
+    platform::SceneHarness harness(h);
+    BuildDemoScene(harness.GetScene(), harness.Host().Device());
+    for (const std::filesystem::path& shot : script.Run(harness, options.screenshotDir))
+        fmt::print("{}\n", shot.string());
+    return 0;
+}
+
+int RunWindow(const AppOptions& options, const std::filesystem::path& assets) {
+    const platform::AssetStore store(assets);
+    platform::SdlPlatformOptions p;
+    p.profile = platform::FindDeviceProfile(options.device);
+    p.softwareRenderer = options.software;
+    platform::SdlPlatform window(p, store);
+    platform::Scene scene(window.Device().ScreenWidth(), window.Device().ScreenHeight());
+    BuildDemoScene(scene, window.Device());
+    window.Run(scene);
+    return 0;
+}
+
+} // namespace
+
+int RunApp(const AppOptions& options, const std::filesystem::path& executableDir) {
+    try {
+        const std::filesystem::path assets =
+            platform::AssetStore::FindRoot(executableDir, options.assets);
+        const platform::DataFolder data(
+            platform::DesktopSystem::ResolveDataFolder(options.dataDir));
+        if (data.Ensure())
+            platform::StartLogFile(data.Root());
+        platform::LogInfo("app", "device {}, assets {}, data {}", options.device, assets.string(),
+                          data.Root().string());
+        const int code = (options.headless || options.script) ? RunScripted(options, assets)
+                                                              : RunWindow(options, assets);
+        platform::StopLogFile();
+        return code;
+    } catch (const platform::ScriptError& e) {
+        fmt::print(stderr, "solitaire: {}\n", e.what());
+        platform::StopLogFile();
+        return 2;
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "solitaire: {}\n", e.what());
+        platform::StopLogFile();
+        return 1;
+    }
+}
+
+} // namespace app
