@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace SolitaireEngine::Model {
-class Card;
-}
+#include "engine/Card.h"
 
 namespace game {
 

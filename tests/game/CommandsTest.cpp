@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-#include "doubles/RecordingTargets.h"
 #include "game/CommandsPair.h"
 #include "game/MoveCardCommand.h"
 #include "game/MoveCardSolitCommand.h"
@@ -21,6 +20,7 @@
 #include "game/TurnCardSolitCommand.h"
 #include "game/TurnDeckCommand.h"
 #include "game/TurnDeckSolitCommand.h"
+#include "game/doubles/RecordingTargets.h"
 
 using namespace game;
 using gametest::CallLog;

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "doubles/ScreenDoubles.h"
 #include "game/ManagerLogic.h"
+#include "game/doubles/ScreenDoubles.h"
 #include "storage/GameSettings.h"
 #include "storage/StatsSettings.h"
 

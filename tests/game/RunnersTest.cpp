@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "doubles/RecordingTargets.h"
 #include "game/CommandExecutor.h"
 #include "game/CommandListExecutor.h"
 #include "game/CommandListUpdater.h"
@@ -13,6 +12,7 @@
 #include "game/MoveCardSolitCommand.h"
 #include "game/MoveHintCommand.h"
 #include "game/ScoringCommand.h"
+#include "game/doubles/RecordingTargets.h"
 
 using namespace game;
 using gametest::CallLog;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,7 @@ public:
     std::vector<bool> clears; ///< resetGameData of every ClearAllDataCard
     int move = 0, timer = 0, score = 0;
     int timeAndMoveWrites = 0;
+    std::function<void(bool)> onClear; ///< what the real store also does on a clear
 
     bool LoadSuccess() const override { return loadSuccess; }
     void AddDataStep(int id, int bestPlaceId, int parentID, bool isOpen) override {
@@ -109,6 +111,8 @@ public:
         clears.push_back(resetGameData);
         steps.clear();
         loadSuccess = true;
+        if (onClear)
+            onClear(resetGameData);
     }
     void SaveTimeAndMove(int m, int t, int s) override {
         move = m;

@@ -1,0 +1,241 @@
+#include "game/StageManager.h"
+
+#include <stdexcept>
+
+#include "engine/CalendarParser.h"
+#include "engine/Solitaire.h"
+#include "game/CommandBuilder.h"
+#include "game/GameError.h"
+#include "game/ICardMotion.h"
+#include "game/IGameFlowDispatcher.h"
+#include "game/IGameHud.h"
+#include "game/ISavedGameStore.h"
+#include "game/ISoundPlayer.h"
+#include "game/ITableView.h"
+#include "platform/Log.h"
+#include "storage/GameSettings.h"
+
+namespace game {
+
+StageManager* StageManager::instance = nullptr;
+
+namespace {
+
+constexpr const char* kLog = "stage";
+
+DealContract MakeDealContract() {
+    DealContract contract(7, std::vector<std::string>(7, " "));
+    for (int r = 0; r < 7; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            if (c == r)
+                contract[r][c] = "1";
+            else if (c > r)
+                contract[r][c] = "0";
+        }
+    }
+    return contract;
+}
+
+const StageServices& Checked(const StageServices& s) {
+    if (!s.viewer || !s.table || !s.motion || !s.hud || !s.popups || !s.flow || !s.saved ||
+        !s.clock || !s.deals || !s.settings || !s.stats)
+        throw std::invalid_argument("StageManager needs every required service");
+    return s;
+}
+
+} // namespace
+
+StageManager::StageManager(const StageServices& s)
+    : services(Checked(s)), executor(s.saved), commandUpdater(s.motion),
+      managerLogic(*s.settings, *s.stats, s.hud), dealContract(MakeDealContract()),
+      dealtRules(GameRules::FromSettings(*s.settings)) {
+    instance = this;
+}
+
+StageManager::~StageManager() {
+    StopGameSteps();
+    if (dealTask)
+        services.clock->Cancel(*dealTask);
+    if (instance == this)
+        instance = nullptr;
+}
+
+void StageManager::Start() {
+    services.settings->isGameStarted = false;
+    services.flow->FromManagerToMenu();
+}
+
+bool StageManager::HasGame() const {
+    return solitaire != nullptr && !dealPending;
+}
+
+void StageManager::Play(GameSound sound) const {
+    if (services.sound != nullptr && services.settings->isSoundSet)
+        services.sound->Play(sound);
+}
+
+IGameClock::TaskId StageManager::Later(double seconds, std::function<void()> action) {
+    const IGameClock::TaskId id = services.clock->After(seconds, std::move(action));
+    gameSteps.push_back(id);
+    return id;
+}
+
+void StageManager::StopGameSteps() {
+    // Every delayed step belongs to the game it was started for; none may reach the next one.
+    for (IGameClock::TaskId id : gameSteps)
+        services.clock->Cancel(id);
+    gameSteps.clear();
+    StopAutoComplete();
+    ++gameEpoch;
+}
+
+// ---- dealing ---------------------------------------------------------------------------
+
+void StageManager::OnNewGame() {
+    // Whoever asks for the deal (the HUD, a result window, the settings screen's return),
+    // nothing of the previous game may survive into the new one.
+    StopGameSteps();
+    executor.Reset();
+    commandUpdater.Reset();
+    services.motion->ClearAllMoves();
+    services.viewer->UnblinkAll();
+    services.table->RemoveCards();
+    dealPending = true;
+    if (dealTask)
+        services.clock->Cancel(*dealTask);
+    // The deal reads the stored record at the end of the frame, after everything else this
+    // frame does (such as clearing the stored deal) has been done.
+    dealTask = services.clock->AtEndOfFrame([this] {
+        dealTask.reset();
+        DealNow();
+    });
+}
+
+DealRecord StageManager::DrawRecord() {
+    DealRecord record = services.deals->Get(services.settings->isOneCardSet);
+    services.settings->calendarData = record;
+    if (services.saveSettings)
+        services.saveSettings();
+    return record;
+}
+
+void StageManager::InitSolitaire() {
+    DealRecord record = services.settings->calendarData;
+    if (record[0].empty())
+        record = DrawRecord();
+    try {
+        auto deck = SolitaireEngine::CalendarParser::DeckParse(record[0]);
+        auto line = SolitaireEngine::CalendarParser::SolutionCommandsParse(record[1]);
+        solitaire = std::make_unique<SolitaireEngine::Solitaire>(std::move(deck), std::move(line));
+    } catch (const std::exception& e) {
+        // A stored deal that does not read is dropped for a fresh one from the tables.
+        platform::LogError(kLog, "stored deal unreadable ({}); drawing a new one", e.what());
+        record = DrawRecord();
+        auto deck = SolitaireEngine::CalendarParser::DeckParse(record[0]);
+        auto line = SolitaireEngine::CalendarParser::SolutionCommandsParse(record[1]);
+        solitaire = std::make_unique<SolitaireEngine::Solitaire>(std::move(deck), std::move(line));
+    }
+    currentRecord = record;
+}
+
+void StageManager::DealNow() {
+    InitSolitaire();
+    dealtRules = GameRules::FromSettings(*services.settings);
+    services.hud->ResetStatusBars();
+    managerLogic.InitScoring(dealtRules);
+    const auto holders = solitaire->GetStackHolderId();
+    services.viewer->Init(holders.NULL_CARD(), holders.DECK_STACK_HOLDER(),
+                          holders.FOUNDATION_STACK_HOLDER(), holders.TABLEAU_STACK_HOLDER(),
+                          solitaire->GetStartingCards(), dealContract);
+    commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(
+        *solitaire, *this, *services.viewer, dealtRules.IsStandard(), services.saved);
+    dealPending = false;
+}
+
+void StageManager::OnRestartGame() {
+    if (solitaire == nullptr) {
+        OnNewGame();
+        return;
+    }
+    StopGameSteps();
+    executor.Reset();
+    commandUpdater.Reset();
+    services.hud->ResetStatusBars();
+    managerLogic.InitScoring(dealtRules);
+    solitaire->Restart();
+    // A replay after a win (which clears the stored deal) keeps its deal stored, so that a
+    // later deal from the menu continues with it rather than drawing another.
+    if (services.settings->calendarData[0].empty() && !currentRecord[0].empty()) {
+        services.settings->calendarData = currentRecord;
+        if (services.saveSettings)
+            services.saveSettings();
+    }
+    services.table->ResetView();
+    services.viewer->Restart(solitaire->GetStartingCardsId(),
+                             [] { platform::LogInfo(kLog, "cards are dealt"); });
+}
+
+// ---- leaving and resetting ----------------------------------------------------------------
+
+void StageManager::ResetActivity() {
+    StopGameSteps();
+    executor.Reset();
+    commandUpdater.Reset();
+    services.viewer->UnblinkAll();
+    services.table->ResetView();
+    services.hud->HideTriggers();
+}
+
+void StageManager::GeneralNewGame() {
+    platform::LogInfo(kLog, "GeneralNewGame");
+    ResetActivity();
+    services.hud->VisibleButtonComplete(false);
+    services.flow->FromManagerToNewGame();
+}
+
+void StageManager::GeneralRestartGame() {
+    // Every way to a restart (HUD, result window, solution) keeps the deal and forgets the steps.
+    services.saved->ClearAllDataCard(false);
+    ResetActivity();
+    services.flow->FromManagerToRestartGame();
+}
+
+void StageManager::GeneralBackToMenu() {
+    ResetActivity();
+    services.flow->FromManagerToMenu();
+}
+
+void StageManager::GeneralBackToCalendar() {
+    ResetActivity();
+    services.settings->isGameStarted = false;
+    services.flow->FromManagerToCalendar();
+}
+
+void StageManager::GeneralBackToSettings() {
+    services.flow->FromManagerToSettings();
+}
+
+// ---- restored games -------------------------------------------------------------------------
+
+void StageManager::AddStatusGame(int score, int timer, int move) {
+    managerLogic.SetBeginMove(move);
+    managerLogic.SetBeginTimer(timer);
+    // The saved score already holds the cumulative Vegas total: it replaces the start score.
+    managerLogic.SetBeginScore(score);
+}
+
+// ---- per frame ------------------------------------------------------------------------------
+
+void StageManager::Update(float dt) {
+    if (HasGame() && services.settings->isGameStarted && !managerLogic.isGameWin) {
+        if (managerLogic.IncreaseTimers(dt))
+            ShowAutoHint();
+        CheckWin();
+        CheckAutoComplete();
+        services.saved->SaveTimeAndMove(managerLogic.moves, managerLogic.WholeSeconds(),
+                                        managerLogic.score);
+    }
+    commandUpdater.Update();
+}
+
+} // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+// A whole card table without a screen: the stage manager with every double it
+// talks to, the settings and statistics, a frame clock and deal tables made by
+// the engine's solver and written in the stored text format.
+
+#include <memory>
+#include <string>
+
+#include "game/FrameClock.h"
+#include "game/StageManager.h"
+#include "game/StoredDealSource.h"
+#include "game/doubles/RecordingTargets.h"
+#include "game/doubles/ScreenDoubles.h"
+#include "game/doubles/ViewDouble.h"
+#include "storage/GameSettings.h"
+#include "storage/StatsSettings.h"
+
+namespace gametest {
+
+/// A deal table text of count solved deals, the same for the same seed.
+std::string MakeDealTable(bool isOneCard, int count, std::uint64_t seed);
+
+/// Everything a game needs, wired together; settings start as on a first run.
+class GameTable {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    GameTable();
+    ~GameTable();
+
+    /// One frame: due waits, the stage manager's step, flights, the end of the frame.
+    void Frame(float dt = kFrame);
+    /// Frames for this many seconds.
+    void Run(double seconds);
+    /// Frames until no card flies and the timed player is idle (at most max frames).
+    void Settle(int max = 2000);
+    /// A new deal from the tables, dealt and settled.
+    void Deal();
+    /// The engine of the game on the table.
+    SolitaireEngine::Solitaire& Engine() const { return *stage->GetSolitaire(); }
+    /// "" when the view and the engine agree.
+    std::string Drift() const { return view.DifferenceFrom(Engine()); }
+
+    storage::GameSettings settings;
+    storage::StatsSettings stats;
+    game::FrameClock clock;
+    RecordingSavedGame saved;
+    ViewDouble view{&saved};
+    HudDouble hud;
+    PopUpDouble popups;
+    FlowDouble flow;
+    SoundDouble sound;
+    AdvertsDouble adverts;
+    std::unique_ptr<game::StoredDealSource> deals;
+    int settingsWrites = 0;
+    std::unique_ptr<game::StageManager> stage;
+};
+
+} // namespace gametest
