@@ -4,15 +4,16 @@
 
 #include "engine/search/DealShuffle.h"
 #include "engine/search/DealSolver.h"
+#include "engine/search/EngineReplay.h"
 #include "engine/search/PositionText.h"
-#include "engine/search/ReplayCheck.h"
 
 namespace {
 
 using namespace SolitaireEngine::Search;
 using SearchTest::DealOf;
 using SearchTest::PositionOf;
-using SearchTest::ReplayLine;
+using SearchTest::ReplayDeal;
+using SearchTest::ReplayPosition;
 
 constexpr int kUnlimited = SearchRules::kUnlimited;
 
@@ -52,9 +53,8 @@ TEST_P(KnownAnswerTest, SolverFindsTheKnownAnswer) {
     ASSERT_EQ(result.verdict, c.verdict);
     if (c.verdict == Verdict::Winnable) {
         EXPECT_EQ(result.recycles, c.recycles);
-        const auto report = ReplayLine(position, c.drawCount, c.recycleLimit, result.line);
+        const auto report = ReplayPosition(position, c.drawCount, c.recycleLimit, result.line);
         EXPECT_EQ(report.error, "");
-        EXPECT_TRUE(report.won);
         EXPECT_EQ(report.recycles, result.recycles);
     } else {
         EXPECT_TRUE(result.line.empty());
@@ -122,13 +122,11 @@ const char* kStuckDeck = "4S 8D 8C 8S 9H 9D 9C 9S TH TD TC TS JH JD JC JS QH QD 
 TEST(DealSolverTest, FullDealsWithKnownAnswers) {
     for (int drawCount : {1, 3}) {
         SCOPED_TRACE(drawCount);
-        const auto sorted = SearchPosition::FromDeal(DealOf(kSortedPiles, kSortedDeck));
-        const SearchResult won = SolveWith(sorted, drawCount, 0);
+        const auto sortedDeal = DealOf(kSortedPiles, kSortedDeck);
+        const SearchResult won = SolveWith(SearchPosition::FromDeal(sortedDeal), drawCount, 0);
         ASSERT_EQ(won.verdict, Verdict::Winnable);
         EXPECT_EQ(won.recycles, 0);
-        const auto report = ReplayLine(sorted, drawCount, 0, won.line);
-        EXPECT_EQ(report.error, "");
-        EXPECT_TRUE(report.won);
+        EXPECT_EQ(ReplayDeal(sortedDeal, drawCount, 0, won.line).error, "");
 
         const auto stuck = SearchPosition::FromDeal(DealOf(kStuckPiles, kStuckDeck));
         EXPECT_EQ(SolveWith(stuck, drawCount, kUnlimited).verdict, Verdict::Unwinnable);
@@ -172,14 +170,14 @@ TEST(DealSolverTest, RandomDealsReplayAndAgreeAcrossLimits) {
     for (int drawCount : {1, 3}) {
         for (std::uint64_t seed = 100; seed < 104; ++seed) {
             SCOPED_TRACE("draw " + std::to_string(drawCount) + " seed " + std::to_string(seed));
-            const auto position = SearchPosition::FromDeal(ShuffledDeal(seed));
+            const auto deal = ShuffledDeal(seed);
+            const auto position = SearchPosition::FromDeal(deal);
             Verdict previous = Verdict::Undecided;
             for (int limit : {0, 2, kUnlimited}) {
                 const SearchResult result = SolveWith(position, drawCount, limit, 0.25);
                 if (result.verdict == Verdict::Winnable) {
-                    const auto report = ReplayLine(position, drawCount, limit, result.line);
+                    const auto report = ReplayDeal(deal, drawCount, limit, result.line);
                     EXPECT_EQ(report.error, "");
-                    EXPECT_TRUE(report.won);
                     EXPECT_EQ(report.recycles, result.recycles);
                 }
                 if (previous == Verdict::Winnable) {
@@ -191,6 +189,31 @@ TEST(DealSolverTest, RandomDealsReplayAndAgreeAcrossLimits) {
             }
         }
     }
+}
+
+// The replay the tests rely on must catch a broken line: tampered copies of a winning line
+// (a draw dropped, a recycle dropped, a turn dropped, a limit exceeded) all fail.
+TEST(DealSolverTest, ReplayRejectsTamperedLines) {
+    const SearchPosition position = PositionOf(kHeartPiles, "2H 3H AH");
+    const SearchResult result = SolveWith(position, 1, kUnlimited);
+    ASSERT_EQ(result.verdict, Verdict::Winnable);
+    ASSERT_EQ(ReplayPosition(position, 1, kUnlimited, result.line).error, "");
+    auto without = [&result](LineActionKind kind) {
+        std::vector<LineAction> line = result.line;
+        for (auto it = line.begin(); it != line.end(); ++it) {
+            if (it->kind == kind) {
+                line.erase(it);
+                break;
+            }
+        }
+        return line;
+    };
+    EXPECT_NE(ReplayPosition(position, 1, kUnlimited, without(LineActionKind::DrawOne)).error, "");
+    EXPECT_NE(ReplayPosition(position, 1, kUnlimited, without(LineActionKind::ReverseDeck)).error,
+              "");
+    EXPECT_NE(ReplayPosition(position, 1, kUnlimited, without(LineActionKind::TurnCard)).error, "");
+    EXPECT_NE(ReplayPosition(position, 1, 0, result.line).error, "");
+    EXPECT_NE(ReplayPosition(position, 3, kUnlimited, result.line).error, "");
 }
 
 } // namespace
