@@ -219,6 +219,17 @@ void EventSystem::HandleText(const std::string& utf8) {
         Selected(), "OnTextInput", [&](IKeyboardHandler& h) { h.OnTextInput(utf8); }, guard_);
 }
 
+bool EventSystem::WantsTextInput() const {
+    Node* n = Selected();
+    if (!n)
+        return false;
+    for (std::size_t i = 0; i < n->ComponentCount(); ++i)
+        if (dynamic_cast<IKeyboardHandler*>(n->ComponentAt(i)) &&
+            n->ComponentAt(i)->IsActiveAndEnabled())
+            return true;
+    return false;
+}
+
 void EventSystem::SetSelected(Node* node) {
     Node* old = Selected();
     if (old == node)

@@ -50,6 +50,9 @@ public:
     /// Gives keyboard focus to a node (null: nobody).
     void SetSelected(Node* node);
 
+    /// True while the selected node takes typed text (the backend shows a keyboard).
+    bool WantsTextInput() const;
+
     /// True while any pointer is down.
     bool AnyPointerDown() const { return !pointers_.empty(); }
 
