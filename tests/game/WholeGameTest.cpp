@@ -236,13 +236,15 @@ TEST_P(RandomPlayKeepsTheHalvesTogether, AndUndoingEverythingGivesBackTheDeal) {
     }
 }
 
+std::string CaseName(const ::testing::TestParamInfo<PropertyCase>& info) {
+    static const char* const modes[] = {"Standard", "Vegas", "CumulativeVegas"};
+    return std::string(info.param.isOneCard ? "OneCard" : "ThreeCards") +
+           modes[static_cast<int>(info.param.mode)];
+}
+
 INSTANTIATE_TEST_SUITE_P(ManyDeals, RandomPlayKeepsTheHalvesTogether,
                          ::testing::Values(PropertyCase{true, ScoringMode::Standard, 1},
                                            PropertyCase{false, ScoringMode::Standard, 2},
                                            PropertyCase{true, ScoringMode::Vegas, 3},
                                            PropertyCase{false, ScoringMode::CumulativeVegas, 4}),
-                         [](const auto& info) {
-                             const char* modes[] = {"Standard", "Vegas", "CumulativeVegas"};
-                             return std::string(info.param.isOneCard ? "OneCard" : "ThreeCards") +
-                                    modes[static_cast<int>(info.param.mode)];
-                         });
+                         CaseName);
