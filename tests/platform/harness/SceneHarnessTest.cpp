@@ -100,6 +100,9 @@ TEST_F(SceneHarnessTest, ATapOnANodeGoesThroughThePlatformAndRedrawsOnlyThen) {
     EXPECT_EQ(h.Host().Draws(), drawn + 1);
     EXPECT_THAT(PixelAt(h.ScreenCentre("Button")).r, 255);
     EXPECT_THAT(PixelAt({10, 10}).g, 110);
+
+    h.TapNode("Button", 1); // a finger takes the same path
+    EXPECT_EQ(pad->clicks, 2);
 }
 
 TEST_F(SceneHarnessTest, HiddenOrMissingNodesCannotBeTapped) {
@@ -153,6 +156,20 @@ TEST_F(SceneHarnessTest, ScreenshotsAreWrittenEvenWhenNothingChanged) {
     EXPECT_GT(fs::file_size(dir / "a.png"), 100u);
     EXPECT_FALSE(h.Screenshot(dir / "missing" / "b.png"));
     fs::remove_all(dir);
+}
+
+TEST(SceneHarnessDesktop, AResizedWindowResizesTheSceneAndTurnsItUpright) {
+    HarnessOptions options;
+    options.profile = "desktop";
+    SceneHarness h(options);
+    EXPECT_EQ(h.Host().Device().ScreenOrientation(), DeviceOrientation::LandscapeLeft);
+    h.Host().Resize(700, 1000);
+    h.StepFrames(1);
+    EXPECT_EQ(h.GetScene().ScreenSize().x, 700);
+    EXPECT_EQ(h.GetScene().ScreenSize().y, 1000);
+    EXPECT_EQ(h.Host().Renderer().Height(), 1000);
+    EXPECT_EQ(h.Host().Device().SensorOrientation(), DeviceOrientation::Portrait);
+    EXPECT_EQ(h.Host().Device().ScreenOrientation(), DeviceOrientation::Portrait);
 }
 
 // ---- the script ------------------------------------------------------------------------------
