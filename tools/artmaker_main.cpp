@@ -6,8 +6,11 @@
 //   artmaker --sheet /tmp/cards.png      (sample cards to look at, not packaged)
 //   artmaker --board /tmp/all.png [--board-prefix images/ui/]   (every picture on a grid)
 //   artmaker --table /tmp/table.png [--lying] [--look STYLE BACK BACKGROUND]
+//   artmaker --window /tmp/result.png [--window-kind result|calendar|settings]
 
 #include "tools/art/ArtMaker.h"
+#include "tools/art/Mockups.h"
+#include "tools/art/TextPainter.h"
 
 #include <CLI/CLI.hpp>
 
@@ -23,6 +26,8 @@ int main(int argc, char** argv) {
     std::string table;
     bool lying = false;
     std::vector<int> look{0, 0, 0};
+    std::string window;
+    std::string windowKind = "result";
     std::string boardPrefix = "images/";
     app.add_option("--out", out, "images folder to write (assets/images)");
     app.add_option("--settings", settings, "image settings record to write");
@@ -32,8 +37,12 @@ int main(int argc, char** argv) {
     app.add_option("--table", table, "table mock-up PNG to write, for looking at");
     app.add_flag("--lying", lying, "the mock-up lies (2340 x 1080) instead of standing");
     app.add_option("--look", look, "face style, back and background of the mock-up")->expected(3);
+    app.add_option("--window", window, "window mock-up PNG to write, for looking at");
+    app.add_option("--window-kind", windowKind, "result, calendar or settings")
+        ->check(CLI::IsMember({"result", "calendar", "settings"}));
     CLI11_PARSE(app, argc, argv);
-    if (out.empty() && settings.empty() && sheet.empty() && board.empty() && table.empty()) {
+    if (out.empty() && settings.empty() && sheet.empty() && board.empty() && table.empty() &&
+        window.empty()) {
         std::cerr << app.help();
         return 2;
     }
@@ -61,9 +70,18 @@ int main(int argc, char** argv) {
             art::WriteTableMock(table, !lying, look[0], look[1], look[2]);
             std::cout << "artmaker: wrote " << table << "\n";
         }
+        if (!window.empty()) {
+            const art::WindowMock kind = windowKind == "calendar"   ? art::WindowMock::Calendar
+                                         : windowKind == "settings" ? art::WindowMock::Settings
+                                                                    : art::WindowMock::Result;
+            art::WriteWindowMock(window, kind);
+            std::cout << "artmaker: wrote " << window << "\n";
+        }
     } catch (const std::exception& e) {
         std::cerr << "artmaker: " << e.what() << "\n";
+        art::ReleaseTextCaches();
         return 1;
     }
+    art::ReleaseTextCaches();
     return 0;
 }

@@ -217,6 +217,24 @@ void DrawBestTimeBurst(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
+void DrawDayMedalMark(cairo_t* cr, double w, double h) {
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 2;
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_pattern_t* p = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
+    AddStop(p, 0, palette::GoldLight);
+    AddStop(p, 0.5, palette::Gold);
+    AddStop(p, 1, palette::GoldDark);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    cairo_set_line_width(cr, r * 0.1);
+    SetColor(cr, palette::GoldDark);
+    cairo_stroke(cr);
+    StarPath(cr, cx, cy + r * 0.04, r * 0.6, r * 0.26, 5);
+    SetColor(cr, palette::White);
+    cairo_fill(cr);
+}
+
 void DrawCupMark(cairo_t* cr, double w, double h) {
     Handles(cr, w, h);
     cairo_set_line_width(cr, w * 0.08);

@@ -22,6 +22,9 @@ void DrawLaurel(cairo_t* cr, double w, double h);
 /// Gold rays behind a new best time.
 void DrawBestTimeBurst(cairo_t* cr, double w, double h);
 
+/// The small gold mark of a won day on the calendar: a coin with a star.
+void DrawDayMedalMark(cairo_t* cr, double w, double h);
+
 /// The small cup beside a result line.
 void DrawCupMark(cairo_t* cr, double w, double h);
 

@@ -178,6 +178,7 @@ void AddInterface(std::vector<PictureSpec>& out) {
             Alpha::Transparent, false, {32, 32, 32, 32});
     }
     Add(out, names::Ui("calendar_halo"), 160, 160, DrawHalo);
+    Add(out, names::Ui("calendar_medal_mark"), 64, 64, DrawDayMedalMark);
     Add(out, names::Ui("progress_track"), 128, 40, DrawProgressTrack, Alpha::Transparent, false,
         {20, 20, 20, 20});
     Add(out, names::Ui("progress_fill"), 128, 40, DrawProgressFill, Alpha::Transparent, false,

@@ -82,4 +82,9 @@ double DrawText(cairo_t* cr, const std::string& text, const Font& font, const Te
     return size;
 }
 
+void ReleaseTextCaches() {
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+}
+
 } // namespace art

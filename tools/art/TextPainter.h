@@ -42,4 +42,8 @@ double TextInkPath(cairo_t* cr, const std::string& text, const Font& font, const
 double DrawText(cairo_t* cr, const std::string& text, const Font& font, const TextBox& box,
                 Rgba color);
 
+/// Frees the font caches pango, cairo and fontconfig keep for the life of the
+/// process, so a leak checker sees a clean exit; text can be drawn again afterwards.
+void ReleaseTextCaches();
+
 } // namespace art

@@ -4,6 +4,7 @@
 
 #include "tools/art/ArtMaker.h"
 #include "tools/art/PictureCatalog.h"
+#include "tools/art/TextPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,7 @@ protected:
         art::WritePictures(*catalog_, *made_);
     }
     static void TearDownTestSuite() {
+        art::ReleaseTextCaches();
         fs::remove_all(*made_);
         delete made_;
         delete catalog_;
