@@ -51,6 +51,9 @@ public:
     /// Starts answering (after the handlers are set); connections made earlier wait in the backlog.
     void Start() {
         thread_ = std::thread([this] { server.listen_after_bind(); });
+        // stop() is a no-op until the accept loop runs, so make sure it does before going on
+        while (!server.is_running())
+            std::this_thread::yield();
     }
 
     /// "http://127.0.0.1:PORT" followed by path.
