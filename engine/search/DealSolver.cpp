@@ -8,6 +8,12 @@ DealSolver::DealSolver(const SearchRules& rules, const SearchBudget& budget)
     : rules_(rules), budget_(budget), generator_(rules), table_(budget.tableBytes),
       moves_(static_cast<std::size_t>(budget.maxDepth + 1) * MoveGenerator::kMaxMoves),
       path_(static_cast<std::size_t>(budget.maxDepth + 1)) {
+    SetRules(rules);
+}
+
+void DealSolver::SetRules(const SearchRules& rules) {
+    rules_ = rules;
+    generator_ = MoveGenerator(rules);
     // With one card drawn at a time and no recycle limit, every deck card is always in
     // reach, so where the waste ends makes no difference to the position.
     withCursor_ = !(rules.drawCount == 1 && rules.recycleLimit == SearchRules::kUnlimited);

@@ -21,6 +21,9 @@ public:
     /// A solver for `rules` that stays within `budget`.
     DealSolver(const SearchRules& rules, const SearchBudget& budget);
 
+    /// Changes the rules for the next searches (the buffers stay).
+    void SetRules(const SearchRules& rules);
+
     /// Searches the position; throws std::invalid_argument for an impossible position.
     SearchResult Solve(const SearchPosition& position);
 

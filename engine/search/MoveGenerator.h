@@ -15,8 +15,8 @@ public:
     /// Room a caller must provide for one call of Generate.
     static constexpr int kMaxMoves = 224;
 
-    /// The rules and the recycles already used on the current line.
-    MoveGenerator(const SearchRules& rules) : rules_(rules) {}
+    /// A generator for the given rules.
+    explicit MoveGenerator(const SearchRules& rules) : rules_(rules) {}
 
     /// Writes the moves of `state` to `out` and returns how many. When a card can go to a
     /// foundation without ever being missed (see IsSafeHome), that one move is the only

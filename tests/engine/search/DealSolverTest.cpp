@@ -5,12 +5,11 @@
 #include "engine/search/DealShuffle.h"
 #include "engine/search/DealSolver.h"
 #include "engine/search/EngineReplay.h"
-#include "engine/search/PositionText.h"
+#include "engine/search/KnownDeals.h"
 
 namespace {
 
 using namespace SolitaireEngine::Search;
-using SearchTest::DealOf;
 using SearchTest::PositionOf;
 using SearchTest::ReplayDeal;
 using SearchTest::ReplayPosition;
@@ -96,39 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
                     0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A full deal with the low cards in the deck in suit order and the high ones on the
-// tableau, each pile rising towards its bottom: it plays out in one pass.
-const std::vector<std::string> kSortedPiles = {"7C",
-                                               "8D 7D",
-                                               "9H 8H 7H",
-                                               "KH QH JH TH",
-                                               "KD QD JD TD 9D",
-                                               "KC QC JC TC 9C 8C",
-                                               "KS QS JS TS 9S 8S 7S"};
-const char* kSortedDeck = "AH AD AC AS 2H 2D 2C 2S 3H 3D 3C 3S 4H 4D 4C 4S 5H 5D 5C 5S 6H 6D "
-                          "6C 6S";
-
-// A full deal with no move at all: the aces and threes lie face down, the tops are the
-// twos and three fours, and nothing in the deck fits on them.
-const std::vector<std::string> kStuckPiles = {"2H",
-                                              "AH 2D",
-                                              "AD AC 2C",
-                                              "AS 3H 3D 2S",
-                                              "3C 3S 5H 5D 4H",
-                                              "5C 5S 6H 6D 6C 4D",
-                                              "6S 7H 7D 7C 7S 8H 4C"};
-const char* kStuckDeck = "4S 8D 8C 8S 9H 9D 9C 9S TH TD TC TS JH JD JC JS QH QD QC QS KH KD KC KS";
-
 TEST(DealSolverTest, FullDealsWithKnownAnswers) {
     for (int drawCount : {1, 3}) {
         SCOPED_TRACE(drawCount);
-        const auto sortedDeal = DealOf(kSortedPiles, kSortedDeck);
+        const auto sortedDeal = SearchTest::SortedDeal();
         const SearchResult won = SolveWith(SearchPosition::FromDeal(sortedDeal), drawCount, 0);
         ASSERT_EQ(won.verdict, Verdict::Winnable);
         EXPECT_EQ(won.recycles, 0);
         EXPECT_EQ(ReplayDeal(sortedDeal, drawCount, 0, won.line).error, "");
 
-        const auto stuck = SearchPosition::FromDeal(DealOf(kStuckPiles, kStuckDeck));
+        const auto stuck = SearchPosition::FromDeal(SearchTest::StuckDeal());
         EXPECT_EQ(SolveWith(stuck, drawCount, kUnlimited).verdict, Verdict::Unwinnable);
     }
 }
