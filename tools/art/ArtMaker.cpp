@@ -2,15 +2,9 @@
 
 #include "tools/art/BackgroundPainter.h"
 #include "tools/art/CardBackPainter.h"
-#include "tools/art/CardComposer.h"
-#include "tools/art/CardPartsPainter.h"
 #include "tools/art/FaceStyle.h"
-#include "tools/art/IconPainter.h"
 #include "tools/art/Palette.h"
-#include "tools/art/TextPainter.h"
-#include "tools/art/UiPainter.h"
 
-#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 

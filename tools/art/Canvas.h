@@ -14,10 +14,13 @@ class Canvas {
 public:
     /// A transparent canvas of the given size in pixels.
     Canvas(int width, int height);
+    /// Frees the context and the surface.
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
+    /// Takes over another canvas, which is left empty.
     Canvas(Canvas&& other) noexcept;
+    /// Swaps with another canvas.
     Canvas& operator=(Canvas&& other) noexcept;
 
     /// The drawing context.

@@ -137,7 +137,8 @@ void DrawCourt(cairo_t* cr, double w, double h, Court court, const CourtLook& lo
         pen.Fill(Hex(0xFAFAF5));
         for (int i = -2; i <= 2; ++i) {
             const double x = cx + i * shoulder * 0.36;
-            const double y = neckY + r * (0.62 + 0.08 * std::abs(i) * (i % 2 == 0 ? 0 : 1));
+            // Ermine tails; the odd ones sit a little lower on the curved cape.
+            const double y = neckY + r * (std::abs(i) % 2 == 1 ? 0.70 : 0.62);
             cairo_move_to(cr, x, y - r * 0.12);
             cairo_line_to(cr, x + r * 0.07, y + r * 0.1);
             cairo_line_to(cr, x - r * 0.07, y + r * 0.1);

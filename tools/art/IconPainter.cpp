@@ -157,7 +157,7 @@ void Pause(cairo_t* cr) {
 }
 
 void Speed(cairo_t* cr, const char* digit) {
-    // Two fast-forward chevrons above the factor.
+    // The speed factor as a times sign and a digit.
     Font font{"DejaVu Sans", true, false};
     cairo_new_path(cr);
     TextInkPath(cr, std::string("\u00D7") + digit, font, TextBox{10, 18, 80, 64, 0.5, 0.5, ""});

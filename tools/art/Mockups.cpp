@@ -1,7 +1,6 @@
 #include "tools/art/Mockups.h"
 
 #include "tools/art/ArtMaker.h"
-#include "tools/art/AwardPainter.h"
 #include "tools/art/BackgroundPainter.h"
 #include "tools/art/CardBackPainter.h"
 #include "tools/art/CardComposer.h"
