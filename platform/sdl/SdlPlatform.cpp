@@ -26,8 +26,11 @@ namespace {
 // Start-up and shut-down of the SDL libraries this platform uses, reference counted by SDL.
 struct SdlLibraries {
     explicit SdlLibraries(bool headless) {
-        if (headless)
+        if (headless) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            // No GL behind the offscreen window: its drivers are neither needed nor clean to unload.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         // Touches arrive as touches, clicks as clicks: no made-up doubles either way.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
