@@ -1,0 +1,52 @@
+// The random helpers: the shuffle must give every order equally often (a biased or
+// never-identity shuffle would skew the generated deals).
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/Utils.h"
+
+namespace {
+
+using SolitaireEngine::Utility::Utils;
+
+TEST(UtilsTest, ShuffleListGivesEveryOrderOfThreeAboutEquallyOften) {
+    Utils utils(17);
+    std::map<std::vector<int>, int> seen;
+    const int rounds = 6000;
+    for (int i = 0; i < rounds; ++i) {
+        std::vector<int> list = {0, 1, 2};
+        std::vector<int>& same = utils.ShuffleList(list);
+        EXPECT_EQ(&same, &list);
+        ++seen[list];
+    }
+    ASSERT_EQ(seen.size(), 6u);
+    for (const auto& [order, count] : seen) {
+        EXPECT_NEAR(count, rounds / 6, 150) << order[0] << order[1] << order[2];
+    }
+}
+
+TEST(UtilsTest, NextIndexStaysInRangeAndReachesBothEnds) {
+    Utils utils(3);
+    bool low = false;
+    bool high = false;
+    for (int i = 0; i < 1000; ++i) {
+        int r = utils.NextIndex(7);
+        ASSERT_GE(r, 0);
+        ASSERT_LT(r, 7);
+        low = low || r == 0;
+        high = high || r == 6;
+    }
+    EXPECT_TRUE(low && high);
+}
+
+TEST(UtilsTest, AddToAppendsInOrderAndCounterStartsAtOne) {
+    Utils utils(1);
+    std::vector<int> to = {1};
+    EXPECT_EQ(utils.AddTo(std::vector<int>{2, 3}, to), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(utils.GenerateUniqueID(), 1);
+    EXPECT_EQ(utils.GenerateUniqueID(), 2);
+}
+
+} // namespace
