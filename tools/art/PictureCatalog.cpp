@@ -207,6 +207,7 @@ void AddInterface(std::vector<PictureSpec>& out) {
     Add(out, "images/awards/cup_mark", 64, 64, DrawCupMark);
     Add(out, "images/effects/best_time", 384, 384, DrawBestTimeBurst);
     Add(out, "images/logo/splash", 1024, 640, DrawSplashLogo);
+    Add(out, "images/logo/app_icon", 256, 256, DrawAppIcon);
 }
 
 } // namespace

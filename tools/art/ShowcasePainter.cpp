@@ -60,6 +60,24 @@ void DrawSplashLogo(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
+void DrawAppIcon(cairo_t* cr, double w, double h) {
+    const double r = w * 0.22;
+    RoundedRectPath(cr, w * 0.02, h * 0.02, w * 0.96, h * 0.96, r);
+    cairo_pattern_t* felt =
+        cairo_pattern_create_radial(w * 0.5, h * 0.4, 0, w * 0.5, h * 0.5, w * 0.7);
+    AddStop(felt, 0, Hex(0x2F9460));
+    AddStop(felt, 1, Hex(0x0C4026));
+    cairo_set_source(cr, felt);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(felt);
+    cairo_set_line_width(cr, w * 0.025);
+    SetColor(cr, palette::Gold);
+    cairo_stroke(cr);
+    const FaceStyle& style = FaceStyles().back();
+    FannedCard(cr, w * 0.47, h * 0.86, w * 0.42, -0.22, style, 0, 0);
+    FannedCard(cr, w * 0.53, h * 0.88, w * 0.42, 0.16, style, 3, 0);
+}
+
 void DrawFacePreview(cairo_t* cr, double w, double h, const FaceStyle& style) {
     // The fan fills the tile: the upright middle card is 90 % of its height.
     const double cardW = std::min(w * 0.44, h * 0.90 / (kCardHeight / kCardWidth));

@@ -11,6 +11,9 @@ namespace art {
 /// The splash picture: four aces fanned behind the game's name.
 void DrawSplashLogo(cairo_t* cr, double w, double h);
 
+/// The application's icon: an ace on a felt tile.
+void DrawAppIcon(cairo_t* cr, double w, double h);
+
 /// A preview of a face style: three fanned cards on a transparent ground.
 void DrawFacePreview(cairo_t* cr, double w, double h, const FaceStyle& style);
 
