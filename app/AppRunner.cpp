@@ -51,6 +51,7 @@ int RunWindow(const AppOptions& options, const std::filesystem::path& assets) {
     platform::SdlPlatformOptions p;
     p.profile = platform::FindDeviceProfile(options.device);
     p.softwareRenderer = options.software;
+    p.screenshotDir = options.screenshotDir;
     platform::SdlPlatform window(p, store);
     platform::Scene scene(window.Device().ScreenWidth(), window.Device().ScreenHeight());
     BuildDemoScene(scene, window.Device());

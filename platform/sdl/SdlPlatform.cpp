@@ -28,7 +28,8 @@ struct SdlLibraries {
     explicit SdlLibraries(bool headless) {
         if (headless) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-            // No GL behind the offscreen window: its drivers are neither needed nor clean to unload.
+            // No GL behind the offscreen window: its drivers are neither needed nor clean to
+            // unload.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
         // Touches arrive as touches, clicks as clicks: no made-up doubles either way.
@@ -160,6 +161,10 @@ struct SdlPlatform::Impl {
                 LogInfo("device", "turned to orientation {}", int(device.SensorOrientation()));
                 continue;
             }
+            if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F12 && !ev.key.repeat) {
+                RequestShot();
+                continue;
+            }
             input.Translate(ev, device.ScreenWidth(), device.ScreenHeight(), out);
         }
         while (!queued.empty()) {
@@ -168,6 +173,23 @@ struct SdlPlatform::Impl {
         }
         for (const InputEvent& e : out)
             sink(e);
+    }
+
+    // The next free "shot-N.png" in the screenshot folder, captured at the next frame.
+    void RequestShot() {
+        if (options.screenshotDir.empty())
+            return;
+        std::error_code ec;
+        std::filesystem::create_directories(options.screenshotDir, ec);
+        for (int n = 1; n < 100000; ++n) {
+            const std::filesystem::path file =
+                options.screenshotDir / ("shot-" + std::to_string(n) + ".png");
+            if (!std::filesystem::exists(file, ec)) {
+                capture = shotFile = file;
+                shotRequested = true;
+                return;
+            }
+        }
     }
 
     void Inject(const InputEvent& e) {
@@ -193,6 +215,8 @@ struct SdlPlatform::Impl {
     std::deque<InputEvent> queued;
     std::optional<std::filesystem::path> capture;
     bool captureSaved = false;
+    bool shotRequested = false; // F12: the frame is drawn even when nothing changed
+    std::filesystem::path shotFile;
 
     ~Impl() { renderer.reset(); }
 };
@@ -268,19 +292,33 @@ void SdlPlatform::Run(IFrameClient& client) {
     SteadyClock clock;
     FrameLoop loop(client, clock);
     constexpr double kFrame = 1.0 / 60.0;
-    while (!loop.QuitRequested()) {
+    for (;;) {
         const double start = clock.Seconds();
-        PollEvents([&](const InputEvent& e) { loop.Deliver(e); });
-        if (loop.QuitRequested())
+        const std::uint64_t drawnBefore = loop.Draws();
+        if (!Tick(loop))
             break;
-        const FrameResult frame = loop.Iterate(*this);
         // An idle or hidden window sleeps until the next frame is due or input arrives.
-        if (!frame.drawn || !impl_->options.vsync) {
+        if (loop.Draws() == drawnBefore || !impl_->options.vsync) {
             const double left = (loop.Paused() ? 0.25 : kFrame) - (clock.Seconds() - start);
             if (left > 0)
                 WaitForEvent(int(left * 1000));
         }
     }
+}
+
+bool SdlPlatform::Tick(FrameLoop& loop) {
+    PollEvents([&](const InputEvent& e) { loop.Deliver(e); });
+    if (loop.QuitRequested())
+        return false;
+    loop.Iterate(*this);
+    if (impl_->shotRequested) {
+        impl_->shotRequested = false;
+        if (impl_->capture) // not taken by a frame drawn anyway
+            loop.ForceDraw(*this);
+        LogInfo("sdl", "screenshot {}{}", impl_->shotFile.string(),
+                LastCaptureSaved() ? "" : " failed");
+    }
+    return true;
 }
 
 } // namespace platform

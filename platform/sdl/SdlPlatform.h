@@ -4,6 +4,7 @@
 // screen of a device profile. A phone or tablet profile keeps its own pixels
 // (the window is scaled down to fit a desktop display; the headless mode
 // draws at full size); a desktop profile follows its resizable window.
+// Two keys are the desk's own: F5 turns the simulated device, F12 saves a screenshot.
 // This header needs no SDL header, so the harness and the app stay free of it.
 
 #include "platform/AssetStore.h"
@@ -27,6 +28,7 @@ struct SdlPlatformOptions {
     bool vsync = true;               ///< wait for the display between frames (visible windows)
     bool singleTouch = false;        ///< one pointer at a time
     std::string title = "Solitaire"; ///< the window title
+    std::filesystem::path screenshotDir; ///< F12 saves the screen here ("shot-N.png"); empty: off
 };
 
 /// Window, renderer and input of the running game; also the surface frames are drawn on.
@@ -61,6 +63,9 @@ public:
 
     /// Runs client in real time until a Quit event.
     void Run(IFrameClient& client);
+    /// One pass of the real-time loop: input, a frame, a screenshot the player asked
+    /// for. A browser calls it once per animation frame; false once the game quits.
+    bool Tick(FrameLoop& loop);
 
     // ---- IFrameSurface ------------------------------------------------------
     IRenderer& Renderer() override;
