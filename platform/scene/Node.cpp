@@ -1,5 +1,7 @@
 #include "platform/scene/Node.h"
 
+#include "platform/Log.h"
+
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
@@ -147,6 +149,23 @@ void Node::MarkDestroyed() {
         c->MarkDestroyed();
 }
 
+void Node::RunDestroyHooks() {
+    for (auto& c : components_) {
+        if (c->destroyedHookRun_)
+            continue;
+        c->destroyedHookRun_ = true;
+        try {
+            c->OnDestroy();
+        } catch (const std::exception& e) {
+            LogError("scene", "OnDestroy: {}", e.what());
+        } catch (...) {
+            LogError("scene", "OnDestroy: unknown exception");
+        }
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->RunDestroyHooks();
+}
+
 void Node::Destroy() {
     if (destroyed_)
         return;
@@ -154,9 +173,13 @@ void Node::Destroy() {
         throw std::logic_error("Destroy: the scene root cannot be destroyed");
     MarkDestroyed();
     Touch();
-    if (scene_)
+    if (scene_) {
         scene_->QueueDestroy(this);
-    else if (parent_)
+        return;
+    }
+    // Outside a scene there is no frame to wait for.
+    RunDestroyHooks();
+    if (parent_)
         Detach().reset();
     // A detached root stays with its owner, marked destroyed.
 }

@@ -206,6 +206,7 @@ private:
     void EnterScene(Scene* scene);
     void LeaveScene();
     void MarkDestroyed();
+    void RunDestroyHooks();
     Vec2 ParentSize() const;
     Vec2 ParentPivot() const;
     std::unique_ptr<Node> CloneInto(CloneMap& map) const;

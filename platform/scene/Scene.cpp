@@ -36,7 +36,9 @@ Scene::Scene(int width, int height)
 }
 
 Scene::~Scene() {
-    // Components go before the scene's parts they might still call.
+    // Every component hears OnDestroy (class-wide instance fields are cleared
+    // there), then the tree goes before the scene's parts it might still call.
+    root_->RunDestroyHooks();
     root_.reset();
 }
 
@@ -117,18 +119,6 @@ void Scene::QueueDestroy(Node* node) {
     destroyQueue_.push_back(node);
 }
 
-void Scene::RunDestroyHooks(Node& node) {
-    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-        Component* c = node.ComponentAt(i);
-        if (c->destroyedHookRun_)
-            continue;
-        c->destroyedHookRun_ = true;
-        Guarded("OnDestroy", [&] { c->OnDestroy(); });
-    }
-    for (std::size_t i = 0; i < node.ChildCount(); ++i)
-        RunDestroyHooks(*node.Child(i));
-}
-
 void Scene::RemoveDestroyed() {
     while (!destroyQueue_.empty()) {
         std::vector<Node*> queue;
@@ -139,7 +129,7 @@ void Scene::RemoveDestroyed() {
             if (!n->Parent() || !n->Parent()->IsDestroyed())
                 tops.push_back(n);
         for (Node* n : tops)
-            RunDestroyHooks(*n);
+            n->RunDestroyHooks();
         for (Node* n : tops)
             if (n->Parent())
                 n->Detach().reset();

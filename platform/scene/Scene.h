@@ -39,6 +39,8 @@ public:
 
     /// The root node: it covers the screen, pivot at the lower-left corner.
     Node& Root() { return *root_; }
+    /// The root node, read-only.
+    const Node& Root() const { return *root_; }
     /// A node by path below the root ("Canvas/HUD/Menu"), or null.
     Node* Find(std::string_view path) const { return root_->Find(path); }
     /// The screen size in pixels.
@@ -52,6 +54,8 @@ public:
 
     /// Pointer and keyboard routing.
     EventSystem& Events() { return events_; }
+    /// Pointer and keyboard routing, read-only (hit-tests).
+    const EventSystem& Events() const { return events_; }
     /// The scene clock, routines and callbacks.
     Scheduler& Time() { return scheduler_; }
     /// Running tweens.
@@ -86,7 +90,6 @@ private:
     void QueueDestroy(Node* node);
     void StartPending();
     void RemoveDestroyed();
-    void RunDestroyHooks(Node& node);
     void DrawNode(Node& node, class DrawContext& context, const Affine2& parentWorld,
                   Vec2 parentSize, Vec2 parentPivot);
     void RunUpdates(bool fixed, double dt);

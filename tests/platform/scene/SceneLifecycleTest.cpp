@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,8 @@ private:
 constexpr double kFrame = 1.0 / 60.0;
 
 TEST(SceneLifecycle, StartRunsAfterTheCreatingCallAndBeforeTheFirstUpdate) {
+    Journal journal; // outlives the scene, whose teardown still writes to it
     Scene scene(100, 100);
-    Journal journal;
     Probe* creator = scene.Root().CreateChild("creator")->AddComponent<Probe>(&journal, "creator");
     scene.Step(kFrame);
     journal.clear();
@@ -60,8 +61,8 @@ TEST(SceneLifecycle, StartRunsAfterTheCreatingCallAndBeforeTheFirstUpdate) {
 }
 
 TEST(SceneLifecycle, InactiveComponentStartsWhenItsNodeIsShown) {
+    Journal journal; // outlives the scene, whose teardown still writes to it
     Scene scene(100, 100);
-    Journal journal;
     Node* node = scene.Root().CreateChild("hidden");
     node->SetActive(false);
     node->AddComponent<Probe>(&journal, "p");
@@ -74,8 +75,8 @@ TEST(SceneLifecycle, InactiveComponentStartsWhenItsNodeIsShown) {
 }
 
 TEST(SceneLifecycle, DestroyDuringUpdateTakesEffectAtTheSafePoint) {
+    Journal journal; // outlives the scene, whose teardown still writes to it
     Scene scene(100, 100);
-    Journal journal;
     Probe* killer = scene.Root().CreateChild("a")->AddComponent<Probe>(&journal, "a");
     Node* victim = scene.Root().CreateChild("b");
     victim->AddComponent<Probe>(&journal, "b");
@@ -99,10 +100,41 @@ TEST(SceneLifecycle, DestroyDuringUpdateTakesEffectAtTheSafePoint) {
     EXPECT_EQ(journal, (Journal{"a:update"}));
 }
 
+TEST(SceneLifecycle, OnDestroyRunsOnceHoweverTheNodeGoes) {
+    struct Case {
+        const char* name;
+        void (*end)(std::unique_ptr<Scene>&, Node& loose);
+    };
+    const Case cases[] = {
+        {"destroyed in the scene",
+         [](std::unique_ptr<Scene>& s, Node&) {
+             s->Find("n")->Destroy();
+             s->Step(kFrame);
+             s.reset();
+         }},
+        {"scene torn down", [](std::unique_ptr<Scene>& s, Node&) { s.reset(); }},
+        {"destroyed outside a scene",
+         [](std::unique_ptr<Scene>&, Node& loose) { loose.Child(0)->Destroy(); }},
+    };
+    for (const auto& c : cases) {
+        Journal journal;
+        auto scene = std::make_unique<Scene>(100, 100);
+        scene->Root().CreateChild("n")->AddComponent<Probe>(&journal, "n");
+        Node loose("loose");
+        loose.CreateChild("m")->AddComponent<Probe>(&journal, "m");
+        c.end(scene, loose);
+        const auto destroys =
+            std::count_if(journal.begin(), journal.end(), [](const std::string& e) {
+                return e.find(":destroy") != std::string::npos;
+            });
+        EXPECT_EQ(destroys, 1) << c.name;
+    }
+}
+
 TEST(SceneLifecycle, ExceptionsInHooksAreLoggedAndTheFrameGoesOn) {
     testing::LogCapture log;
+    Journal journal; // outlives the scene, whose teardown still writes to it
     Scene scene(100, 100);
-    Journal journal;
     Probe* bad = scene.Root().CreateChild("bad")->AddComponent<Probe>(&journal, "bad");
     scene.Root().CreateChild("good")->AddComponent<Probe>(&journal, "good");
     bad->onStart = [] { throw std::runtime_error("Asset can't found"); };
