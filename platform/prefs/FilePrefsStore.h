@@ -13,6 +13,9 @@
 
 namespace platform {
 
+/// The store's file name in the data folder.
+inline constexpr const char* kPrefsFileName = "prefs.json";
+
 /// IPrefsStore on one file, read once when made and written by each Save.
 class FilePrefsStore : public IPrefsStore {
 public:
