@@ -9,6 +9,10 @@
 
 #include <cstdlib>
 
+#ifdef __ANDROID__
+#include <jni.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -64,6 +68,20 @@ bool DesktopSystem::OpenUrl(const std::string& url) {
 }
 
 void DesktopSystem::MoveToBackground() {
+#ifdef __ANDROID__
+    // the activity's moveTaskToBack(true): the game keeps running behind the home screen
+    auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+    auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
+    if (env && activity) {
+        jclass type = env->GetObjectClass(activity);
+        if (jmethodID toBack = env->GetMethodID(type, "moveTaskToBack", "(Z)Z"))
+            env->CallBooleanMethod(activity, toBack, JNI_TRUE);
+        env->DeleteLocalRef(type);
+        env->DeleteLocalRef(activity);
+        return;
+    }
+    LogError(kLog, "no activity to send to the background");
+#endif
     // a desktop has no background to go to: the game quits as a closed window would
     SDL_Event quit{};
     quit.type = SDL_QUIT;
