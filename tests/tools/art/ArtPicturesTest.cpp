@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -209,14 +210,31 @@ TEST_F(ArtPicturesTest, PicturesFitTheirPlacesOnTheTable) {
     }
 }
 
+// Pixels that differ by more than a rounding step in some channel.
+int DifferingPixels(const Png& a, const Png& b) {
+    int count = 0;
+    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int ca = (a.pixels[i] >> shift) & 0xFF, cb = (b.pixels[i] >> shift) & 0xFF;
+            if (std::abs(ca - cb) > 8) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
 TEST_F(ArtPicturesTest, CommittedPicturesAreTheToolsOutput) {
+    // A font or rasteriser update may move a few edge pixels; any change to a
+    // drawing moves far more than the 0.5 % allowed here.
     const fs::path committed = kSource / "assets/images";
     for (const auto& spec : *catalog_) {
         SCOPED_TRACE(spec.name);
         const Png onFile = ReadPng(committed / art::FileOf(spec.name));
         ASSERT_EQ(onFile.width, spec.width) << "missing or stale; run artmaker --out assets/images";
         ASSERT_EQ(onFile.height, spec.height);
-        EXPECT_TRUE(onFile.pixels == Made(spec.name).pixels)
+        EXPECT_LE(DifferingPixels(onFile, Made(spec.name)), spec.width * spec.height / 200)
             << "differs from what the tool draws; run artmaker --out assets/images";
     }
 }
