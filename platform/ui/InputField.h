@@ -9,6 +9,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/NodeRef.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
 
 #include <functional>
 #include <string>
@@ -75,10 +76,5 @@ private:
     std::vector<std::function<void(const std::string&)>> onEndEdit_;
     bool editing_ = false;
 };
-
-/// UTF-8 to code points; a malformed byte becomes U+FFFD.
-std::u32string DecodeUtf8(const std::string& utf8);
-/// Code points to UTF-8.
-std::string EncodeUtf8(const std::u32string& chars);
 
 } // namespace platform
