@@ -1,10 +1,12 @@
 // dealtool: makes the stored deal tables, checks them, and shows a few deals.
 //   dealtool generate --draw one --count 1500 --seed 1 --output assets/deals/one_card.txt
-//   dealtool verify --draw one assets/deals/one_card.txt
+//   dealtool verify --draw one assets/deals/one_card.txt   (--draw is required: a line is
+//   only legal in its own draw mode)
 //   dealtool demo
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <iostream>
@@ -35,13 +37,20 @@ int Generate(const deal::GenerateOptions& options, const std::string& output) {
         run.progress = DrawProgress;
     }
     std::vector<std::string> records = deal::DealGenerator::Generate(run);
-    std::ofstream file(output, std::ios::binary | std::ios::trunc);
+    // Written beside the target first, so an interrupted run never leaves half a table.
+    std::string partial = output + ".part";
+    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
     for (const std::string& record : records) {
         file << record;
     }
     file.close();
-    if (!file) {
+    std::error_code error;
+    if (file) {
+        std::filesystem::rename(partial, output, error);
+    }
+    if (!file || error) {
         std::fprintf(stderr, "dealtool: cannot write %s\n", output.c_str());
+        std::filesystem::remove(partial, error);
         return 1;
     }
     std::printf("dealtool: %zu records written to %s\n", records.size(), output.c_str());
@@ -87,7 +96,9 @@ int main(int argc, char** argv) {
 
     std::string input;
     auto* verify = app.add_subcommand("verify", "replay every record of a table");
-    verify->add_option("--draw,-d", draw, "draw mode")->check(CLI::IsMember({"one", "three"}));
+    verify->add_option("--draw,-d", draw, "draw mode the table was made for")
+        ->required()
+        ->check(CLI::IsMember({"one", "three"}));
     verify->add_option("table", input, "table file to check")->required();
 
     int demoCount = 2;
