@@ -88,6 +88,31 @@ void GameTable::Settle(int max) {
     }
 }
 
+void GameTable::Arrange(const std::map<int, std::vector<Lay>>& layout) {
+    using SolitaireEngine::Model::Card;
+    Deal();
+    auto& holder = Engine().GetTable().Holder();
+    std::vector<bool> placed(53, false);
+    for (auto& pile : holder)
+        pile.Element().clear();
+    for (const auto& [pileId, cards] : layout) {
+        // The deck pile is -100 (stock, face down) and -300 (waste, face up) on screen.
+        const int index = pileId == -300 || pileId == -100 ? 0 : -pileId - 100;
+        for (const Lay& lay : cards) {
+            holder[static_cast<std::size_t>(index)].Element().push_back(
+                Card(lay.Id(), lay.rank, lay.suit, lay.up));
+            placed[static_cast<std::size_t>(lay.Id())] = true;
+        }
+    }
+    auto& deck = holder[0].Element();
+    std::vector<Card> stock;
+    for (int id = 1; id <= 52; ++id)
+        if (!placed[static_cast<std::size_t>(id)])
+            stock.push_back(Card(id, (id - 1) % 13 + 1, (id - 1) / 13, false));
+    deck.insert(deck.begin(), stock.begin(), stock.end());
+    view.LoadFrom(Engine());
+}
+
 void GameTable::Deal() {
     stage->OnNewGame();
     Frame();

@@ -3,8 +3,10 @@
 // talks to, the settings and statistics, a frame clock and deal tables made by
 // the engine's solver and written in the stored text format.
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/FrameClock.h"
 #include "game/StageManager.h"
@@ -36,6 +38,15 @@ public:
     void Settle(int max = 2000);
     /// A new deal from the tables, dealt and settled.
     void Deal();
+    /// A card literal: rank 1..13, suit 0..3, face.
+    struct Lay {
+        int rank, suit;
+        bool up;
+        int Id() const { return suit * 13 + rank; }
+    };
+    /// Deals, then lays the named piles out exactly as given (bottom first); every other card
+    /// goes face down into the stock, in id order. The view is laid out the same way.
+    void Arrange(const std::map<int, std::vector<Lay>>& piles);
     /// The engine of the game on the table.
     SolitaireEngine::Solitaire& Engine() const { return *stage->GetSolitaire(); }
     /// "" when the view and the engine agree.

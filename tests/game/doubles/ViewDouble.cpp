@@ -244,6 +244,29 @@ std::string ViewDouble::DifferenceFrom(SolitaireEngine::Solitaire& engine) const
     return "";
 }
 
+void ViewDouble::LoadFrom(SolitaireEngine::Solitaire& engine) {
+    piles.clear();
+    faceUp.clear();
+    for (int id : {kStock, kWaste})
+        piles[id];
+    const auto& holder = engine.GetTable().Holder();
+    for (const auto& card : holder[0].Element()) {
+        faceUp[card.Id()] = card.IsOpened();
+        if (card.IsOpened())
+            piles[kWaste].push_back(card.Id());
+    }
+    for (auto it = holder[0].Element().rbegin(); it != holder[0].Element().rend(); ++it)
+        if (!it->IsOpened())
+            piles[kStock].push_back(it->Id());
+    for (std::size_t i = 1; i < holder.size(); ++i) {
+        auto& pile = piles[holder[i].Id()];
+        for (const auto& card : holder[i].Element()) {
+            pile.push_back(card.Id());
+            faceUp[card.Id()] = card.IsOpened();
+        }
+    }
+}
+
 std::string ViewDouble::Describe() const {
     std::string text;
     for (const auto& [pileId, cards] : piles) {

@@ -68,6 +68,8 @@ public:
         ++clearAllMoves;
     }
 
+    /// Lays the table out as the engine's piles are (a test's starting position).
+    void LoadFrom(SolitaireEngine::Solitaire& engine);
     /// One frame: every flight comes one frame nearer its landing.
     void StepFrame();
 
