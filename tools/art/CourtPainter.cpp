@@ -157,6 +157,65 @@ void DrawCourt(cairo_t* cr, double w, double h, Court court, const CourtLook& lo
         pen.Fill(court == Court::Queen ? Hex(0xFFF4E0) : fig.trim);
     }
 
+    // What each figure holds: the king a sceptre, the queen a rose, the jack a
+    // staff with a pennant; one hand shows where it is held.
+    const double handY = std::min(neckY + r * 1.75, neckY + (bottom - neckY) * 0.62);
+    auto hand = [&](double x, double y) {
+        cairo_arc(cr, x, y, r * 0.24, 0, 2 * kPi);
+        pen.Fill(kSkin);
+    };
+    if (court == Court::King) {
+        const double x0 = cx + shoulder * 0.62, x1 = cx + shoulder * 0.5;
+        cairo_move_to(cr, x0, neckY + r * 0.5);
+        cairo_line_to(cr, x1, bottom - r * 0.1);
+        cairo_set_line_width(cr, r * 0.18);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        SetColor(cr, palette::GoldDark);
+        cairo_stroke(cr);
+        cairo_arc(cr, x0, neckY + r * 0.3, r * 0.3, 0, 2 * kPi);
+        pen.Gradient(neckY, neckY + r * 0.6, palette::GoldLight, palette::GoldDark);
+        cairo_move_to(cr, x0, neckY - r * 0.22);
+        cairo_line_to(cr, x0, neckY + r * 0.02);
+        cairo_set_line_width(cr, r * 0.1);
+        SetColor(cr, palette::GoldDark);
+        cairo_stroke(cr);
+        hand(x0 + (x1 - x0) * (handY - neckY) / (bottom - neckY), handY);
+    } else if (court == Court::Queen) {
+        const double hx = cx - shoulder * 0.42, fx = cx - shoulder * 0.58, fy = neckY + r * 0.85;
+        cairo_move_to(cr, hx, handY);
+        cairo_curve_to(cr, hx - r * 0.1, handY - r * 0.4, fx + r * 0.1, fy + r * 0.4, fx, fy);
+        cairo_set_line_width(cr, r * 0.1);
+        SetColor(cr, Hex(0x3C8D3F));
+        cairo_stroke(cr);
+        cairo_move_to(cr, hx - r * 0.05, handY - r * 0.5);
+        cairo_curve_to(cr, hx - r * 0.5, handY - r * 0.65, hx - r * 0.6, handY - r * 0.3,
+                       hx - r * 0.05, handY - r * 0.3);
+        cairo_close_path(cr);
+        SetColor(cr, Hex(0x3C8D3F));
+        cairo_fill(cr);
+        cairo_arc(cr, fx, fy, r * 0.36, 0, 2 * kPi);
+        pen.Fill(Hex(0xE0405A));
+        cairo_arc(cr, fx, fy, r * 0.18, 0.5, 2 * kPi);
+        cairo_set_line_width(cr, r * 0.07);
+        SetColor(cr, Hex(0x9E1F35));
+        cairo_stroke(cr);
+        hand(hx, handY);
+    } else {
+        const double x = cx - shoulder * 0.62;
+        cairo_move_to(cr, x, neckY - r * 0.3);
+        cairo_line_to(cr, x, bottom - r * 0.1);
+        cairo_set_line_width(cr, r * 0.16);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        SetColor(cr, Hex(0x7A4E24));
+        cairo_stroke(cr);
+        cairo_move_to(cr, x + r * 0.06, neckY - r * 0.3);
+        cairo_line_to(cr, x + r * 1.0, neckY);
+        cairo_line_to(cr, x + r * 0.06, neckY + r * 0.3);
+        cairo_close_path(cr);
+        pen.Fill(Hex(0xD62839));
+        hand(x, handY);
+    }
+
     // Hair behind the head.
     if (court == Court::Queen) {
         cairo_move_to(cr, cx - r * 1.05, headY - r * 0.2);
