@@ -144,6 +144,32 @@ TEST(Routine, ExceptionEndsOnlyThatRoutineAndIsLogged) {
     EXPECT_NE(log.lines[0].find("Card from deck is null!"), std::string::npos);
 }
 
+Routine CatchesChild(std::vector<std::string>& log) {
+    try {
+        co_await [](std::vector<std::string>& l) -> Routine {
+            co_await WaitSeconds(0.05);
+            l.push_back("child throws");
+            throw std::runtime_error("Invalid near card!");
+        }(log);
+    } catch (const std::exception& e) {
+        log.push_back(std::string("parent caught ") + e.what());
+    }
+    co_await NextFrame();
+    log.push_back("parent goes on");
+}
+
+TEST(Routine, ChildExceptionComesOutOfTheAwait) {
+    Scheduler clock;
+    std::vector<std::string> log;
+    clock.Start(CatchesChild(log));
+    for (int i = 0; i < 10; ++i) {
+        clock.BeginFrame(kFrame);
+        clock.ResumeRoutines();
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"child throws", "parent caught Invalid near card!",
+                                             "parent goes on"}));
+}
+
 TEST(Routine, RoutineOfAComponentStopsWhenItsNodeIsDestroyed) {
     Scene scene(100, 100);
     int count = 0;

@@ -1,6 +1,7 @@
 // Buttons, toggles and input fields driven through the scene's input path.
 #include "platform/scene/InputEvents.h"
 #include "platform/scene/LogCapture.h"
+#include "platform/scene/RecordingRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -160,6 +161,32 @@ TEST_F(InputFieldTest, EditEndsOnEnterBackOrAPressElsewhere) {
         EXPECT_EQ(ended, (std::vector<std::string>{"Bo"})) << c.name;
     }
     EXPECT_FALSE(scene.WasKeyPressed(Key::Back)); // the back key only closed the keyboard
+}
+
+TEST_F(InputFieldTest, CaretIsDrawnAfterTheCharactersBeforeIt) {
+    // The label fills the field: 200 × 100 around screen (500, 500), so its left edge is x 400.
+    text->GetNode().SetAnchors({0, 0}, {1, 1});
+    text->GetNode().SetSizeDelta({0, 0});
+    text->SetFontSize(20); // 10 px a character in the recording renderer
+    field->SetText("abcd");
+    RecordingRenderer renderer;
+    auto caretX = [&]() -> float {
+        renderer.calls.clear();
+        scene.Draw(renderer);
+        // The caret is the thin fill drawn after the field's background and its text.
+        for (const auto& c : renderer.calls)
+            if (c.kind == DrawCall::Kind::Fill && c.dst.w < 5)
+                return c.dst.x;
+        return -1;
+    };
+    EXPECT_EQ(caretX(), -1); // no caret while not editing
+    Tap(500, 500);
+    EXPECT_FLOAT_EQ(caretX(), 440);
+    Press(Key::Left);
+    Press(Key::Left);
+    EXPECT_FLOAT_EQ(caretX(), 420);
+    text->SetAlign(TextAlign::Right);
+    EXPECT_FLOAT_EQ(caretX(), 580); // text ends at 600: 40 wide, caret after two of four
 }
 
 TEST(Utf8, DecodeKeepsMultibyteAndReplacesBrokenBytes) {
