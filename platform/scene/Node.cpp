@@ -239,6 +239,28 @@ void Node::SetSize(Vec2 size) {
     SetSizeDelta(size - span);
 }
 
+Vec2 Node::OffsetMin() const {
+    return rect_.anchoredPosition - rect_.sizeDelta.Scaled(rect_.pivot);
+}
+
+Vec2 Node::OffsetMax() const {
+    return rect_.anchoredPosition + rect_.sizeDelta.Scaled(Vec2{1, 1} - rect_.pivot);
+}
+
+void Node::SetOffsetMin(Vec2 offset) {
+    const Vec2 change = offset - OffsetMin();
+    rect_.sizeDelta -= change;
+    rect_.anchoredPosition += change.Scaled(Vec2{1, 1} - rect_.pivot);
+    Touch();
+}
+
+void Node::SetOffsetMax(Vec2 offset) {
+    const Vec2 change = offset - OffsetMax();
+    rect_.sizeDelta += change;
+    rect_.anchoredPosition += change.Scaled(rect_.pivot);
+    Touch();
+}
+
 Vec2 Node::ParentSize() const {
     return parent_ ? parent_->Size() : Vec2{};
 }

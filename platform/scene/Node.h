@@ -97,6 +97,14 @@ public:
     void SetSizeDelta(Vec2 sizeDelta);
     /// Sets the size delta so that the rect has this size.
     void SetSize(Vec2 size);
+    /// The rect's lower-left corner relative to the lower-left anchor.
+    Vec2 OffsetMin() const;
+    /// The rect's upper-right corner relative to the upper-right anchor.
+    Vec2 OffsetMax() const;
+    /// Moves the lower-left corner relative to its anchor (the other corner stays).
+    void SetOffsetMin(Vec2 offset);
+    /// Moves the upper-right corner relative to its anchor (the other corner stays).
+    void SetOffsetMax(Vec2 offset);
     /// The rect's size in local units.
     Vec2 Size() const;
     /// The rect in local space (the origin is the pivot).

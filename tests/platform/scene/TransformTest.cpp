@@ -78,6 +78,20 @@ TEST(RectTransform, SizeAndPositionFollowAnchorsAndPivot) {
     }
 }
 
+TEST(RectTransform, OffsetsMoveOneCornerAndKeepTheOther) {
+    Node parent("P");
+    parent.SetSizeDelta({200, 100});
+    Node* panel = parent.CreateChild("Panel");
+    panel->SetRect({{0, 0}, {1, 1}, {0.25f, 0.75f}, {0, 0}, {0, 0}}); // fills the parent
+    panel->SetOffsetMin({10, 20});  // inset 10 from the left, 20 from the bottom
+    panel->SetOffsetMax({-30, -5}); // inset 30 from the right, 5 from the top
+    ExpectNear(panel->OffsetMin(), {10, 20}, "lower-left offset");
+    ExpectNear(panel->OffsetMax(), {-30, -5}, "upper-right offset");
+    const LocalRect r = panel->GetLocalRect();
+    ExpectNear(panel->LocalPosition() + r.min, {-90, -30}, "lower-left corner in the parent");
+    ExpectNear(panel->LocalPosition() + r.Max(), {70, 45}, "upper-right corner in the parent");
+}
+
 TEST(RectTransform, StretchedChildFollowsParentResize) {
     Node parent("P");
     parent.SetSizeDelta({200, 100});
