@@ -1,6 +1,7 @@
 // Pointer routing: hit order, drag threshold, inactive and non-hit-testable
 // nodes, bubbling to the nearest handler, pointer capture, single touch.
 #include "platform/events/EventHandlers.h"
+#include "platform/scene/Canvas.h"
 #include "platform/scene/InputEvents.h"
 #include "platform/scene/LogCapture.h"
 #include "platform/scene/Scene.h"
@@ -266,6 +267,22 @@ TEST_F(EventRoutingTest, CancelEndsTheDragWithoutClickOrDrop) {
     scene.HandleInput(hidden);
     scene.HandleInput(Up(600, 500));
     EXPECT_EQ(journal, (Journal{"card:down", "card:begin", "card:drag", "card:up", "card:end"}));
+}
+
+TEST(EventRoutingCanvas, TapInAScaledCanvasHitsTheNodeAtItsReferencePosition) {
+    // A tablet screen under a canvas designed for 1080 × 1920, matching the width: scale 1536/1080.
+    Scene scene(1536, 2048);
+    Node* canvas = scene.Root().CreateChild("Canvas");
+    auto* c = canvas->AddComponent<Canvas>();
+    c->scaleMode = Canvas::ScaleMode::ScaleWithScreenSize;
+    c->Apply();
+    Node* corner = canvas->CreateChild("TopRight");
+    corner->SetRect({{1, 1}, {1, 1}, {1, 1}, {-40, -90}, {200, 100}});
+    corner->AddComponent<Image>();
+    const float k = 1536.0f / 1080.0f;
+    // Its centre is 140 reference units left of the right edge and 140 below the top.
+    EXPECT_EQ(scene.Events().HitTest(scene.ScreenToWorld(1536 - 140 * k, 140 * k)), corner);
+    EXPECT_EQ(scene.Events().HitTest(scene.ScreenToWorld(1536 - 20 * k, 140 * k)), nullptr);
 }
 
 TEST_F(EventRoutingTest, HitTestingHonoursRotationScaleAndClipping) {
