@@ -50,7 +50,8 @@ int RunWindow(const AppOptions& options, const std::filesystem::path& assets) {
     const platform::AssetStore store(assets);
     platform::SdlPlatformOptions p;
     p.profile = platform::FindDeviceProfile(options.device);
-    p.softwareRenderer = options.software;
+    p.renderer =
+        options.software ? platform::RendererKind::Software : platform::RendererKind::Default;
     p.screenshotDir = options.screenshotDir;
     platform::SdlPlatform window(p, store);
     platform::Scene scene(window.Device().ScreenWidth(), window.Device().ScreenHeight());

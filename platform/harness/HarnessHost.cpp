@@ -20,7 +20,7 @@ HarnessHost::HarnessHost(const HarnessOptions& options, IFrameClient& client)
     SdlPlatformOptions p;
     p.profile = FindDeviceProfile(options.profile);
     p.headless = options.headless;
-    p.softwareRenderer = true;
+    p.renderer = RendererKind::Software; // the same pixels on every machine
     p.vsync = false;
     p.title = "Solitaire (scripted)";
     platform_ = std::make_unique<SdlPlatform>(p, assets_);

@@ -73,13 +73,14 @@ struct SdlPlatform::Impl {
                                          flags));
         if (!sdlWindow)
             Fail("window");
-        const bool software = o.headless || o.softwareRenderer;
+        const bool software = o.renderer == RendererKind::Software ||
+                              (o.renderer == RendererKind::Default && o.headless);
         Uint32 rflags = SDL_RENDERER_TARGETTEXTURE |
                         (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
-        if (!software && o.vsync)
+        if (!software && o.vsync && !o.headless)
             rflags |= SDL_RENDERER_PRESENTVSYNC;
         sdlRenderer.reset(SDL_CreateRenderer(sdlWindow.get(), -1, rflags));
-        if (!sdlRenderer && !software) {
+        if (!sdlRenderer && o.renderer == RendererKind::Default && !software) {
             LogWarning("sdl", "no accelerated renderer ({}); drawing in software", SDL_GetError());
             sdlRenderer.reset(SDL_CreateRenderer(
                 sdlWindow.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));

@@ -20,14 +20,21 @@ namespace platform {
 
 class SdlRenderer;
 
+/// Which SDL renderer draws.
+enum class RendererKind {
+    Default,     ///< software when headless, else accelerated (software when none can be made)
+    Software,    ///< SDL's software renderer (straight alpha)
+    Accelerated, ///< a GPU renderer (premultiplied alpha); raises when none can be made
+};
+
 /// How the platform opens its window.
 struct SdlPlatformOptions {
     DeviceProfile profile = FindDeviceProfile("phone"); ///< the screen to show
-    bool headless = false;           ///< offscreen video driver and software renderer, no display
-    bool softwareRenderer = false;   ///< the software renderer in a visible window too
-    bool vsync = true;               ///< wait for the display between frames (visible windows)
-    bool singleTouch = false;        ///< one pointer at a time
-    std::string title = "Solitaire"; ///< the window title
+    bool headless = false;                              ///< offscreen video driver, no display
+    RendererKind renderer = RendererKind::Default;      ///< which renderer draws
+    bool vsync = true;                   ///< wait for the display between frames (visible windows)
+    bool singleTouch = false;            ///< one pointer at a time
+    std::string title = "Solitaire";     ///< the window title
     std::filesystem::path screenshotDir; ///< F12 saves the screen here ("shot-N.png"); empty: off
 };
 

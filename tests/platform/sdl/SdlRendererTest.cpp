@@ -18,22 +18,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A small headless screen over a temporary asset folder.
-class SdlRendererTest : public ::testing::Test {
+// A small headless screen over a temporary asset folder, drawn by the software
+// renderer (straight alpha) and by a GPU renderer (premultiplied alpha) where one exists.
+class SdlRendererTest : public ::testing::TestWithParam<RendererKind> {
 protected:
     static constexpr int kW = 64, kH = 48;
 
     void SetUp() override {
         root = fs::temp_directory_path() /
-               ("pC_render_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("pC_render_" + std::to_string(int(GetParam())) + "_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                    .substr(0, 40));
         fs::create_directories(root / "pics");
         assets = std::make_unique<AssetStore>(root);
         SdlPlatformOptions options;
         options.profile = DeviceProfile{"test", "", kW, kH, {}, false};
         options.headless = true;
-        platform = std::make_unique<SdlPlatform>(options, *assets);
+        options.renderer = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+        // The GL drivers behind the GPU renderer keep memory the leak checker cannot
+        // see once they are unloaded; the software renderer is checked here instead.
+        if (GetParam() == RendererKind::Accelerated)
+            GTEST_SKIP() << "GPU renderer not run under AddressSanitizer";
+#endif
+        try {
+            platform = std::make_unique<SdlPlatform>(options, *assets);
+        } catch (const std::runtime_error& e) {
+            GTEST_SKIP() << "no such renderer here: " << e.what();
+        }
         r = &platform->Backend();
+        EXPECT_EQ(r->Premultiplied(), GetParam() == RendererKind::Accelerated);
         r->Clear({0, 0, 0, 255});
     }
     void TearDown() override {
@@ -73,7 +87,7 @@ MATCHER_P2(Near, colour, tolerance, "") {
     return close(arg.r, colour.r) && close(arg.g, colour.g) && close(arg.b, colour.b);
 }
 
-TEST_F(SdlRendererTest, TexturesAreTintedAndBlendedOverWhatIsBelow) {
+TEST_P(SdlRendererTest, TexturesAreTintedAndBlendedOverWhatIsBelow) {
     EXPECT_EQ(r->Width(), kW);
     EXPECT_EQ(r->Height(), kH);
     const TextureHandle white = Solid({255, 255, 255, 255});
@@ -93,7 +107,7 @@ TEST_F(SdlRendererTest, TexturesAreTintedAndBlendedOverWhatIsBelow) {
     EXPECT_EQ(w, 0);
 }
 
-TEST_F(SdlRendererTest, RotationTurnsAboutTheGivenPivot) {
+TEST_P(SdlRendererTest, RotationTurnsAboutTheGivenPivot) {
     // A 40x8 bar turned a quarter turn about its left end points down from there.
     const TextureHandle white = Solid({255, 255, 255, 255});
     r->DrawTexture(white, {}, {10, 10, 30, 6}, 90, 0, 3, {255, 255, 255, 255});
@@ -101,7 +115,7 @@ TEST_F(SdlRendererTest, RotationTurnsAboutTheGivenPivot) {
     EXPECT_THAT(Pixel(30, 13), Near(Color{0, 0, 0, 255}, 10));       // where it was not turned
 }
 
-TEST_F(SdlRendererTest, ClipsNestByIntersectionAndAnEmptyClipShowsNothing) {
+TEST_P(SdlRendererTest, ClipsNestByIntersectionAndAnEmptyClipShowsNothing) {
     r->PushClip({0, 0, 32, 48});
     r->PushClip({16, 0, 48, 24}); // leaves x 16..31, y 0..23
     r->FillRect({0, 0, float(kW), float(kH)}, {255, 255, 255, 255});
@@ -119,7 +133,7 @@ TEST_F(SdlRendererTest, ClipsNestByIntersectionAndAnEmptyClipShowsNothing) {
     EXPECT_THAT(Pixel(62, 46), Near(Color{0, 255, 0, 255}, 0));
 }
 
-TEST_F(SdlRendererTest, ATargetIsComposedThenDrawnAndKeepsItsOwnClips) {
+TEST_P(SdlRendererTest, ATargetIsComposedThenDrawnAndKeepsItsOwnClips) {
     const TextureHandle target = r->CreateTargetTexture(16, 16);
     r->PushClip({0, 0, 8, 8}); // the screen's clip does not reach into the target
     r->BeginTarget(target);
@@ -132,7 +146,23 @@ TEST_F(SdlRendererTest, ATargetIsComposedThenDrawnAndKeepsItsOwnClips) {
     EXPECT_THAT(Pixel(2, 2), Near(Color{0, 0, 0, 255}, 0)) << "nothing went to the screen";
 }
 
-TEST_F(SdlRendererTest, PicturesLoadOnceAndBadOnesAreReportedNotFatal) {
+// Composed faces with soft edges: a half-covered target drawn over blue must look
+// like the same fill drawn straight onto blue, which only premultiplied alpha gives.
+TEST_P(SdlRendererTest, TranslucentTargetsComposeExactlyWithPremultipliedAlpha) {
+    if (!r->Premultiplied())
+        GTEST_SKIP() << "the software renderer blends straight alpha";
+    const TextureHandle target = r->CreateTargetTexture(16, 16);
+    r->BeginTarget(target);
+    r->FillRect({0, 0, 16, 16}, {255, 0, 0, 128});
+    r->EndTarget();
+    r->FillRect({0, 0, float(kW), float(kH)}, {0, 0, 255, 255});
+    r->DrawTexture(target, {}, {0, 0, 16, 16}, 0, 0, 0, {255, 255, 255, 255});
+    r->FillRect({32, 0, 16, 16}, {255, 0, 0, 128});
+    EXPECT_THAT(Pixel(8, 8), Near(Pixel(40, 8), 3));
+    EXPECT_THAT(Pixel(8, 8), Near(Color{128, 0, 127, 255}, 3));
+}
+
+TEST_P(SdlRendererTest, PicturesLoadOnceAndBadOnesAreReportedNotFatal) {
     WritePng("pics/red", 8, 4, {255, 0, 0, 255});
     const TextureHandle red = r->LoadTexture("pics/red");
     ASSERT_TRUE(red);
@@ -159,7 +189,7 @@ TEST_F(SdlRendererTest, PicturesLoadOnceAndBadOnesAreReportedNotFatal) {
     r->DrawTexture(broken, {}, {0, 0, 8, 8}, 0, 0, 0, {255, 255, 255, 255}); // draws nothing
 }
 
-TEST_F(SdlRendererTest, TextsAreCachedPerLookAndMeasuredLikeTheyAreDrawn) {
+TEST_P(SdlRendererTest, TextsAreCachedPerLookAndMeasuredLikeTheyAreDrawn) {
     TextRequest hello;
     hello.utf8 = "Hello";
     hello.pixelSize = 20;
@@ -203,7 +233,7 @@ TEST_F(SdlRendererTest, TextsAreCachedPerLookAndMeasuredLikeTheyAreDrawn) {
     EXPECT_GT(lit, 20) << "the letters show";
 }
 
-TEST_F(SdlRendererTest, ScreenshotIsAPngOfTheScreen) {
+TEST_P(SdlRendererTest, ScreenshotIsAPngOfTheScreen) {
     r->FillRect({0, 0, 32, float(kH)}, {255, 255, 0, 255});
     const fs::path file = root / "shot.png";
     ASSERT_TRUE(r->SavePng(file));
@@ -214,6 +244,12 @@ TEST_F(SdlRendererTest, ScreenshotIsAPngOfTheScreen) {
     SDL_FreeSurface(shot);
     EXPECT_FALSE(r->SavePng(root / "no_such_folder" / "shot.png"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlRendererTest,
+                         ::testing::Values(RendererKind::Software, RendererKind::Accelerated),
+                         [](const auto& info) {
+                             return info.param == RendererKind::Software ? "Software" : "Gpu";
+                         });
 
 } // namespace
 } // namespace platform
