@@ -26,7 +26,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     Scene* scene = GetScene();
     if (!scene)
         throw std::logic_error("StartRoutine: the component's node is not in a scene");
-    return scene->Time().Start(std::move(routine), node_->Ref());
+    return scene->Time().Start(std::move(routine), node_->Ref(), this);
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
@@ -36,7 +36,7 @@ void Component::StopRoutine(RoutineHandle handle) {
 
 void Component::StopAllRoutines() {
     if (Scene* scene = GetScene())
-        scene->Time().StopOwnedBy(node_);
+        scene->Time().StopTagged(this);
 }
 
 void Component::MarkDirty() const {

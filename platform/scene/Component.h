@@ -44,7 +44,7 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     /// Stops one routine.
     void StopRoutine(RoutineHandle handle);
-    /// Stops every routine this component's node owns.
+    /// Stops every routine this component started (not those of other components).
     void StopAllRoutines();
 
     // ---- hooks the scene calls --------------------------------------------

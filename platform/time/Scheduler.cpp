@@ -11,6 +11,7 @@ struct Scheduler::Entry {
     RoutineHandle handle;
     Routine::Handle coroutine;
     NodeRef owner;
+    const void* tag = nullptr;
     bool hasOwner = false;
     bool running = false; // a step is on the stack right now
     bool stopped = false;
@@ -37,7 +38,7 @@ Scheduler* Scheduler::Current(Routine::Handle h) {
 
 // ---- routines ---------------------------------------------------------------------
 
-RoutineHandle Scheduler::Start(Routine routine, NodeRef owner) {
+RoutineHandle Scheduler::Start(Routine routine, NodeRef owner, const void* tag) {
     if (!routine)
         return {};
     auto e = std::make_unique<Entry>();
@@ -45,6 +46,7 @@ RoutineHandle Scheduler::Start(Routine routine, NodeRef owner) {
     e->coroutine = routine.Release();
     e->hasOwner = static_cast<bool>(owner);
     e->owner = std::move(owner);
+    e->tag = tag;
     auto& p = e->coroutine.promise();
     p.scheduler = this;
     p.leaf = e->coroutine;
@@ -86,6 +88,12 @@ void Scheduler::Stop(RoutineHandle handle) {
 void Scheduler::StopOwnedBy(const Node* owner) {
     for (auto& e : routines_)
         if (e->hasOwner && e->owner.Get() == owner)
+            e->stopped = true;
+}
+
+void Scheduler::StopTagged(const void* tag) {
+    for (auto& e : routines_)
+        if (tag && e->tag == tag)
             e->stopped = true;
 }
 

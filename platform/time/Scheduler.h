@@ -41,11 +41,14 @@ public:
 
     /// Starts a routine, running its first step at once. With an owner, the
     /// routine stops (its frame freed, nothing more runs) when the owner is destroyed.
-    RoutineHandle Start(Routine routine, NodeRef owner = {});
+    /// A tag (the starting component) lets StopTagged stop just that starter's routines.
+    RoutineHandle Start(Routine routine, NodeRef owner = {}, const void* tag = nullptr);
     /// Stops a routine; stopping one that ended or was stopped does nothing.
     void Stop(RoutineHandle handle);
     /// Stops every routine owned by this node.
     void StopOwnedBy(const Node* owner);
+    /// Stops every routine started with this tag.
+    void StopTagged(const void* tag);
     /// True while the routine has steps left.
     bool IsRunning(RoutineHandle handle) const;
     /// Number of routines still running.

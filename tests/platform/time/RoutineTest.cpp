@@ -188,6 +188,21 @@ TEST(Routine, RoutineOfAComponentStopsWhenItsNodeIsDestroyed) {
     EXPECT_EQ(token.use_count(), 1);
 }
 
+TEST(Routine, StopAllRoutinesStopsOnlyTheCallersOwn) {
+    Scene scene(100, 100);
+    int mine = 0, theirs = 0;
+    Node* node = scene.Root().CreateChild("card");
+    Runner* a = node->AddComponent<Runner>();
+    Runner* b = node->AddComponent<Runner>();
+    a->make = [&] { return Forever(mine, nullptr); };
+    b->make = [&] { return Forever(theirs, nullptr); };
+    scene.Step(kFrame);
+    a->StopAllRoutines();
+    scene.Step(kFrame);
+    EXPECT_EQ(mine, 1);
+    EXPECT_EQ(theirs, 2);
+}
+
 TEST(Routine, StartRoutineOutsideASceneIsRefused) {
     Node detached("loose");
     Runner* runner = detached.AddComponent<Runner>();
