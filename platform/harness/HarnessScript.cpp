@@ -157,8 +157,13 @@ HarnessScript HarnessScript::Parse(std::istream& in) {
         if (c.args.size() < it->second.min || c.args.size() > it->second.max)
             Fail(c, fmt::format("takes {} to {} arguments, got {}", it->second.min, it->second.max,
                                 c.args.size()));
-        if (c.verb == "screenshot")
-            ShotFile(".", c.args[0]); // refuse unsafe names before anything runs
+        if (c.verb == "screenshot") {
+            try {
+                ShotFile(".", c.args[0]); // refuse unsafe names before anything runs
+            } catch (const ScriptError& e) {
+                Fail(c, e.what());
+            }
+        }
         script.commands_.push_back(std::move(c));
     }
     return script;

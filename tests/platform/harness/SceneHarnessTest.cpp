@@ -183,7 +183,7 @@ TEST(HarnessScriptParse, BadLinesAreRefusedWithTheirLineNumber) {
         {"step 1\nfly 3\n", "line 2 (fly): unknown command"},
         {"tap\n", "line 1 (tap): takes 1 to 2 arguments, got 0"},
         {"# only a comment\nturn now\n", "line 2 (turn): takes 0 to 0"},
-        {"screenshot ../../home/x\n", "must be a plain file name"},
+        {"step 2\nscreenshot ../../home/x\n", "line 2 (screenshot): screenshot name"},
         {"screenshot /tmp/x\n", "must be a plain file name"},
         {"screenshot .hidden\n", "must be a plain file name"},
     };
