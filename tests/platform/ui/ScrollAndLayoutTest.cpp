@@ -3,12 +3,12 @@
 #include "platform/scene/RecordingRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
 
