@@ -22,7 +22,8 @@ namespace {
 // Without a script a headless run shows the first screen once.
 constexpr const char* kDefaultScript = "step 2\nscreenshot start\n";
 
-int RunScripted(const AppOptions& options, const std::filesystem::path& assets) {
+int RunScripted(const AppOptions& options, const std::filesystem::path& assets,
+                const std::filesystem::path& data) {
     platform::HarnessScript script;
     if (options.script) {
         std::ifstream in(*options.script);
@@ -38,6 +39,7 @@ int RunScripted(const AppOptions& options, const std::filesystem::path& assets) 
     platform::HarnessOptions h;
     h.profile = options.device;
     h.assets = assets;
+    h.dataDir = data;
     h.headless = options.headless;
     platform::SceneHarness harness(h);
     BuildDemoScene(harness.GetScene(), harness.Host().Device());
@@ -72,8 +74,9 @@ int RunApp(const AppOptions& options, const std::filesystem::path& executableDir
             platform::StartLogFile(data.Root());
         platform::LogInfo("app", "device {}, assets {}, data {}", options.device, assets.string(),
                           data.Root().string());
-        const int code = (options.headless || options.script) ? RunScripted(options, assets)
-                                                              : RunWindow(options, assets);
+        const int code = (options.headless || options.script)
+                             ? RunScripted(options, assets, data.Root())
+                             : RunWindow(options, assets);
         platform::StopLogFile();
         return code;
     } catch (const platform::ScriptError& e) {

@@ -3,8 +3,11 @@
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/SdlPlatform.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace platform {
 
@@ -12,22 +15,54 @@ namespace {
 std::filesystem::path AssetsRoot(const std::filesystem::path& option) {
     return option.empty() ? std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets" : option;
 }
+
+// A new empty folder under the system's temporary folder.
+std::filesystem::path MakeTempFolder() {
+    static int counter = 0;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    std::random_device seed;
+    for (;;) {
+        const std::filesystem::path dir =
+            base / fmt::format("solitaire-harness-{:08x}-{}", seed(), ++counter);
+        if (std::filesystem::create_directory(dir))
+            return dir;
+    }
+}
 } // namespace
 
 HarnessHost::HarnessHost(const HarnessOptions& options, IFrameClient& client)
-    : assets_(AssetsRoot(options.assets)),
+    : assets_(AssetsRoot(options.assets)), dataDir_(options.dataDir),
+      ownsDataDir_(options.dataDir.empty()),
       frameTime_(options.frameTime > 0 ? options.frameTime : 1.0 / 60.0) {
+    if (ownsDataDir_)
+        dataDir_ = MakeTempFolder();
+    else
+        std::filesystem::create_directories(dataDir_);
     SdlPlatformOptions p;
     p.profile = FindDeviceProfile(options.profile);
     p.headless = options.headless;
     p.renderer = RendererKind::Software; // the same pixels on every machine
     p.vsync = false;
     p.title = "Solitaire (scripted)";
-    platform_ = std::make_unique<SdlPlatform>(p, assets_);
+    try {
+        platform_ = std::make_unique<SdlPlatform>(p, assets_);
+    } catch (...) {
+        std::error_code ec;
+        if (ownsDataDir_)
+            std::filesystem::remove_all(dataDir_, ec);
+        throw;
+    }
     loop_ = std::make_unique<FrameLoop>(client, clock_);
 }
 
-HarnessHost::~HarnessHost() = default;
+HarnessHost::~HarnessHost() {
+    loop_.reset();
+    platform_.reset();
+    if (ownsDataDir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+}
 
 void HarnessHost::StepFrames(int n) {
     for (int i = 0; i < n; ++i) {

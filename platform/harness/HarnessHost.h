@@ -23,6 +23,7 @@ class FrameLoop;
 struct HarnessOptions {
     std::string profile = "phone"; ///< a device profile name (raises UnknownDeviceProfile)
     std::filesystem::path assets;  ///< the assets folder; empty: the source tree's
+    std::filesystem::path dataDir; ///< the writable data folder; empty: a fresh temporary one
     double frameTime = 1.0 / 60.0; ///< virtual seconds per stepped frame
     bool headless = true;          ///< false shows the window (a script watched live)
 };
@@ -73,6 +74,8 @@ public:
     VirtualClock& Clock() { return clock_; }
     /// The assets the renderer loads from.
     const AssetStore& Assets() const { return assets_; }
+    /// The data folder of this session (a temporary one is removed with the host).
+    const std::filesystem::path& DataDir() const { return dataDir_; }
     /// Frames stepped so far.
     std::uint64_t Frames() const;
     /// Frames drawn so far.
@@ -82,6 +85,8 @@ public:
 
 private:
     AssetStore assets_;
+    std::filesystem::path dataDir_;
+    bool ownsDataDir_ = false;
     VirtualClock clock_;
     double frameTime_;
     std::unique_ptr<SdlPlatform> platform_;

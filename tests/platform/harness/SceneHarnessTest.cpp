@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace platform {
@@ -156,6 +157,27 @@ TEST_F(SceneHarnessTest, ScreenshotsAreWrittenEvenWhenNothingChanged) {
     EXPECT_GT(fs::file_size(dir / "a.png"), 100u);
     EXPECT_FALSE(h.Screenshot(dir / "missing" / "b.png"));
     fs::remove_all(dir);
+}
+
+TEST(SceneHarnessData, EachHarnessHasItsOwnDataFolderForItsLifetime) {
+    fs::path first, second;
+    {
+        SceneHarness a, b;
+        first = a.Host().DataDir();
+        second = b.Host().DataDir();
+        EXPECT_TRUE(fs::is_directory(first));
+        EXPECT_NE(first, second);
+        std::ofstream(first / "prefs.json") << "{}";
+    }
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_FALSE(fs::exists(second));
+
+    const fs::path mine = fs::temp_directory_path() / "pC_harness_data";
+    HarnessOptions options;
+    options.dataDir = mine;
+    { SceneHarness kept(options); }
+    EXPECT_TRUE(fs::is_directory(mine)) << "a folder the test chose is left alone";
+    fs::remove_all(mine);
 }
 
 TEST(SceneHarnessDesktop, AResizedWindowResizesTheSceneAndTurnsItUpright) {
