@@ -126,7 +126,7 @@ void BuildDemoScene(Scene& scene, IDevice& device) {
     Node* button = table->CreateChild("DealButton");
     button->SetSize({360, 130});
     button->SetAnchoredPosition({0, -440});
-    button->AddComponent<Image>();
+    button->AddComponent<Image>()->SetColor({240, 190, 40, 255}); // the button fades to its tints
     Label(button, "Label", "Deal", 60, {40, 30, 10, 255});
     auto deals = std::make_shared<int>(0);
     Button* deal = button->AddComponent<Button>();
