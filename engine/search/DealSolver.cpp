@@ -27,19 +27,51 @@ SearchResult DealSolver::SolveDeal(const std::vector<int>& dealIds) {
     return Solve(SearchPosition::FromDeal(dealIds));
 }
 
+namespace {
+
+// Move orders and the share of the budget each run gets, in running order.
+struct Phase {
+    int order;
+    double share;
+};
+constexpr Phase kPhases[] = {{0, 0.05}, {1, 0.05}, {2, 0.05}, {0, 0.30}, {1, 0.30}, {2, 0.25}};
+
+MoveOrder OrderOf(int index) {
+    MoveOrder order;
+    if (index == 1) {
+        order.deckToTableau = 90; // deck cards onto the tableau before anything else but home
+    } else if (index == 2) {
+        order.homeFromTableau = 55; // cards home only after building and uncovering
+        order.homeFromDeck = 54;
+    }
+    return order;
+}
+
+} // namespace
+
 SearchResult DealSolver::Solve(const SearchPosition& position) {
     const auto start = std::chrono::steady_clock::now();
     state_ = SearchState::FromPosition(position);
     const SearchState initial = state_;
-    table_.Clear();
-    stop_ = StopReason::None;
-    depthCut_ = false;
     nodes_ = 0;
-    pathLength_ = 0;
-    deadline_ = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                            std::chrono::duration<double>(budget_.seconds));
+    const auto budget = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(budget_.seconds));
 
-    const Outcome outcome = Search(0, 0);
+    Outcome outcome = Outcome::Stopped;
+    auto phaseEnd = start;
+    for (const Phase& phase : kPhases) {
+        phaseEnd +=
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(budget * phase.share);
+        generator_.SetOrder(OrderOf(phase.order));
+        state_ = initial;
+        outcome = RunPhase(phaseEnd);
+        if (outcome == Outcome::Won || (outcome == Outcome::Lost && !depthCut_)) {
+            break;
+        }
+        if (stop_ == StopReason::Time && std::chrono::steady_clock::now() >= start + budget) {
+            break;
+        }
+    }
 
     SearchResult result;
     result.nodes = nodes_;
@@ -57,6 +89,15 @@ SearchResult DealSolver::Solve(const SearchPosition& position) {
     result.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return result;
+}
+
+DealSolver::Outcome DealSolver::RunPhase(std::chrono::steady_clock::time_point deadline) {
+    table_.Clear();
+    stop_ = StopReason::None;
+    depthCut_ = false;
+    pathLength_ = 0;
+    deadline_ = deadline;
+    return Search(0, 0);
 }
 
 bool DealSolver::OutOfTime() {

@@ -16,6 +16,10 @@ namespace SolitaireEngine::Search {
 
 /// Decides whether a position can be won under given rules, and how. One solver may
 /// solve many positions in turn; its buffers are allocated once, when it is made.
+///
+/// A hard winnable deal is often easy under another move order, so the budget is shared
+/// out among a few orders: short runs of each first, then longer ones. A proof that the
+/// deal is lost does not depend on the order and ends the search at once.
 class DealSolver {
 public:
     /// A solver for `rules` that stays within `budget`.
@@ -36,6 +40,7 @@ public:
 private:
     enum class Outcome { Won, Lost, Stopped };
 
+    Outcome RunPhase(std::chrono::steady_clock::time_point deadline);
     Outcome Search(int depth, int recyclesUsed);
     bool OutOfTime();
 

@@ -6,15 +6,6 @@ namespace SolitaireEngine::Search {
 
 namespace {
 
-// Move scores: higher is tried first.
-constexpr int kScoreHomeFromTableau = 100;
-constexpr int kScoreHomeFromDeck = 95;
-constexpr int kScoreUncover = 80;
-constexpr int kScoreDeckToTableau = 60;
-constexpr int kScoreEmptyPile = 50;
-constexpr int kScoreSwap = 20;
-constexpr int kScoreFromHome = 10;
-
 struct Scored {
     SearchMove move;
     int score;
@@ -231,20 +222,20 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
         const CardId top = state.piles[from][count - 1];
         if (CanGoHome(state, top)) {
             list.Add(Make(MoveKind::TableauToFoundation, from, 0, 1, 0),
-                     kScoreHomeFromTableau + (count - 1 == down && down > 0 ? 5 : 0));
+                     order_.homeFromTableau + (count - 1 == down && down > 0 ? 5 : 0));
         }
         for (int start = down; start < count; ++start) {
             const CardId card = state.piles[from][start];
             const int moved = count - start;
             int score;
             if (start == down && down > 0) {
-                score = kScoreUncover + down;
+                score = order_.uncover + down;
             } else if (start == 0) {
                 // Emptying a pile only helps a king that could then move into it.
                 if (!kingMovable) {
                     continue;
                 }
-                score = kScoreEmptyPile;
+                score = order_.emptyPile;
             } else {
                 // The run leaves a face-up card: only worth it when that card moves next or
                 // takes a card that can move now (the run's twin).
@@ -259,7 +250,7 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
                 if (!useful) {
                     continue;
                 }
-                score = kScoreSwap;
+                score = order_.swap;
             }
             if (RankOf(card) == 13) {
                 // A king already at the bottom of its pile gains nothing by moving.
@@ -290,7 +281,7 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
         const int recycle = reach & 2 ? 1 : 0;
         const CardId card = state.deck[index];
         if (CanGoHome(state, card)) {
-            list.Add(Make(MoveKind::DeckToFoundation, index, 0, 1, recycle), kScoreHomeFromDeck);
+            list.Add(Make(MoveKind::DeckToFoundation, index, 0, 1, recycle), order_.homeFromDeck);
         }
         if (deckAlwaysInReach && !guestMovable(card)) {
             continue;
@@ -298,14 +289,15 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
         if (RankOf(card) == 13) {
             if (emptyPile >= 0) {
                 list.Add(Make(MoveKind::DeckToTableau, index, emptyPile, 1, recycle),
-                         kScoreDeckToTableau - 5);
+                         order_.deckToTableau - 5);
             }
             continue;
         }
         for (int to = 0; to < kPileCount; ++to) {
             const CardId target = state.Top(to);
             if (target && CanStack(card, target)) {
-                list.Add(Make(MoveKind::DeckToTableau, index, to, 1, recycle), kScoreDeckToTableau);
+                list.Add(Make(MoveKind::DeckToTableau, index, to, 1, recycle),
+                         order_.deckToTableau);
             }
         }
     }
@@ -320,14 +312,14 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
         if (rank == 13) {
             if (emptyPile >= 0) {
                 list.Add(Make(MoveKind::FoundationToTableau, suit, emptyPile, 1, 0),
-                         kScoreFromHome);
+                         order_.fromHome);
             }
             continue;
         }
         for (int to = 0; to < kPileCount; ++to) {
             const CardId target = state.Top(to);
             if (target && CanStack(card, target)) {
-                list.Add(Make(MoveKind::FoundationToTableau, suit, to, 1, 0), kScoreFromHome);
+                list.Add(Make(MoveKind::FoundationToTableau, suit, to, 1, 0), order_.fromHome);
             }
         }
     }

@@ -9,6 +9,18 @@
 
 namespace SolitaireEngine::Search {
 
+/// The order in which kinds of moves are tried: higher scores first. Orders only change how
+/// soon a win is found, never which positions can be reached.
+struct MoveOrder {
+    int homeFromTableau = 100; ///< a tableau top to its foundation
+    int homeFromDeck = 95;     ///< a deck card to its foundation
+    int uncover = 80;          ///< a run that uncovers a face-down card (plus the hidden count)
+    int deckToTableau = 60;    ///< a deck card onto the tableau
+    int emptyPile = 50;        ///< a whole pile onto another, to free a place for a king
+    int swap = 20;             ///< a run off a face-up card
+    int fromHome = 10;         ///< a foundation top back to the tableau
+};
+
 /// Move generation with the solver's pruning rules.
 class MoveGenerator {
 public:
@@ -17,6 +29,9 @@ public:
 
     /// A generator for the given rules.
     explicit MoveGenerator(const SearchRules& rules) : rules_(rules) {}
+
+    /// Sets the order in which moves are listed.
+    void SetOrder(const MoveOrder& order) { order_ = order; }
 
     /// Writes the moves of `state` to `out` and returns how many. When a card can go to a
     /// foundation without ever being missed (see IsSafeHome), that one move is the only
@@ -37,6 +52,7 @@ private:
     bool FindForced(const SearchState& state, SearchMove& move) const;
 
     SearchRules rules_;
+    MoveOrder order_;
 };
 
 } // namespace SolitaireEngine::Search
