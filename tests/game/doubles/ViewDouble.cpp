@@ -116,6 +116,8 @@ void ViewDouble::MoveCard(int id, int destination_id, bool animation, bool move_
         Fly();
         return;
     }
+    if (failMoveOf != 0 && id == failMoveOf)
+        throw GameError("planned failure");
     animation ? ++animatedMoves : ++plainMoves;
     const int from = PileOf(id);
     const int to = PileOf(destination_id);

@@ -89,6 +89,7 @@ public:
     std::string Describe() const;
 
     int flightFrames = 0; ///< frames every animated flight lasts (0: lands at once)
+    int failMoveOf = 0;   ///< a (non-hint) move of this card raises "planned failure"
     std::vector<game::Speed> speeds;
     std::vector<int> shaken;
     std::vector<int> blinking;
