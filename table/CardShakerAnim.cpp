@@ -1,0 +1,47 @@
+#include "table/CardShakerAnim.h"
+
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "table/CardItem.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+#include <cmath>
+
+namespace table {
+
+void CardShakerAnim::OnCloned(const platform::CloneMap& map) {
+    card = map.Map(card);
+    shake = false;
+    timer = 0;
+}
+
+void CardShakerAnim::Shake() {
+    if (!card)
+        card = GetNode().GetComponent<CardItem>();
+    if (shake)
+        GetNode().SetLocalPosition(originOffset);
+    else
+        originOffset = GetNode().LocalPosition();
+    shake = true;
+    if (auto* view = SolitaireStageViewHelperClass::instance; view && card)
+        view->selectedEffectStack(card, true);
+}
+
+void CardShakerAnim::Update(double dt) {
+    if (!shake)
+        return;
+    const double now = GetScene() ? GetScene()->Time().Now() : 0.0;
+    GetNode().SetLocalPosition(
+        {originOffset.x + std::sin(static_cast<float>(now) * speed) * amount, originOffset.y});
+    timer += static_cast<float>(dt);
+    if (timer > time) {
+        shake = false;
+        timer = 0;
+        GetNode().SetLocalPosition(originOffset);
+        if (auto* view = SolitaireStageViewHelperClass::instance; view && card)
+            view->selectedEffectStack(card, false);
+    }
+}
+
+} // namespace table
