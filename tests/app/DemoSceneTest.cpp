@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/TempFolder.h"
 #include <filesystem>
 #include <fstream>
 
@@ -53,7 +54,8 @@ TEST_F(DemoSceneTest, TheTableStaysInsideTheSafeAreaAsThePhoneTurns) {
 }
 
 TEST(AppRunnerTest, HeadlessRunWritesItsScreenshotAndABadScriptFails) {
-    const fs::path dir = fs::temp_directory_path() / "pC_app_run";
+    testutil::TempFolder temp;
+    const fs::path dir = temp / "run";
     fs::remove_all(dir);
     AppOptions o;
     o.headless = true;

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "common/TempFolder.h"
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -150,7 +151,8 @@ TEST_F(SceneHarnessTest, TurningThePhoneAndAskingForLyingTurnsTheScene) {
 }
 
 TEST_F(SceneHarnessTest, ScreenshotsAreWrittenEvenWhenNothingChanged) {
-    const fs::path dir = fs::temp_directory_path() / "pC_harness_shot";
+    testutil::TempFolder temp;
+    const fs::path dir = temp / "shot";
     fs::create_directories(dir);
     h.StepFrames(2);
     ASSERT_TRUE(h.Screenshot(dir / "a.png"));
@@ -172,7 +174,8 @@ TEST(SceneHarnessData, EachHarnessHasItsOwnDataFolderForItsLifetime) {
     EXPECT_FALSE(fs::exists(first));
     EXPECT_FALSE(fs::exists(second));
 
-    const fs::path mine = fs::temp_directory_path() / "pC_harness_data";
+    testutil::TempFolder temp;
+    const fs::path mine = temp / "data";
     HarnessOptions options;
     options.dataDir = mine;
     { SceneHarness kept(options); }
@@ -226,7 +229,8 @@ TEST(HarnessScriptParse, ShotNamesGetTheirEnding) {
 }
 
 TEST_F(SceneHarnessTest, AScriptTapsStepsAndWritesItsScreenshots) {
-    const fs::path dir = fs::temp_directory_path() / "pC_harness_script";
+    testutil::TempFolder temp;
+    const fs::path dir = temp / "script";
     fs::remove_all(dir);
     std::istringstream in("step 2   # settle\n"
                           "tap Button\n"

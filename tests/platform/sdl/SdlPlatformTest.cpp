@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "common/TempFolder.h"
 #include <filesystem>
 #include <vector>
 
@@ -44,8 +45,7 @@ void PushKey(SDL_Keycode key) {
 class SdlPlatformTest : public ::testing::Test {
 protected:
     SdlPlatformTest() : assets(SOLITAIRE_SOURCE_DIR "/assets") {
-        shots = fs::temp_directory_path() / "pC_platform_shots";
-        fs::remove_all(shots);
+        shots = temp.Path() / "shots";
         SdlPlatformOptions o;
         o.profile = FindDeviceProfile("phone");
         o.headless = true;
@@ -56,6 +56,7 @@ protected:
         platform.reset();
         fs::remove_all(shots);
     }
+    testutil::TempFolder temp;
     AssetStore assets;
     fs::path shots;
     std::unique_ptr<SdlPlatform> platform;
