@@ -6,41 +6,38 @@ namespace SolitaireEngine::Search {
 
 namespace {
 
-struct Scored {
-    SearchMove move;
-    int score;
-};
-
+// Collects moves straight into the caller's buffer with a score each, then sorts them.
 class MoveList {
 public:
     explicit MoveList(SearchMove* out) : out_(out) {}
 
     void Add(const SearchMove& move, int score) {
         if (size_ < MoveGenerator::kMaxMoves) {
-            items_[size_++] = Scored{move, score};
+            out_[size_] = move;
+            scores_[size_++] = score;
         }
     }
 
     int Write() {
         // Stable insertion sort by score, highest first.
         for (int i = 1; i < size_; ++i) {
-            const Scored item = items_[i];
+            const SearchMove move = out_[i];
+            const int score = scores_[i];
             int j = i;
-            while (j > 0 && items_[j - 1].score < item.score) {
-                items_[j] = items_[j - 1];
+            while (j > 0 && scores_[j - 1] < score) {
+                out_[j] = out_[j - 1];
+                scores_[j] = scores_[j - 1];
                 --j;
             }
-            items_[j] = item;
-        }
-        for (int i = 0; i < size_; ++i) {
-            out_[i] = items_[i].move;
+            out_[j] = move;
+            scores_[j] = score;
         }
         return size_;
     }
 
 private:
     SearchMove* out_;
-    std::array<Scored, MoveGenerator::kMaxMoves> items_;
+    int scores_[MoveGenerator::kMaxMoves]; // only the first size_ are ever read
     int size_ = 0;
 };
 
@@ -212,6 +209,28 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
         }
     }
 
+    // The pile whose top is a card, by card id; and the piles a card may be built on.
+    std::array<std::int8_t, kCardCount + 1> topPile;
+    topPile.fill(-1);
+    for (int pile = 0; pile < kPileCount; ++pile) {
+        if (state.counts[pile]) {
+            topPile[state.Top(pile)] = static_cast<std::int8_t>(pile);
+        }
+    }
+    auto forEachHost = [&topPile](int card, auto&& visit) {
+        const int rank = RankOf(card);
+        if (rank == 13) {
+            return;
+        }
+        const int first = IsRedCard(card) ? 2 : 0;
+        for (int suit = first; suit < first + 2; ++suit) {
+            const int pile = topPile[CardIdOf(suit, rank + 1)];
+            if (pile >= 0) {
+                visit(pile);
+            }
+        }
+    };
+
     // Tableau cards: the top to its foundation, any face-up run to another pile.
     for (int from = 0; from < kPileCount; ++from) {
         const int count = state.counts[from];
@@ -241,12 +260,9 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
                 // takes a card that can move now (the run's twin).
                 const CardId below = state.piles[from][start - 1];
                 const int twin = CardIdOf(SuitOf(card) ^ 1, RankOf(card));
-                bool useful = CanGoHome(state, below) || (movable >> twin & 1);
-                for (int to = 0; to < kPileCount && !useful; ++to) {
-                    const CardId target = state.Top(to);
-                    useful = to != from && ((target && CanStack(below, target)) ||
-                                            (!target && RankOf(below) == 13));
-                }
+                bool useful = CanGoHome(state, below) || (movable >> twin & 1) ||
+                              (RankOf(below) == 13 && emptyPile >= 0);
+                forEachHost(below, [&useful](int) { useful = true; });
                 if (!useful) {
                     continue;
                 }
@@ -259,12 +275,9 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
                 }
                 continue;
             }
-            for (int to = 0; to < kPileCount; ++to) {
-                const CardId target = state.Top(to);
-                if (to != from && target && CanStack(card, target)) {
-                    list.Add(Make(MoveKind::TableauToTableau, from, to, moved, 0), score);
-                }
-            }
+            forEachHost(card, [&](int to) {
+                list.Add(Make(MoveKind::TableauToTableau, from, to, moved, 0), score);
+            });
         }
     }
 
@@ -293,13 +306,9 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
             }
             continue;
         }
-        for (int to = 0; to < kPileCount; ++to) {
-            const CardId target = state.Top(to);
-            if (target && CanStack(card, target)) {
-                list.Add(Make(MoveKind::DeckToTableau, index, to, 1, recycle),
-                         order_.deckToTableau);
-            }
-        }
+        forEachHost(card, [&](int to) {
+            list.Add(Make(MoveKind::DeckToTableau, index, to, 1, recycle), order_.deckToTableau);
+        });
     }
 
     // Foundation tops back to the tableau, only to take a card that can move now.
@@ -316,12 +325,9 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
             }
             continue;
         }
-        for (int to = 0; to < kPileCount; ++to) {
-            const CardId target = state.Top(to);
-            if (target && CanStack(card, target)) {
-                list.Add(Make(MoveKind::FoundationToTableau, suit, to, 1, 0), order_.fromHome);
-            }
-        }
+        forEachHost(card, [&](int to) {
+            list.Add(Make(MoveKind::FoundationToTableau, suit, to, 1, 0), order_.fromHome);
+        });
     }
     return list.Write();
 }

@@ -45,6 +45,9 @@ SearchState SearchState::FromPosition(const SearchPosition& position) {
         state.foundation[suit] = static_cast<std::uint8_t>(position.foundation[suit]);
         state.homeCount = static_cast<std::uint8_t>(state.homeCount + position.foundation[suit]);
     }
+    for (int pile = 0; pile < kPileCount; ++pile) {
+        state.Rekey(pile);
+    }
     return state;
 }
 
@@ -116,6 +119,7 @@ MoveUndo SearchState::Apply(const SearchMove& move) {
         ++homeCount;
         --counts[move.from];
         TurnUpAfterTake(move.from, undo);
+        Rekey(move.from);
         break;
     case MoveKind::TableauToTableau: {
         const int start = counts[move.from] - move.count;
@@ -125,6 +129,8 @@ MoveUndo SearchState::Apply(const SearchMove& move) {
         counts[move.to] = static_cast<std::uint8_t>(counts[move.to] + move.count);
         counts[move.from] = static_cast<std::uint8_t>(start);
         TurnUpAfterTake(move.from, undo);
+        Rekey(move.from);
+        Rekey(move.to);
         break;
     }
     case MoveKind::DeckToFoundation:
@@ -137,11 +143,13 @@ MoveUndo SearchState::Apply(const SearchMove& move) {
         RemoveDeckCard(move.from);
         cursor = move.from;
         piles[move.to][counts[move.to]++] = undo.card;
+        Rekey(move.to);
         break;
     case MoveKind::FoundationToTableau:
         --foundation[move.from];
         --homeCount;
         piles[move.to][counts[move.to]++] = undo.card;
+        Rekey(move.to);
         break;
     }
     return undo;
@@ -154,6 +162,7 @@ void SearchState::Revert(const SearchMove& move, const MoveUndo& undo) {
         piles[move.from][counts[move.from]++] = undo.card;
         --foundation[SuitOf(undo.card)];
         --homeCount;
+        Rekey(move.from);
         break;
     case MoveKind::TableauToTableau: {
         downs[move.from] = static_cast<std::uint8_t>(downs[move.from] + undo.flipped);
@@ -163,6 +172,8 @@ void SearchState::Revert(const SearchMove& move, const MoveUndo& undo) {
         }
         counts[move.from] = static_cast<std::uint8_t>(counts[move.from] + move.count);
         counts[move.to] = static_cast<std::uint8_t>(start);
+        Rekey(move.from);
+        Rekey(move.to);
         break;
     }
     case MoveKind::DeckToFoundation:
@@ -175,27 +186,35 @@ void SearchState::Revert(const SearchMove& move, const MoveUndo& undo) {
         --counts[move.to];
         InsertDeckCard(move.from, undo.card);
         cursor = undo.cursor;
+        Rekey(move.to);
         break;
     case MoveKind::FoundationToTableau:
         --counts[move.to];
         ++foundation[move.from];
         ++homeCount;
+        Rekey(move.to);
         break;
     }
 }
 
-std::uint64_t SearchState::Hash(bool withCursor) const {
-    std::uint64_t sum = 0;
-    for (int pile = 0; pile < kPileCount; ++pile) {
-        // A pile with face-down cards is tied to its place (its hidden cards are known);
-        // a pile of face-up cards only is the same wherever it lies.
-        std::uint64_t h = downs[pile] ? 64 + static_cast<std::uint64_t>(downs[pile]) * 8 + pile : 0;
-        for (int i = downs[pile]; i < counts[pile]; ++i) {
-            h = h * 0x100000001b3ULL + piles[pile][i];
-        }
-        sum += Mix(h + 0x9e3779b97f4a7c15ULL);
+std::uint64_t SearchState::PileKey(int pile) const {
+    // A pile with face-down cards is tied to its place (its hidden cards are known); a pile
+    // of face-up cards only is the same wherever it lies.
+    std::uint64_t h = downs[pile] ? 64 + static_cast<std::uint64_t>(downs[pile]) * 8 + pile : 0;
+    for (int i = downs[pile]; i < counts[pile]; ++i) {
+        h = h * 0x100000001b3ULL + piles[pile][i];
     }
-    std::uint64_t key = Mix(sum ^ Mix(deckMask));
+    return Mix(h + 0x9e3779b97f4a7c15ULL);
+}
+
+void SearchState::Rekey(int pile) {
+    tableauKey -= pileKeys[pile];
+    pileKeys[pile] = PileKey(pile);
+    tableauKey += pileKeys[pile];
+}
+
+std::uint64_t SearchState::Hash(bool withCursor) const {
+    std::uint64_t key = Mix(tableauKey ^ Mix(deckMask));
     if (withCursor) {
         key = Mix(key ^ (static_cast<std::uint64_t>(cursor) + 1) * 0xd6e8feb86659fd93ULL);
     }

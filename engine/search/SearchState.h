@@ -45,11 +45,15 @@ public:
     std::uint8_t cursor = 0;                           ///< waste size; deck[cursor - 1] is its top
     std::uint8_t homeCount = 0;                        ///< cards on the foundations
     std::uint64_t deckMask = 0;                        ///< bit per card id still in the deck
+    std::array<std::uint64_t, kPileCount> pileKeys{};  ///< hash of each pile, kept up to date
+    std::uint64_t tableauKey = 0;                      ///< sum of the pile hashes
 
     /// Top card of a pile, 0 when the pile is empty.
     CardId Top(int pile) const { return counts[pile] ? piles[pile][counts[pile] - 1] : 0; }
 
 private:
+    std::uint64_t PileKey(int pile) const;
+    void Rekey(int pile);
     void RemoveDeckCard(int index);
     void InsertDeckCard(int index, CardId card);
     void TurnUpAfterTake(int pile, MoveUndo& undo);

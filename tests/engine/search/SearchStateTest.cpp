@@ -19,7 +19,7 @@ bool SamePosition(const SearchPosition& a, const SearchPosition& b) {
            a.wasteCount == b.wasteCount && a.foundation == b.foundation;
 }
 
-// Random walks through generated moves: every move keeps a valid position, and undoing
+// Random walks through generated moves: every move keeps a valid position and its hash, and undoing
 // them all in reverse order gives back the dealt position exactly.
 TEST(SearchStateTest, ApplyAndRevertRoundTripOnRandomWalks) {
     for (int drawCount : {1, 3}) {
@@ -42,11 +42,15 @@ TEST(SearchStateTest, ApplyAndRevertRoundTripOnRandomWalks) {
                 const SearchMove move = moves[random() % static_cast<unsigned>(count)];
                 done.emplace_back(move, state.Apply(move));
                 ASSERT_NO_THROW(state.ToPosition().Validate()) << "after step " << step;
+                // The hash kept up to date move by move equals a fresh one.
+                ASSERT_EQ(state.Hash(true),
+                          SearchState::FromPosition(state.ToPosition()).Hash(true));
             }
             for (auto it = done.rbegin(); it != done.rend(); ++it) {
                 state.Revert(it->first, it->second);
             }
             EXPECT_TRUE(SamePosition(state.ToPosition(), dealt));
+            EXPECT_EQ(state.Hash(true), SearchState::FromPosition(dealt).Hash(true));
         }
     }
 }
