@@ -87,6 +87,13 @@ void StageManager::StopGameSteps() {
     gameSteps.clear();
     StopAutoComplete();
     ++gameEpoch;
+    // A check whose delayed step was stopped is armed again, so a game left for the menu
+    // just after its last card still ends when it is seen complete again.
+    if (winPending && !managerLogic.isGameWin)
+        managerLogic.isAllowFinish = true;
+    if (offerPending)
+        managerLogic.isAllowAutoComplete = true;
+    winPending = offerPending = false;
 }
 
 // ---- dealing ---------------------------------------------------------------------------

@@ -218,6 +218,8 @@ private:
     std::optional<IGameClock::TaskId> dealTask;
     std::vector<IGameClock::TaskId> gameSteps; // waits that belong to the game on the table
     bool autoRunning = false;
+    bool winPending = false;   // the end-of-game step is waiting
+    bool offerPending = false; // the auto-complete offer is waiting
 };
 
 } // namespace game

@@ -86,8 +86,10 @@ void StageManager::CheckAutoComplete() {
     if (!managerLogic.isAllowAutoComplete || !IsRuleAprooveAutoComplete())
         return;
     managerLogic.isAllowAutoComplete = false;
+    offerPending = true;
     const std::uint64_t game = gameEpoch;
     Later(AUTO_COMPLETE_DELAY, [this, game] {
+        offerPending = false;
         if (game != gameEpoch || managerLogic.isGameWin || solitaire->IsComplete())
             return;
         if (!IsRuleAprooveAutoComplete()) {

@@ -33,8 +33,10 @@ void StageManager::CheckWin() {
     if (!managerLogic.isAllowFinish || !solitaire->IsComplete())
         return;
     managerLogic.isAllowFinish = false;
+    winPending = true;
     const std::uint64_t game = gameEpoch;
     Later(WIN_DELAY, [this, game] {
+        winPending = false;
         // Stale when a reset or a new deal came in between; an undo in the meantime
         // breaks the win, and the check is armed again for the next completion.
         if (game != gameEpoch || managerLogic.isGameWin)

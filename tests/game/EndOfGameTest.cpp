@@ -63,6 +63,15 @@ TEST_F(EndOfGame, ANewDealPickedWithinHalfASecondDoesNotRunTheOldEndOnTheNewGame
     EXPECT_EQ(t.Drift(), "");
 }
 
+TEST_F(EndOfGame, AGameLeftForTheMenuJustAfterItsLastCardStillEndsOnce) {
+    LastCard();
+    t.Run(0.2);
+    t.stage->OnBackToMenuPressed();
+    t.Run(1.0); // the table goes on under the menu, and is resumed from it
+    EXPECT_EQ(t.popups.Count("Win"), 1);
+    EXPECT_EQ(Wins(), 1);
+}
+
 TEST_F(EndOfGame, ANewDealDuringTheWinWindowKeepsTheOldResultOffTheNewGame) {
     LastCard();
     t.Run(1.0);
