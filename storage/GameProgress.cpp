@@ -4,6 +4,7 @@
 #include "platform/PrefsStore.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/DeviceId.h"
+#include "platform/system/LogFile.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/PrefKeys.h"
@@ -134,8 +135,9 @@ void GameProgress::DeleteDataFiles() {
         return;
     }
     // Files directly in the folder only (never a sub-folder, never a link's target); the
-    // device id stays the same across the reset.
-    platform::DataFolder(folder).RemoveAllFiles({platform::kDeviceIdFileName});
+    // device id stays the same across the reset, and the log being written stays open.
+    platform::DataFolder(folder).RemoveAllFiles(
+        {platform::kDeviceIdFileName, platform::kLogFileName});
 }
 
 void GameProgress::Clear() {

@@ -46,7 +46,8 @@ public:
     void CreateStartCallendarDate();
     /// Takes the stored "StartCallendarDate" into the settings; false when it cannot be read.
     bool InitStartCallendarDate();
-    /// The debug reset: every preference and every data file goes, first-run values return.
+    /// The debug reset: every preference and every data file but the device id and the open log
+    /// go; the reset values return.
     void Clear();
 
     /// The name made from a device id: "ID" and its first 10 characters.

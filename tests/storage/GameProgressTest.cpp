@@ -3,6 +3,7 @@
 #include "StorageFixture.h"
 
 #include "platform/system/DeviceId.h"
+#include "platform/system/LogFile.h"
 #include "storage/PrefKeys.h"
 
 #include <filesystem>
@@ -147,6 +148,7 @@ TEST_F(GameProgressClearTest, ClearDeletesOnlyTheFilesOfTheDataFolderAndRestores
     Touch(base / "data" / "saved.dat");
     Touch(base / "data" / "noext");
     Touch(base / "data" / platform::kDeviceIdFileName);
+    Touch(base / "data" / platform::kLogFileName);
     Touch(base / "data" / "sub" / "deep.txt");
     Touch(base / "outside" / "keep.txt");
     std::filesystem::create_symlink(base / "outside" / "keep.txt", base / "data" / "link.txt");
@@ -168,6 +170,7 @@ TEST_F(GameProgressClearTest, ClearDeletesOnlyTheFilesOfTheDataFolderAndRestores
     EXPECT_TRUE(fs::exists(base / "outside" / "keep.txt")) << "a link's target is not deleted";
     EXPECT_FALSE(fs::exists(base / "data" / "noext"));
     EXPECT_TRUE(fs::exists(base / "data" / platform::kDeviceIdFileName)) << "the device id stays";
+    EXPECT_TRUE(fs::exists(base / "data" / platform::kLogFileName)) << "the open log stays";
     EXPECT_TRUE(fs::exists(base / "data" / "sub" / "deep.txt")) << "subfolders are left alone";
 
     ASSERT_EQ(prefs.Values().size(), 1u);
