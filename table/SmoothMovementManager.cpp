@@ -92,6 +92,12 @@ void SmoothMovementManager::Follow(platform::Node* node) {
     followVelocity = {};
 }
 
+void SmoothMovementManager::Cancel(int id) {
+    cardsOnMoving.erase(std::remove_if(cardsOnMoving.begin(), cardsOnMoving.end(),
+                                       [id](const MovingObj& m) { return m.id == id; }),
+                        cardsOnMoving.end());
+}
+
 bool SmoothMovementManager::IsFlying(int id) const {
     return std::any_of(cardsOnMoving.begin(), cardsOnMoving.end(),
                        [id](const MovingObj& m) { return m.id == id; });

@@ -66,6 +66,8 @@ public:
               platform::Vec2 offset, std::function<void()> onFight);
     /// Lets node trail the follow anchor (null: stop following).
     void Follow(platform::Node* node);
+    /// Forgets a card's flight without its landing (the card was placed some other way).
+    void Cancel(int id);
     /// True when a card id is flying.
     bool IsFlying(int id) const;
 

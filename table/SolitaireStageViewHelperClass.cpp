@@ -238,6 +238,8 @@ void SolitaireStageViewHelperClass::MoveCard(CardItem* cardFrom, CardItem* cardT
     cardFrom->offsetForAllChilds = cardTo->offsetForAllChilds;
     cardFrom->offsetForAllChildsOpened = cardTo->offsetForAllChildsOpened;
     if (!animation) {
+        // Placed at once: a flight still under way would put it back where it was going.
+        movementManager->Cancel(cardFrom->Id);
         setOffset(cardFrom, cardTo, GetOffset(cardTo));
         selectedEffectStack(cardFrom, false);
         return;
@@ -288,6 +290,7 @@ void SolitaireStageViewHelperClass::updateOffset(CardItem* cardFrom, bool anim) 
     CardItem* parent = cardFrom->getParentCard();
     const platform::Vec2 offset = GetOffset(parent);
     if (!anim || !parent) {
+        movementManager->Cancel(cardFrom->Id);
         cardFrom->rect().SetLocalPosition(offset);
         return;
     }
@@ -295,8 +298,9 @@ void SolitaireStageViewHelperClass::updateOffset(CardItem* cardFrom, bool anim) 
         return; // already there
     // The landing puts the card on its place, so finishing every flight at once never
     // leaves it between stock and waste.
-    movementManager->Move(cardFrom->Id, cardFrom->rect(), parent->rect(), offset,
-                          [cardFrom, offset] { cardFrom->rect().SetLocalPosition(offset); });
+    movementManager->Move(cardFrom->Id, cardFrom->rect(), parent->rect(), offset, [this, cardFrom] {
+        cardFrom->rect().SetLocalPosition(GetOffset(cardFrom->getParentCard()));
+    });
 }
 
 void SolitaireStageViewHelperClass::SetDistanceBetweenCard(bool resetLength) {

@@ -234,16 +234,35 @@ void TableFixture::TapVisiblePart(int id) {
     harness.Tap(p.x, p.y);
 }
 
-void TableFixture::DragItemTo(int id, int targetId, int frames) {
+void TableFixture::TapLocal(int id, platform::Vec2 local) {
+    const platform::Vec2 p = Card(id).rect().TransformPoint(local);
+    harness.Tap(p.x, harness.GetScene().ScreenSize().y - p.y);
+}
+
+void TableFixture::DragItemTo(int id, int targetId, bool release) {
+    const float h = harness.GetScene().ScreenSize().y;
     const platform::Vec2 from = VisiblePoint(harness, Card(id));
-    const CardItem* target = View().getCardById(targetId);
-    const platform::Vec2 at = target->rect().WorldPosition();
+    const platform::Vec2 at = View().getCardById(targetId)->rect().WorldPosition();
     // Where the grabbed point must go for the card's centre to land on the target.
-    const platform::Vec2 grab = Card(id).rect().WorldPosition() -
-                                platform::Vec2{from.x, harness.GetScene().ScreenSize().y - from.y};
-    const platform::Vec2 to{at.x - grab.x, harness.GetScene().ScreenSize().y - (at.y - grab.y)};
-    harness.Host().Drag(from.x, from.y, to.x, to.y, frames);
-    // Let the card catch up with the finger before anything else happens.
+    const platform::Vec2 grab =
+        Card(id).rect().WorldPosition() - platform::Vec2{from.x, h - from.y};
+    const platform::Vec2 to{at.x - grab.x, h - (at.y - grab.y)};
+    harness.Host().PointerDown(from.x, from.y);
+    harness.StepFrames(1);
+    constexpr int kMoves = 12;
+    for (int i = 1; i <= kMoves; ++i) {
+        const float f = static_cast<float>(i) / kMoves;
+        pointer = {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
+        harness.Host().PointerMove(pointer.x, pointer.y);
+        harness.StepFrames(1);
+    }
+    harness.StepFrames(30); // the card trails the finger, then rests under it
+    if (release)
+        Release();
+}
+
+void TableFixture::Release() {
+    harness.Host().PointerUp(pointer.x, pointer.y);
     harness.StepFrames(1);
 }
 

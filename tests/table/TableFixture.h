@@ -80,8 +80,13 @@ public:
     void TapItem(int id);
     /// Taps a screen pixel (y down) inside the visible part of a card: near its top edge.
     void TapVisiblePart(int id);
-    /// Drags a card from its visible part to the centre of another item.
-    void DragItemTo(int id, int targetId, int frames = 12);
+    /// Taps a point given in a card's own units (its centre is the origin).
+    void TapLocal(int id, platform::Vec2 local);
+    /// Drags a card from its visible part until its centre is over another item, holds it
+    /// there until it has caught up with the finger and, with release, lets go.
+    void DragItemTo(int id, int targetId, bool release = true);
+    /// Lets go of the pointer where it is.
+    void Release();
     /// Types a shortcut key.
     void Key(char32_t c);
     /// A top card with a legal move elsewhere and the move's target, from the engine's hints;
@@ -94,6 +99,7 @@ public:
     storage::StatsSettings stats;
     std::unique_ptr<game::StoredDealSource> deals;
     RecordingActions actions;
+    platform::Vec2 pointer{}; ///< where the pointer is (screen pixels, y down)
     std::unique_ptr<table::TableScreen> screen;
 };
 
