@@ -47,7 +47,9 @@ void Solitaire::MakeWinnableDeal(bool isOneCardSet, Utility::Utils& utils) {
 
 std::vector<ContractCommand> Solitaire::GetCurrentSolution(bool isOneCardSet) {
     Solver finisher(data->Copy(), isOneCardSet, true);
-    if (finisher.SolveAndBuild()) {
+    // A trick swaps deck cards with face-down tableau cards: its line finishes the rewritten
+    // copy, not the table the player has in front of him.
+    if (finisher.SolveAndBuild() && finisher.TricksUsed() == 0) {
         return finisher.GetSolution();
     }
     return {};

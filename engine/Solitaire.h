@@ -89,7 +89,8 @@ public:
 
     /// The deal's recorded winning line.
     const std::vector<ContractCommand>& GetSolution() const { return solutionCommands; }
-    /// A line that finishes the current table by foundation moves only, or an empty list.
+    /// A line that finishes the current table as it lies by foundation moves only, or an empty
+    /// list.
     std::vector<ContractCommand> GetCurrentSolution(bool isOneCardSet);
 
     /// The id is a foundation or a card on one.

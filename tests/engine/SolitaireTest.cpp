@@ -119,6 +119,14 @@ TEST(SolitaireTest, CurrentSolutionFinishesByFoundationMovesOnly) {
     EXPECT_EQ(game.GetTable().Holder(), before) << "the current table is not changed";
 }
 
+TEST(SolitaireTest, CurrentSolutionNeverAnswersWithALineForARewrittenTable) {
+    // 2C lies under 3C and 4C waits in the deck: no foundation move finishes this table. The
+    // solver only gets through by swapping 4C and 2C, and that line is not this table's.
+    Solitaire game(Winnable().GetStartingCards(), {});
+    game.GetTable() = MakeTable("(4C)", {"", "", "AC", ""}, {"(2C) 3C", "", "", "", "", "", ""});
+    EXPECT_TRUE(game.GetCurrentSolution(true).empty());
+}
+
 TEST(SolitaireTest, DebugCardsListEveryCardWithItsZone) {
     Solitaire game(Winnable().GetStartingCards(), {});
     game.GetTable() =
