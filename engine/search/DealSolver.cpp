@@ -100,6 +100,19 @@ DealSolver::Outcome DealSolver::RunPhase(std::chrono::steady_clock::time_point d
     return Search(0, 0);
 }
 
+int DealSolver::CursorKey() const {
+    if (!withCursor_) {
+        return -1;
+    }
+    // Three at a time with no recycle limit, the cursors from which draws pass the same
+    // positions are alike: any multiple of three (like a fresh stock) and the stock's end.
+    if (rules_.drawCount == 3 && rules_.recycleLimit == SearchRules::kUnlimited &&
+        (state_.cursor % 3 == 0 || state_.cursor == state_.deckCount)) {
+        return 0;
+    }
+    return state_.cursor;
+}
+
 bool DealSolver::OutOfTime() {
     if ((nodes_ & 1023) == 0 && std::chrono::steady_clock::now() >= deadline_) {
         stop_ = StopReason::Time;
@@ -117,21 +130,29 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed) {
     if (OutOfTime()) {
         return Outcome::Stopped;
     }
+    if (depth >= budget_.maxDepth) {
+        depthCut_ = true;
+        return Outcome::Lost;
+    }
+    // A safe move home is the only child; the position itself need not be remembered.
+    SearchMove forced;
+    if (generator_.FindForced(state_, forced)) {
+        const MoveUndo undo = state_.Apply(forced);
+        path_[depth] = forced;
+        const Outcome outcome = Search(depth + 1, recyclesUsed + forced.recycle);
+        state_.Revert(forced, undo);
+        return outcome;
+    }
     const int tableRecycles = rules_.recycleLimit == SearchRules::kUnlimited ? 0 : recyclesUsed;
-    if (table_.Enter(state_.Hash(withCursor_), tableRecycles)) {
+    if (table_.Enter(state_.HashWith(CursorKey()), tableRecycles)) {
         return Outcome::Lost;
     }
     if (table_.IsFull()) {
         stop_ = StopReason::Memory;
         return Outcome::Stopped;
     }
-    if (depth >= budget_.maxDepth) {
-        depthCut_ = true;
-        return Outcome::Lost;
-    }
     SearchMove* moves = &moves_[static_cast<std::size_t>(depth) * MoveGenerator::kMaxMoves];
-    bool forced = false;
-    const int count = generator_.Generate(state_, recyclesUsed, moves, forced);
+    const int count = generator_.Generate(state_, recyclesUsed, moves);
     for (int i = 0; i < count; ++i) {
         const SearchMove move = moves[i];
         const MoveUndo undo = state_.Apply(move);

@@ -43,6 +43,7 @@ private:
     Outcome RunPhase(std::chrono::steady_clock::time_point deadline);
     Outcome Search(int depth, int recyclesUsed);
     bool OutOfTime();
+    int CursorKey() const;
 
     SearchRules rules_;
     SearchBudget budget_;

@@ -67,14 +67,13 @@ bool CanGoHome(const SearchState& state, CardId card) {
 } // namespace
 
 bool MoveGenerator::IsSafeHome(const SearchState& state, CardId card) {
-    if (!CanGoHome(state, card)) {
-        return false;
-    }
-    const int rank = RankOf(card);
+    return CanGoHome(state, card) && IsSafeRank(state, SuitOf(card), RankOf(card));
+}
+
+bool MoveGenerator::IsSafeRank(const SearchState& state, int suit, int rank) {
     if (rank <= 2) {
         return true;
     }
-    const int suit = SuitOf(card);
     const bool red = IsRedSuit(suit);
     int partner = -1;
     for (int other = 0; other < kSuitCount; ++other) {
@@ -170,15 +169,7 @@ std::uint64_t MoveGenerator::Reachable(const SearchState& state, int recyclesUse
     return cards;
 }
 
-int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMove* out,
-                            bool& forced) const {
-    forced = false;
-    SearchMove safe;
-    if (FindForced(state, safe)) {
-        forced = true;
-        out[0] = safe;
-        return 1;
-    }
+int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMove* out) const {
     MoveList list(out);
     const int emptyPile = FirstEmptyPile(state);
     std::uint64_t deckReach = 0;
@@ -311,11 +302,12 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
         });
     }
 
-    // Foundation tops back to the tableau, only to take a card that can move now.
+    // Foundation tops back to the tableau, only to take a card that can move now, and never
+    // a card that would be sent straight home again.
     for (int suit = 0; suit < kSuitCount; ++suit) {
         const int rank = state.foundation[suit];
         const CardId card = static_cast<CardId>(CardIdOf(suit, rank));
-        if (rank < 2 || !guestMovable(card)) {
+        if (rank < 1 || !guestMovable(card) || IsSafeRank(state, suit, rank)) {
             continue;
         }
         if (rank == 13) {

@@ -33,15 +33,21 @@ public:
     /// Sets the order in which moves are listed.
     void SetOrder(const MoveOrder& order) { order_ = order; }
 
-    /// Writes the moves of `state` to `out` and returns how many. When a card can go to a
-    /// foundation without ever being missed (see IsSafeHome), that one move is the only
-    /// answer and `forced` is set.
-    int Generate(const SearchState& state, int recyclesUsed, SearchMove* out, bool& forced) const;
+    /// Writes the moves of `state` worth trying to `out`, best first, and returns how many.
+    int Generate(const SearchState& state, int recyclesUsed, SearchMove* out) const;
+
+    /// True, with the move, when a card can go home now that will never be missed there
+    /// (see IsSafeHome): such a move is the only one worth trying.
+    bool FindForced(const SearchState& state, SearchMove& move) const;
 
     /// True when `card`, if it went home now, could never be needed on the tableau again:
     /// an ace or a two, or a card whose possible guests (both cards of the other colour one
     /// rank lower) and their own guests' partner are already home.
     static bool IsSafeHome(const SearchState& state, CardId card);
+
+    /// True when a card of `suit` and `rank` could never be missed on the tableau once home,
+    /// with the other foundations as they stand.
+    static bool IsSafeRank(const SearchState& state, int suit, int rank);
 
 private:
     // Cards that can be picked up now (face-up tableau cards, foundation tops, deck cards
@@ -49,8 +55,6 @@ private:
     // without a recycle (bit 0) or only after one (bit 1).
     std::uint64_t Reachable(const SearchState& state, int recyclesUsed,
                             std::uint64_t& deckReach) const;
-    bool FindForced(const SearchState& state, SearchMove& move) const;
-
     SearchRules rules_;
     MoveOrder order_;
 };

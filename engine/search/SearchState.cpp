@@ -213,10 +213,10 @@ void SearchState::Rekey(int pile) {
     tableauKey += pileKeys[pile];
 }
 
-std::uint64_t SearchState::Hash(bool withCursor) const {
+std::uint64_t SearchState::HashWith(int cursorKey) const {
     std::uint64_t key = Mix(tableauKey ^ Mix(deckMask));
-    if (withCursor) {
-        key = Mix(key ^ (static_cast<std::uint64_t>(cursor) + 1) * 0xd6e8feb86659fd93ULL);
+    if (cursorKey >= 0) {
+        key = Mix(key ^ (static_cast<std::uint64_t>(cursorKey) + 1) * 0xd6e8feb86659fd93ULL);
     }
     return key;
 }

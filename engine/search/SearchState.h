@@ -28,7 +28,11 @@ public:
 
     /// A hash of the position that ignores the order of the tableau piles (piles with the
     /// same cards are interchangeable) and, when `withCursor` is false, the deck cursor.
-    std::uint64_t Hash(bool withCursor) const;
+    std::uint64_t Hash(bool withCursor) const { return HashWith(withCursor ? cursor : -1); }
+
+    /// The same hash with `cursorKey` standing for the deck cursor (-1: no cursor), for
+    /// callers that know several cursors to be alike.
+    std::uint64_t HashWith(int cursorKey) const;
 
     /// True when all 52 cards are on the foundations.
     bool IsWon() const { return homeCount == kCardCount; }

@@ -34,8 +34,7 @@ TEST(SearchStateTest, ApplyAndRevertRoundTripOnRandomWalks) {
             std::vector<std::pair<SearchMove, MoveUndo>> done;
             SearchMove moves[MoveGenerator::kMaxMoves];
             for (int step = 0; step < 200; ++step) {
-                bool forced = false;
-                const int count = generator.Generate(state, 0, moves, forced);
+                const int count = generator.Generate(state, 0, moves);
                 if (count == 0) {
                     break;
                 }
