@@ -1,5 +1,8 @@
 #include "engine/SolutionAsset.h"
 
+#include <fmt/format.h>
+#include <stdexcept>
+
 namespace SolitaireEngine {
 
 namespace {
@@ -32,6 +35,10 @@ int SolutionAsset::Count() const {
 }
 
 std::pair<std::string, std::string> SolutionAsset::GetRecord(int index) const {
+    if (index < 0 || index >= Count()) {
+        throw std::out_of_range(
+            fmt::format("deal table record {} asked for, the table holds {}", index, Count()));
+    }
     auto at = static_cast<std::size_t>(2 * index);
     return {WithoutCr(txtLines[at]), WithoutCr(txtLines[at + 1])};
 }

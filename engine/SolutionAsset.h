@@ -18,9 +18,10 @@ public:
 
     /// Number of complete records: (pieces - 1) / 2.
     int Count() const;
-    /// Deck line and solution line of record index, each without its CR.
+    /// Deck line and solution line of record index, each without its CR; throws
+    /// std::out_of_range when the table holds no such record.
     std::pair<std::string, std::string> GetRecord(int index) const;
-    /// The lines of a uniformly chosen record (Count() must be positive).
+    /// The lines of a uniformly chosen record; throws std::out_of_range when there is none.
     std::pair<std::string, std::string> Get(Utility::Utils& utils) const;
     /// The pieces between LFs, as split.
     const std::vector<std::string>& Lines() const { return txtLines; }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 
 namespace SolitaireEngine::Utility {
 
@@ -35,6 +36,9 @@ Utils::Utils(std::uint64_t seed) {
 }
 
 int Utils::NextIndex(int count) {
+    if (count <= 0) {
+        throw std::out_of_range("no element to choose from");
+    }
     // Rejection sampling on the raw 32-bit output keeps the draw uniform and the same on every
     // standard library (std::uniform_int_distribution is not specified bit for bit).
     auto n = static_cast<std::uint32_t>(count);

@@ -16,14 +16,14 @@ public:
     /// Seeded with the given value: the same seed gives the same draws everywhere.
     explicit Utils(std::uint64_t seed);
 
-    /// A uniform integer in 0..count-1 (count must be positive).
+    /// A uniform integer in 0..count-1; throws std::out_of_range when count is not positive.
     int NextIndex(int count);
     /// A uniform integer in 0..99.
     int NextPercent() { return NextIndex(100); }
     /// The raw 64-bit seed-like value for deriving another generator.
     std::uint64_t NextSeed();
 
-    /// A uniformly chosen element of a non-empty list.
+    /// A uniformly chosen element of a list; throws std::out_of_range when it is empty.
     template <typename T> const T& RandomElement(const std::vector<T>& _lst) {
         return _lst[static_cast<std::size_t>(NextIndex(static_cast<int>(_lst.size())))];
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,17 @@ TEST(DealTextTest, GetRemovesTheCarriageReturnAndNeverReturnsTheEmptyPiece) {
         EXPECT_EQ(deck, Record().deckText);
         EXPECT_EQ(line, Record().lineText);
     }
+}
+
+TEST(DealTextTest, AskingForARecordTheTableDoesNotHoldIsAnError) {
+    Utils utils(1);
+    EXPECT_THROW(SolutionAsset("").Get(utils), std::out_of_range);
+    EXPECT_THROW(SolutionAsset("1:1:0:1\r\n").Get(utils), std::out_of_range) << "half a record";
+    SolutionAsset two(Table(2));
+    for (int index : {-1, 2, 1000}) {
+        EXPECT_THROW(two.GetRecord(index), std::out_of_range) << index;
+    }
+    EXPECT_EQ(two.GetRecord(1).first, Record().deckText);
 }
 
 struct DamageCase {

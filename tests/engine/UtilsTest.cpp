@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 #include "engine/Utils.h"
 
@@ -39,6 +40,14 @@ TEST(UtilsTest, NextIndexStaysInRangeAndReachesBothEnds) {
         high = high || r == 6;
     }
     EXPECT_TRUE(low && high);
+}
+
+TEST(UtilsTest, NothingToChooseFromIsAnErrorNotADivisionByZero) {
+    Utils utils(3);
+    const std::vector<int> none;
+    EXPECT_THROW(utils.NextIndex(0), std::out_of_range);
+    EXPECT_THROW(utils.NextIndex(-4), std::out_of_range);
+    EXPECT_THROW(utils.RandomElement(none), std::out_of_range);
 }
 
 TEST(UtilsTest, AddToAppendsInOrderAndCounterStartsAtOne) {
