@@ -8,7 +8,8 @@ namespace game {
 class ISavedGameStore {
 public:
     virtual ~ISavedGameStore() = default;
-    /// The engine side of commands is live (no saved game is being restored).
+    /// The engine side of commands is live: false only while a saved game is being restored,
+    /// true at once when there is nothing to restore (so no action falls into a dead window).
     virtual bool LoadSuccess() const = 0;
     /// Logs one action: a move (card, target, what it lay on, its face), a draw (-99, -99, n) or a
     /// recycle (0, 0, 0).
