@@ -23,7 +23,8 @@ std::string MoveFault(Data& data, const Logic& logic, const ContractCommand& mov
     if ((from.isInDeck || from.isInThron) && !from.isLast) {
         return "the moved card is not the top of the waste or of its foundation";
     }
-    if (!to.isFind || (to.isCard && !to.isLast) ||
+    // Stock and waste only ever give cards: a card dropped there is lost to the line.
+    if (!to.isFind || to.isInDeck || (to.isCard && !to.isLast) ||
         (to.isBase && data.GetCountElementsInHolder(to.conteinerIndex) > 0)) {
         return "the target is not a pile top";
     }

@@ -134,4 +134,44 @@ INSTANTIATE_TEST_SUITE_P(
                   "not a face-up card"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A deal whose pile 1 is the 8 of spades and whose deck holds the 9 of hearts at deckIndex.
+std::vector<SolitaireEngine::Model::Card> EightOfSpadesFirst(int deckIndex) {
+    const int eight = 3 * 13 + 8;
+    const int nine = 9;
+    std::vector<int> ids = {eight};
+    for (int id = 1; id <= 52; ++id) {
+        if (id != eight && id != nine) {
+            ids.push_back(id);
+        }
+    }
+    ids.insert(ids.begin() + 28 + deckIndex, nine);
+    std::vector<SolitaireEngine::Model::Card> deck;
+    for (int id : ids) {
+        deck.emplace_back(id, (id - 1) % 13 + 1, (id - 1) / 13);
+    }
+    return deck;
+}
+
+TEST(SolutionReplayTest, NoCardIsEverDroppedIntoTheStockOrTheWaste) {
+    // The 8 of spades fits the 9 of hearts by rank and colour, but a deck card is no target.
+    struct Case {
+        const char* name;
+        int deckIndex;
+        Line line;
+    };
+    const int eight = 3 * 13 + 8;
+    const Case cases[] = {
+        {"onto the waste top",
+         0,
+         {ContractCommand(State::ShiftDeckOnece), {State::Move, eight, 9}}},
+        {"onto the stock", 23, {{State::Move, eight, 9}}},
+    };
+    for (const Case& c : cases) {
+        auto result = SolutionReplay::Replay(EightOfSpadesFirst(c.deckIndex), c.line, true);
+        EXPECT_EQ(result.action, static_cast<int>(c.line.size()) - 1) << c.name;
+        EXPECT_NE(result.reason.find("the target is not a pile top"), std::string::npos)
+            << c.name << ": " << result.reason;
+    }
+}
+
 } // namespace
