@@ -34,7 +34,8 @@ struct Phase {
     int order;
     double share;
 };
-constexpr Phase kPhases[] = {{0, 0.05}, {1, 0.05}, {2, 0.05}, {0, 0.30}, {1, 0.30}, {2, 0.25}};
+constexpr Phase kPhases[] = {{0, 0.04}, {1, 0.04}, {2, 0.04}, {3, 0.04},
+                             {0, 0.40}, {1, 0.16}, {2, 0.14}, {3, 0.14}};
 
 MoveOrder OrderOf(int index) {
     MoveOrder order;
@@ -43,6 +44,9 @@ MoveOrder OrderOf(int index) {
     } else if (index == 2) {
         order.homeFromTableau = 55; // cards home only after building and uncovering
         order.homeFromDeck = 54;
+    } else if (index == 3) {
+        order.uncover = 110; // turning cards up before anything else
+        order.fromHome = 70;
     }
     return order;
 }
