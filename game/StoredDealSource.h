@@ -11,6 +11,13 @@
 #include "engine/Utils.h"
 #include "game/IDealSource.h"
 
+namespace platform {
+class AssetStore;
+}
+namespace storage {
+class GameSettings;
+}
+
 namespace game {
 
 /// Picks records of the stored deal tables.
@@ -19,6 +26,10 @@ public:
     /// tableText gives the text of the one-card (true) or three-card table; it is read once.
     explicit StoredDealSource(std::function<std::string(bool isOneCard)> tableText,
                               SolitaireEngine::Utility::Utils utils = {});
+    /// The packaged tables named by the settings (textAssetOneCard, textAssetThreeCards); both
+    /// objects must outlive the source.
+    static std::unique_ptr<StoredDealSource> FromAssets(const platform::AssetStore& assets,
+                                                        const storage::GameSettings& settings);
     /// A random record of the table; fails with GameError when the table holds none.
     DealRecord Get(bool isOneCard) override;
 

@@ -292,3 +292,14 @@ TEST_F(Solution, ExitPausesAndRestartDealsTheSameGameAgain) {
     EXPECT_EQ(t.Drift(), "");
     EXPECT_EQ(t.popups.Count("Dialog"), 1) << "the stopped playback does not finish later";
 }
+
+TEST_F(Solution, ANewDealWithinTheFirstSecondsCancelsThePlayback) {
+    t.stage->OnSolutionPressed();
+    t.Run(1.0);
+    t.stage->OnNewGamePressed();
+    t.Run(3.0);
+    EXPECT_FALSE(t.stage->GetCommandUpdater().IsPlaying());
+    EXPECT_EQ(t.popups.Count("Dialog"), 0);
+    EXPECT_TRUE(t.stage->GetManagerLogic().isAllowFinish) << "the new game may still be won";
+    EXPECT_EQ(t.Drift(), "");
+}

@@ -268,3 +268,25 @@ TEST(Restore, AReplayAfterAWinKeepsItsDealStored) {
     t.popups.Press("Result", "Restart This Game");
     EXPECT_EQ(t.settings.calendarData, deal);
 }
+
+TEST(BestTime, AWinIsTheBestTimeWhenNoneIsRecordedOrItsWholeSecondsAreFewer) {
+    struct Case {
+        int recorded, played;
+        bool best;
+    };
+    const Case cases[] = {{0, 5, true}, {6, 5, true}, {5, 5, false}, {4, 5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.recorded << " recorded, " << c.played << " played");
+        GameTable t;
+        t.stats.shortestTime[1] = c.recorded;
+        t.stats.shortestTime[0] = 1; // another type's record plays no part
+        t.Arrange(OneCardFromTheWin());
+        t.stage->OnClickAnywhere();
+        t.Run(c.played - 0.2);
+        t.stage->OnClickCard(kKingSpades, -105);
+        t.Run(1.0);
+        ASSERT_EQ(t.popups.Count("Win"), 1);
+        EXPECT_EQ(t.stage->GetManagerLogic().WholeSeconds(), c.played);
+        EXPECT_EQ(t.stage->GetBestTime(), c.best);
+    }
+}
