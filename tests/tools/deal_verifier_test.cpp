@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tools/deal/DealGenerator.h"
 #include "tools/deal/DealVerifier.h"
 
@@ -62,6 +64,19 @@ TEST(DealVerifierTest, AOneCardLineFailsInThreeCardDraw) {
     auto report = DealVerifier::Verify(GoodRecord(), false);
     EXPECT_EQ(report.won, 0);
     EXPECT_FALSE(report.Ok());
+}
+
+TEST(DealVerifierTest, ATableWithoutARecordIsNoGoodTable) {
+    for (const std::string& text :
+         {std::string(), std::string("\r\n"), GoodRecord().substr(0, 40)}) {
+        auto report = DealVerifier::Verify(text, true);
+        EXPECT_EQ(report.records, 0);
+        EXPECT_FALSE(report.Ok()) << text.size() << " bytes";
+        EXPECT_NE(
+            std::find(report.faults.begin(), report.faults.end(), "the table holds no record"),
+            report.faults.end())
+            << text.size() << " bytes";
+    }
 }
 
 } // namespace

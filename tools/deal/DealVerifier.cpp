@@ -18,6 +18,10 @@ VerifyReport DealVerifier::Verify(std::string_view text, bool isOneCardSet) {
     VerifyReport report;
     SolutionAsset asset(text);
     report.records = asset.Count();
+    if (report.records == 0) {
+        // An empty or cut-off file is no table, however clean its lines are.
+        report.faults.push_back("the table holds no record");
+    }
     const auto& lines = asset.Lines();
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         if (lines[i].empty() || lines[i].back() != '\r') {

@@ -14,7 +14,7 @@ struct VerifyReport {
     int shortestLine = 0;            ///< fewest actions of any readable line
     std::vector<std::string> faults; ///< one line per bad record or bad line end
 
-    /// True when every record is readable and won.
+    /// True when the table holds records and every one is readable and won.
     bool Ok() const { return faults.empty() && won == records; }
 };
 
