@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace storage_test {
 namespace {
@@ -127,8 +128,7 @@ protected:
         GameProgressTest::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         base = std::filesystem::temp_directory_path() /
-               (std::string("storage-clear-") + info->name() + "-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+               (std::string("storage-clear-") + info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(base);
         std::filesystem::create_directories(base / "data" / "sub");
         std::filesystem::create_directories(base / "outside");

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace storage_test {
 namespace {
@@ -53,9 +54,11 @@ TEST_F(GameSettingsAssetTest, InstanceIsTheLiveObjectAndGoesWithIt) {
 class BrokenAssetTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // One folder per process: another run of the suite may be going on at the same time.
         root = std::filesystem::temp_directory_path() /
                ("storage-assets-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "settings");
     }
