@@ -21,8 +21,9 @@ struct DataCardResumeGroup {
 
     /// The "DataInMatch" text of groups.
     static std::string ToDataInMatch(const std::vector<DataCardResumeGroup>& groups);
-    /// The groups of a "DataInMatch" text; nullopt when it is empty or cannot be read
-    /// (no groups at all included: the log is always there). Never raises.
+    /// The groups of a "DataInMatch" text; nullopt when it is empty, cannot be read, or is not
+    /// the log followed by the 13 pile snapshots (-105..-111, -101..-104, -100, -300) in that
+    /// order. Never raises.
     static std::optional<std::vector<DataCardResumeGroup>>
     ParseDataInMatch(const std::string& text);
 };

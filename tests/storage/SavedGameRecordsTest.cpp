@@ -67,7 +67,18 @@ TEST(SavedGameRecordsTest, ActionsTellADrawAndATurnOver) {
 
 TEST(SavedGameRecordsTest, UnreadableTextsAreNoSavedGame) {
     const std::string good = DataCardResumeGroup::ToDataInMatch(SampleGroups());
+    // Readable JSON that is not the log followed by the 13 pile snapshots in their order.
+    auto reshaped = [](void (*change)(std::vector<DataCardResumeGroup>&)) {
+        auto groups = SampleGroups();
+        change(groups);
+        return DataCardResumeGroup::ToDataInMatch(groups);
+    };
     const std::string badDataInMatch[] = {
+        reshaped([](auto& g) { g.pop_back(); }),
+        reshaped([](auto& g) { g.push_back(g.back()); }),
+        reshaped([](auto& g) { std::swap(g[1], g[2]); }),
+        reshaped([](auto& g) { g[0].id = -105; }),
+        reshaped([](auto& g) { g.erase(g.begin()); }),
         "",
         good.substr(0, good.size() - 3),
         "[]",
