@@ -1,5 +1,6 @@
 // dealannotate: writes the recycle companion file of a stored deal table.
 //   dealannotate --draw one assets/deals/one_card.txt --output one_card.recycles.txt
+//       --nodes 4000000 --seconds 60
 // For each record: the fewest recycles a win of its deal needs (0, 1, 2 or more/unknown)
 // and, where the table's own line recycles more than a limit the deal is winnable in, a
 // line within it. The table itself is only read.
@@ -38,8 +39,10 @@ int main(int argc, char** argv) {
     app.add_option("--draw", draw, "draw mode of the table")
         ->check(CLI::IsMember({"one", "three"}))
         ->required();
-    app.add_option("--seconds", options.seconds, "budget of each solve")
+    app.add_option("--seconds", options.seconds, "time budget of each solve")
         ->check(CLI::PositiveNumber);
+    app.add_option("--nodes", options.nodes,
+                   "node budget of each solve (0: none); the same answers on any machine");
     app.add_option("--threads,-j", options.threads, "solving threads")->check(CLI::Range(1, 64));
     app.add_option("--table-mb", tableMegabytes, "transposition table of each thread, MB")
         ->check(CLI::Range(1.0, 1024.0));

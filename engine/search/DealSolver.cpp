@@ -63,16 +63,23 @@ SearchResult DealSolver::Solve(const SearchPosition& position) {
 
     Outcome outcome = Outcome::Stopped;
     auto phaseEnd = start;
+    double nodeShare = 0.0;
     for (const Phase& phase : kPhases) {
         phaseEnd +=
             std::chrono::duration_cast<std::chrono::steady_clock::duration>(budget * phase.share);
+        nodeShare += phase.share;
+        nodeLimit_ =
+            budget_.nodes
+                ? static_cast<std::uint64_t>(static_cast<double>(budget_.nodes) * nodeShare)
+                : ~std::uint64_t{0};
         generator_.SetOrder(OrderOf(phase.order));
         state_ = initial;
         outcome = RunPhase(phaseEnd);
         if (outcome == Outcome::Won || (outcome == Outcome::Lost && !depthCut_)) {
             break;
         }
-        if (stop_ == StopReason::Time && std::chrono::steady_clock::now() >= start + budget) {
+        if (stop_ == StopReason::Time && (std::chrono::steady_clock::now() >= start + budget ||
+                                          (budget_.nodes && nodes_ >= budget_.nodes))) {
             break;
         }
     }
@@ -118,7 +125,8 @@ int DealSolver::CursorKey() const {
 }
 
 bool DealSolver::OutOfTime() {
-    if ((nodes_ & 1023) == 0 && std::chrono::steady_clock::now() >= deadline_) {
+    if (nodes_ >= nodeLimit_ ||
+        ((nodes_ & 1023) == 0 && std::chrono::steady_clock::now() >= deadline_)) {
         stop_ = StopReason::Time;
         return true;
     }

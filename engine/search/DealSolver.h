@@ -56,6 +56,7 @@ private:
     StopReason stop_ = StopReason::None;
     bool depthCut_ = false;
     std::uint64_t nodes_ = 0;
+    std::uint64_t nodeLimit_ = 0; // where the current run stops
     int pathLength_ = 0;
     std::chrono::steady_clock::time_point deadline_;
 };

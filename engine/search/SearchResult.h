@@ -18,7 +18,7 @@ enum class Verdict {
 /// Why an undecided search stopped.
 enum class StopReason {
     None,   ///< the search ran to its end
-    Time,   ///< the time budget was spent
+    Time,   ///< the time (or node) budget was spent
     Memory, ///< the transposition table was full
     Depth,  ///< some line was longer than the depth budget
 };

@@ -2,6 +2,7 @@
 // Rule options and resource budget of one search.
 
 #include <cstddef>
+#include <cstdint>
 
 namespace SolitaireEngine::Search {
 
@@ -23,6 +24,9 @@ struct SearchRules {
 struct SearchBudget {
     /// Wall-clock limit in seconds.
     double seconds = 1.0;
+    /// Limit on positions entered, 0 for none; unlike time, it gives the same answer on any
+    /// machine and under any load.
+    std::uint64_t nodes = 0;
     /// Size of the transposition table in bytes (the search's only large allocation).
     std::size_t tableBytes = std::size_t{64} << 20;
     /// Deepest line searched; deeper branches leave the verdict undecided.

@@ -32,6 +32,7 @@ AnnotateResult AnnotateTable(std::string_view tableText, const AnnotateOptions& 
     auto work = [&]() {
         SearchBudget budget;
         budget.seconds = options.seconds;
+        budget.nodes = options.nodes;
         budget.tableBytes = options.tableBytes;
         RecordAnnotator annotator(options.drawCount, budget);
         for (std::size_t i = next++; i < deals.size(); i = next++) {

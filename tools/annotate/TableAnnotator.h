@@ -2,6 +2,7 @@
 // Annotates every record of a stored deal table with the recycles its deal needs.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,9 @@ namespace annotate {
 
 /// How to annotate a table.
 struct AnnotateOptions {
-    int drawCount = 1;                                 ///< the table's draw mode: 1 or 3
-    double seconds = 1.0;                              ///< budget of each single solve
+    int drawCount = 1;       ///< the table's draw mode: 1 or 3
+    double seconds = 1.0;    ///< time budget of each single solve
+    std::uint64_t nodes = 0; ///< node budget of each single solve (0: none); reproducible
     std::size_t tableBytes = std::size_t{32} << 20;    ///< transposition table of each thread
     int threads = 1;                                   ///< solving threads
     std::function<void(int done, int total)> progress; ///< called after each record, any thread

@@ -140,6 +140,31 @@ TEST(DealSolverTest, ExhaustedTimeBudgetLeavesTheDealUndecided) {
     ADD_FAILURE() << "no deal needed more than a handful of positions";
 }
 
+// With a node budget the answer does not depend on the clock: two solvers give the same
+// verdict and line, whatever else the machine is doing.
+TEST(DealSolverTest, NodeBudgetGivesTheSameAnswerEveryTime) {
+    SearchRules rules;
+    rules.drawCount = 3;
+    SearchBudget budget;
+    budget.seconds = 60.0;
+    budget.nodes = 20000;
+    budget.tableBytes = std::size_t{4} << 20;
+    DealSolver first(rules, budget);
+    DealSolver second(rules, budget);
+    int stopped = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        const SearchResult a = first.SolveDeal(ShuffledDeal(seed));
+        const SearchResult b = second.SolveDeal(ShuffledDeal(seed));
+        EXPECT_EQ(a.verdict, b.verdict);
+        EXPECT_EQ(a.line, b.line);
+        EXPECT_EQ(a.nodes, b.nodes);
+        EXPECT_LE(a.nodes, budget.nodes);
+        stopped += a.verdict == Verdict::Undecided ? 1 : 0;
+    }
+    EXPECT_GT(stopped, 0) << "the budget should be small enough to stop some searches";
+}
+
 // Random deals under every rule set: each winning line replays to a win within the limit,
 // and verdicts agree across limits (a deal won with fewer recycles is won with more).
 TEST(DealSolverTest, RandomDealsReplayAndAgreeAcrossLimits) {
