@@ -29,6 +29,8 @@ constexpr int kThronOfSuit[4] = {-102, -101, -103, -104};
 constexpr int kNoCard = Data::NULL_CARD;
 // A safety net far above any real line (52 foundation moves, 21 turns, a few hundred others).
 constexpr int kMaxMovesInARow = 4000;
+// Longer than nearly every line (a few hundred actions); a longer one simply grows.
+constexpr std::size_t kReservedActions = 1024;
 
 bool OtherColour(const Card& a, const Card& b) {
     return a.IsRed() != b.IsRed();
@@ -43,6 +45,12 @@ Solver::Solver(const Data& _data, bool _isOneCardSet, bool _isAutocomplete, Util
     : data(_data.Copy()), isOneCardSet(_isOneCardSet), isAutocomplete(_isAutocomplete),
       dataOriginal(data.Copy()), utils(std::move(source)),
       logic(data, Utility::Utils(utils.NextSeed())) {
+    // Room for a whole game up front: playing forward then never allocates, it only moves cards
+    // between piles that can already hold them all and appends to a line that has space.
+    for (auto& pile : data.Holder()) {
+        pile.Element().reserve(52);
+    }
+    commandStream.reserve(kReservedActions);
     candidates.reserve(64);
     closedCards.reserve(21);
 }
