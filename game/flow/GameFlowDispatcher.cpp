@@ -44,7 +44,9 @@ void GameFlowDispatcher::FromManagerToSettings() {
     Banner(false);
 }
 
-void GameFlowDispatcher::FromManagerToNewGame() { Deal(); }
+void GameFlowDispatcher::FromManagerToNewGame() {
+    Deal();
+}
 
 void GameFlowDispatcher::FromManagerToRestartGame() {
     if (onRestartGame)
@@ -97,6 +99,8 @@ void GameFlowDispatcher::FromSettingsToGame() {
     Banner(true);
 }
 
-void GameFlowDispatcher::FromSettingsToMenu() { windows_.ShowMenu(); }
+void GameFlowDispatcher::FromSettingsToMenu() {
+    windows_.ShowMenu();
+}
 
 } // namespace game::flow

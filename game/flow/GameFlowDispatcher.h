@@ -27,9 +27,9 @@ public:
     GameFlowDispatcher(const GameFlowDispatcher&) = delete;
     GameFlowDispatcher& operator=(const GameFlowDispatcher&) = delete;
 
-    std::function<void()> onNewGame;           ///< the stage manager's OnNewGame
-    std::function<void()> onRestartGame;       ///< the stage manager's OnRestartGame
-    std::function<void(bool)> visibleBanner;   ///< shows or hides the advert banner (may be empty)
+    std::function<void()> onNewGame;         ///< the stage manager's OnNewGame
+    std::function<void()> onRestartGame;     ///< the stage manager's OnRestartGame
+    std::function<void(bool)> visibleBanner; ///< shows or hides the advert banner (may be empty)
 
     void FromManagerToNewGame() override;
     void FromManagerToRestartGame() override;

@@ -13,8 +13,8 @@ class LoadingScene : public platform::ComponentOf<LoadingScene> {
 public:
     static constexpr double MAX_TIME = 5.0; ///< the longest the cover stays, seconds
 
-    float eplapsedTime = 0;                ///< seconds since the cover appeared
-    std::function<bool()> loadSuccess;     ///< the saved-game loader's LoadSuccess flag
+    float eplapsedTime = 0;                 ///< seconds since the cover appeared
+    std::function<bool()> loadSuccess;      ///< the saved-game loader's LoadSuccess flag
     std::function<void()> forceLoadSuccess; ///< forces that flag to true
 
     void Update(double dt) override;

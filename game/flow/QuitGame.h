@@ -9,7 +9,7 @@ namespace game::flow {
 /// What the back key does when no window is open.
 class QuitGame {
 public:
-    bool isAndroid = false;                ///< the game runs on Android
+    bool isAndroid = false;                 ///< the game runs on Android
     std::function<void()> moveToBackground; ///< sends the application to the background
     std::function<void()> quit;             ///< ends the application (exit code 0)
 

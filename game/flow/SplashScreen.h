@@ -14,9 +14,9 @@ public:
     static constexpr double FIRST_WAIT = 2.0;  ///< seconds before the pictures are loaded
     static constexpr double SECOND_WAIT = 2.0; ///< seconds before the table screen is loaded
 
-    std::function<void()> prepareData;   ///< the stored data's start-up (settings, name, calendar)
-    std::function<void()> loadPictures;  ///< makes sure the card picture settings are loaded
-    std::function<void()> loadStage;     ///< replaces the splash with the table screen "Stage"
+    std::function<void()> prepareData;  ///< the stored data's start-up (settings, name, calendar)
+    std::function<void()> loadPictures; ///< makes sure the card picture settings are loaded
+    std::function<void()> loadStage;    ///< replaces the splash with the table screen "Stage"
 
     void Start() override;
 

@@ -1,0 +1,229 @@
+#include "screens/PopUpManager.h"
+
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "screens/BackScreen.h"
+#include "screens/DialogWindowScreen.h"
+#include "screens/InputWindowScreen.h"
+#include "screens/ResultWindowScreen.h"
+#include "screens/ScrollWindowScreen.h"
+
+namespace screens {
+
+using Dir = PopUpAnimator::Direction;
+
+PopUpManager* PopUpManager::instance = nullptr;
+
+PopUpManager::PopUpManager(platform::Scene& scene, platform::Node& holderNode)
+    : scene(scene), holder(&holderNode) {
+    animator = holder->GetComponent<PopUpAnimator>();
+    if (!animator)
+        animator = holder->AddComponent<PopUpAnimator>();
+    back = holder->GetComponent<BackScreen>();
+    if (!back)
+        back = holder->AddComponent<BackScreen>();
+    back->popUps = this;
+    instance = this;
+}
+
+PopUpManager::~PopUpManager() {
+    if (instance == this)
+        instance = nullptr;
+    if (back)
+        back->popUps = nullptr;
+}
+
+platform::Node* PopUpManager::SpawnPref(const std::string& pref, platform::Node& holderRT) {
+    platform::Node* w = scene.Templates().Instantiate(pref, holderRT);
+    w->SetName(pref);
+    return w;
+}
+
+platform::Node* PopUpManager::Open(const std::string& pref, Dir direction, bool backEntry,
+                                   std::function<void()> callback) {
+    if (backEntry)
+        back->AddWindow();
+    if (animator->IsPresentWindowInPopUp(pref))
+        return nullptr;
+    platform::Node* w = SpawnPref(pref, *holder);
+    animator->Show(w, direction, std::move(callback));
+    return w;
+}
+
+platform::Node* PopUpManager::Titled(const std::string& pref, Dir direction, bool backEntry,
+                                     std::function<void()> callback) {
+    return Open(pref, direction, backEntry, std::move(callback));
+}
+
+void PopUpManager::ShowStats() {
+    Titled(settings.StatsPref, Dir::FromDown, true);
+}
+void PopUpManager::ShowCenter() {
+    Titled(settings.CenterPref, Dir::FromDown, true);
+}
+void PopUpManager::ShowSettings() {
+    Titled(settings.SettingsPref, Dir::FromLeft, true);
+}
+void PopUpManager::ShowCardBack(std::function<void()> func) {
+    Titled(settings.CardBackPref, Dir::FromLeft, true, std::move(func));
+}
+void PopUpManager::ShowCardFace(std::function<void()> func) {
+    Titled(settings.CardFacePref, Dir::FromLeft, true, std::move(func));
+}
+void PopUpManager::ShowPlayBackground(std::function<void()> func) {
+    Titled(settings.PlayBackgroundPref, Dir::FromLeft, true, std::move(func));
+}
+void PopUpManager::ShowRule() {
+    Titled(settings.RulePref, Dir::FromRight, true);
+}
+void PopUpManager::ShowControl() {
+    Titled(settings.ControlPref, Dir::FromRight, false);
+}
+void PopUpManager::ShowScoring() {
+    Titled(settings.ScoringPref, Dir::FromRight, false);
+}
+void PopUpManager::ShowDaily() {
+    Titled(settings.DailyPref, Dir::FromRight, false);
+}
+void PopUpManager::ShowTips() {
+    Titled(settings.TipsPref, Dir::FromRight, false);
+}
+
+void PopUpManager::ShowManual() {
+    Titled(settings.ManualPref, Dir::FromDown, false);
+    // Later manual windows come without the menu sub-panel: our templates are builders,
+    // so the open window's sub-panel is the one switched off.
+    if (platform::Node* w = animator->FindWindow(settings.ManualPref))
+        if (platform::Node* sub = w->FindDescendant("MenuScreen"))
+            sub->SetActive(false);
+}
+
+void PopUpManager::ShowMenu() {
+    Open(settings.MenuPref, Dir::Central, false);
+}
+void PopUpManager::ShowCalendar() {
+    Titled(settings.CalendarPref, Dir::Central, true);
+}
+
+void PopUpManager::ShowWin(std::function<void()> onClosed) {
+    Open(settings.WinPref, Dir::Central, false, std::move(onClosed));
+}
+
+void PopUpManager::ShowDialog(const std::string& headData, const std::string& infoData,
+                              const std::vector<UserWindow::ResultButtonData>& buttonData) {
+    if (animator->IsPresentWindowInPopUp(settings.DialogPref))
+        return;
+    platform::Node* w = SpawnPref(settings.DialogPref, *holder);
+    auto* dialog = w->GetComponent<UserWindow::DialogWindowScreen>();
+    if (dialog) {
+        dialog->Init(headData, infoData, buttonData);
+        dialog->Build();
+    }
+    PopUpData& entry = animator->Show(w, Dir::FromRight, {});
+    if (dialog)
+        entry.onBack = dialog->CancelAction();
+}
+
+void PopUpManager::ShowInput(const std::string& head, const std::string& input,
+                             const std::string& hint,
+                             const std::vector<UserWindow::ResultButtonData>& buttons,
+                             std::function<void(const std::string&)> inputCallback) {
+    if (animator->IsPresentWindowInPopUp(settings.InputPref))
+        return;
+    platform::Node* w = SpawnPref(settings.InputPref, *holder);
+    if (auto* screen = w->GetComponent<UserWindow::InputWindowScreen>()) {
+        screen->Init(head, input, hint, buttons, std::move(inputCallback));
+        screen->Build();
+    }
+    animator->Show(w, Dir::FromRight, {});
+}
+
+void PopUpManager::ShowCollection(const std::string& head,
+                                  const std::vector<UserWindow::CollectionData>& collectionData,
+                                  const std::vector<UserWindow::ResultButtonData>& buttons) {
+    if (animator->IsPresentWindowInPopUp(settings.CollectionPref))
+        return;
+    platform::Node* w = SpawnPref(settings.CollectionPref, *holder);
+    if (auto* screen = w->GetComponent<UserWindow::CollectionWindowScreen>()) {
+        screen->Init(head, collectionData, buttons);
+        try {
+            screen->Build();
+        } catch (...) {
+            w->Destroy(); // never a half-built window on the stack
+            throw;
+        }
+    }
+    animator->Show(w, Dir::FromUp, {});
+}
+
+void PopUpManager::ShowResult(const std::optional<UserWindow::ResultTextLineData>& titleData,
+                              const std::vector<UserWindow::ResultTextLineData>& listData,
+                              bool isAwarded,
+                              const std::vector<UserWindow::ResultButtonData>& buttonData) {
+    if (animator->IsPresentWindowInPopUp(settings.ResultPref))
+        return;
+    platform::Node* w = SpawnPref(settings.ResultPref, *holder);
+    if (auto* screen = w->GetComponent<UserWindow::ResultWindowScreen>()) {
+        screen->Init(titleData, listData, isAwarded, buttonData);
+        screen->StartBuild();
+    }
+    animator->Show(w, Dir::FromLeft, {});
+}
+
+void PopUpManager::ShowScroll(const std::optional<UserWindow::ResultTextLineData>& titleData,
+                              const std::vector<UserWindow::ResultTextLineData>& listData,
+                              bool isAwarded,
+                              const std::vector<UserWindow::ResultButtonData>& buttonData) {
+    if (animator->IsPresentWindowInPopUp(settings.ScrollPref))
+        return;
+    platform::Node* w = SpawnPref(settings.ScrollPref, *holder);
+    auto* screen = w->GetComponent<UserWindow::ScrollWindowScreen>();
+    if (screen)
+        screen->Init(titleData, listData, isAwarded, buttonData);
+    animator->Show(w, Dir::FromLeft, {});
+    if (screen)
+        screen->Build();
+}
+
+void PopUpManager::ShowEarnMedal(const std::string&, const std::string&,
+                                 const std::vector<UserWindow::ResultButtonData>&) {}
+
+void PopUpManager::Show(platform::Node* origin, Dir direction, std::function<void()> callback) {
+    animator->Show(origin, direction, std::move(callback));
+}
+
+void PopUpManager::Close() {
+    animator->CloseLastWindow();
+    back->RemoveWindow();
+}
+
+void PopUpManager::CloseMenu() {
+    if (platform::Node* menu = animator->FindWindow(settings.MenuPref))
+        animator->CloseWindow(menu);
+}
+
+void PopUpManager::CloseWindow(const platform::Node* window, bool removeBackEntry) {
+    const int before = animator->windowsCount;
+    animator->CloseWindow(window);
+    if (removeBackEntry && (animator->windowsCount != before || animator->isAnimating))
+        back->RemoveWindow();
+}
+
+void PopUpManager::CancelTopWindow() {
+    PopUpData* top = animator->Top();
+    if (!top)
+        return;
+    const platform::Node* window = top->Identity();
+    std::function<void()> cancel = top->onBack;
+    if (cancel) {
+        cancel();
+        // The cancelling button usually closes its own window; close it when it did not.
+        PopUpData* now = animator->Top();
+        if (now && now->Identity() == window && !(animator->isAnimating && !animator->isForvard))
+            animator->CloseWindow(window);
+        return;
+    }
+    animator->CloseLastWindow();
+}
+
+} // namespace screens

@@ -1,0 +1,24 @@
+#pragma once
+// What the windows read and ask of the game: the settings record, the best-time
+// flag, the preference save and the saved game in progress.
+
+#include <functional>
+
+namespace storage {
+class GameSettings;
+}
+
+namespace screens {
+
+/// The game facts the windows use; every hook may be empty.
+struct WindowContext {
+    storage::GameSettings* settings = nullptr; ///< the settings record (required by the result)
+    std::function<bool()> isBestTime;          ///< the finished game set a best time
+    std::function<void()> savePreferences;     ///< writes the settings and statistics
+    std::function<void()> clearSavedGame;      ///< forgets the saved game in progress
+};
+
+/// The month's name as the calendar writes it (1..12; "" otherwise).
+const char* MonthName(int month);
+
+} // namespace screens

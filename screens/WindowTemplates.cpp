@@ -1,0 +1,232 @@
+#include "screens/WindowTemplates.h"
+
+#include "platform/anim/ParticleBurst.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/ScreenTemplates.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "screens/CollectionWindowScreen.h"
+#include "screens/DialogWindowScreen.h"
+#include "screens/InputWindowScreen.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/ResultWindowScreen.h"
+#include "screens/ScrollWindowScreen.h"
+#include "screens/TitledWindowScreen.h"
+#include "screens/WinWindowsScreen.h"
+#include "screens/WindowSettings.h"
+#include "screens/WindowStyle.h"
+
+#include <memory>
+
+namespace screens {
+
+namespace {
+
+using platform::Node;
+using platform::Vec2;
+using namespace style;
+
+std::unique_ptr<Node> NewWindow(const std::string& name) {
+    auto w = std::make_unique<Node>(name);
+    w->SetAnchors({0, 0}, {1, 1});
+    w->SetSizeDelta({0, 0});
+    return w;
+}
+
+Node* ButtonRow(Node& panel, const std::string& name, float y) {
+    Node* row = Place(panel, name, {0.5f, 0}, {0, y}, {kPanelWidth - 60, kButton.y});
+    auto* group = row->AddComponent<platform::HorizontalLayoutGroup>();
+    group->spacing = 24;
+    group->childAlignment = {0.5f, 0.5f};
+    return row;
+}
+
+Node* Picture(Node& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
+              Vec2 pos, Vec2 size) {
+    Node* n = Place(parent, name, anchor, pos, size);
+    n->AddComponent<platform::Image>(sprite)->SetHitTestable(false);
+    return n;
+}
+
+Node* BodyText(Node& parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size,
+               int fontSize = kBodySize) {
+    Node* n = Place(parent, name, {0.5f, 0.5f}, pos, size);
+    auto* t = Label(*n, text, fontSize, kBody);
+    t->SetWrap(true);
+    return n;
+}
+
+std::unique_ptr<Node> Dialog(const std::string& name) {
+    auto w = NewWindow(name);
+    Node* panel = WindowFrame(*w, "", 720);
+    BodyText(*panel, "Info", "", {0, 20}, {840, 340});
+    ButtonRow(*panel, "Buttons", 110);
+    w->AddComponent<UserWindow::DialogWindowScreen>();
+    return w;
+}
+
+std::unique_ptr<Node> Input(const std::string& name) {
+    auto w = NewWindow(name);
+    Node* panel = WindowFrame(*w, "", 760);
+    BodyText(*panel, "Hint", "", {0, 120}, {840, 120}, 38);
+    Node* field = Place(*panel, "Input", {0.5f, 0.5f}, {0, -20}, {800, 110});
+    auto* bg = field->AddComponent<platform::Image>("images/ui/status_strip");
+    bg->SetSlice({36, 36, 36, 36});
+    Node* text = Stretch(*field, "Text");
+    text->SetSizeDelta({-40, 0});
+    auto* t = Label(*text, "", kBodySize, kTitle);
+    auto* input = field->AddComponent<platform::InputField>();
+    input->SetTextComponent(t);
+    input->SetCharacterLimit(20);
+    ButtonRow(*panel, "Buttons", 110);
+    auto* screen = w->AddComponent<UserWindow::InputWindowScreen>();
+    input->AddEndEditListener([screen](const std::string&) { screen->OnEndEdit(); });
+    return w;
+}
+
+std::unique_ptr<Node> Collection(const std::string& name) {
+    auto w = NewWindow(name);
+    Node* panel = WindowFrame(*w, "", 1080);
+    for (int i = 0; i < 6; ++i) {
+        const float x = static_cast<float>((i % 3) - 1) * 280;
+        const float y = i < 3 ? 220.0f : -140.0f;
+        Picture(*panel, "Medal" + std::to_string(i), "images/medals/medal_0", {0.5f, 0.5f}, {x, y},
+                {200, 200});
+        BodyText(*panel, "Month" + std::to_string(i), "", {x, y - 140}, {260, 60}, 36);
+    }
+    ButtonRow(*panel, "Buttons", 110);
+    w->AddComponent<UserWindow::CollectionWindowScreen>();
+    return w;
+}
+
+void ResultBody(Node& panel) {
+    Picture(panel, "WinLogo", "images/awards/trophy", {0.5f, 1}, {0, -300}, {260, 260});
+    Picture(panel, "LoseLogo", "images/awards/lost_cards", {0.5f, 1}, {0, -300}, {260, 260});
+    Picture(panel, "AwardLeaf", "images/awards/laurel", {0.5f, 1}, {0, -300}, {420, 300});
+    Node* cal = Place(panel, "CalendarPanel", {0.5f, 1}, {0, -500}, {840, 150});
+    BodyText(*cal, "CalendarMonth", "", {-200, 30}, {400, 60});
+    BodyText(*cal, "CalendarDraw", "", {220, 30}, {300, 60});
+    Node* win = Place(*cal, "CalendarWin", {0.5f, 0.5f}, {0, -40}, {840, 60});
+    BodyText(*win, "CalendarPoints", "", {0, 0}, {800, 60});
+    Node* lose = Place(*cal, "CalendarLose", {0.5f, 0.5f}, {0, -40}, {840, 60});
+    BodyText(*lose, "CalendarLost", "Try again tomorrow", {0, 0}, {800, 60});
+    Place(panel, "TitleSlot", {0.5f, 1}, {0, -620}, {840, 80});
+    Node* list = Place(panel, "List", {0.5f, 1}, {0, -670}, {840, 480});
+    list->SetPivot({0.5f, 1});
+    list->SetAnchoredPosition({0, -670});
+    auto* group = list->AddComponent<platform::VerticalLayoutGroup>();
+    group->spacing = 6;
+    group->childAlignment = {0.5f, 1};
+    Node* effect =
+        Picture(panel, "HighScore", "images/effects/best_time", {0.5f, 1}, {300, -240}, {240, 240});
+    effect->SetActive(false);
+}
+
+std::unique_ptr<Node> Result(const std::string& name) {
+    auto w = NewWindow(name);
+    Node* panel = WindowFrame(*w, "RESULT", 1560);
+    ResultBody(*panel);
+    ButtonRow(*panel, "ButtonsPortrait", 110);
+    ButtonRow(*panel, "ButtonsLandscape", 110)->SetActive(false);
+    w->AddComponent<UserWindow::ResultWindowScreen>();
+    return w;
+}
+
+std::unique_ptr<Node> Scroll(const std::string& name) {
+    auto w = NewWindow(name);
+    Node* panel = WindowFrame(*w, "RECORDS", 1560);
+    ResultBody(*panel);
+    ButtonRow(*panel, "Buttons", 110);
+    w->AddComponent<UserWindow::ScrollWindowScreen>();
+    return w;
+}
+
+std::unique_ptr<Node> Win(const std::string& name) {
+    auto w = NewWindow(name);
+    Node* back = Stretch(*w, "Backdrop");
+    back->AddComponent<platform::Image>()->SetColor({8, 20, 14, 90});
+    Picture(*w, "Trophy", "images/awards/trophy", {0.5f, 0.5f}, {0, 120}, {420, 420});
+    Node* head = Place(*w, "Head", {0.5f, 0.5f}, {0, -200}, {900, 150});
+    Label(*head, "YOU WIN!", 110, {255, 214, 90, 255});
+    Node* sparks = Place(*w, "Sparks", {0.5f, 0.5f}, {0, 120}, {10, 10});
+    auto* burst = sparks->AddComponent<platform::ParticleBurst>();
+    burst->count = 60;
+    burst->color = {255, 220, 120, 255};
+    w->AddComponent<UserWindow::WinWindowsScreen>();
+    return w;
+}
+
+std::unique_ptr<Node> Menu(const std::string& name) {
+    auto w = NewWindow(name);
+    Node* panel = WindowFrame(*w, "MENU", 1000);
+    Node* badge = Place(*panel, "Badge2x", {0.5f, 0.5f}, {280, 40}, {110, 70});
+    Label(*badge, "2x", 48, {255, 214, 90, 255});
+    auto* menu = w->AddComponent<UserWindow::MainMenuScreen>();
+    using Handler = void (UserWindow::MainMenuScreen::*)();
+    const char* captions[] = {"Play", "Daily Challenge", "Settings", "Statistics"};
+    const int skins[] = {1, 0, 2, 2};
+    const Handler handlers[] = {
+        &UserWindow::MainMenuScreen::PlayGame, &UserWindow::MainMenuScreen::ShowCallendar,
+        &UserWindow::MainMenuScreen::ShowSettings, &UserWindow::MainMenuScreen::ShowStats};
+    for (int i = 0; i < 4; ++i) {
+        Node* b = SkinnedButton(*panel, captions[i], skins[i], captions[i]);
+        b->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        b->SetSizeDelta({620, 130});
+        b->SetAnchoredPosition({0, 200.0f - static_cast<float>(i) * 160});
+        b->GetComponent<platform::Button>()->AddListener([menu, h = handlers[i]] { (menu->*h)(); });
+    }
+    badge->SetAsLastSibling();
+    menu->calebdarDoublerObj = badge->Ref();
+    return w;
+}
+
+std::unique_ptr<Node> TitledWindow(const std::string& name, const std::string& title,
+                                   bool withMenuScreen) {
+    auto w = NewWindow(name);
+    Node* panel = WindowFrame(*w, title, 900);
+    BodyText(*panel, "Body", "", {0, 40}, {820, 400});
+    if (withMenuScreen)
+        BodyText(*panel, "MenuScreen", "Rules \xC2\xB7 Controls \xC2\xB7 Scoring \xC2\xB7 Tips",
+                 {0, 40}, {820, 120});
+    Node* close = SkinnedButton(*panel, "Close", 0, "Close");
+    close->SetAnchors({0.5f, 0}, {0.5f, 0});
+    close->SetAnchoredPosition({0, 110});
+    auto* screen = w->AddComponent<UserWindow::TitledWindowScreen>();
+    close->GetComponent<platform::Button>()->AddListener([screen] { screen->OnClose(); });
+    return w;
+}
+
+} // namespace
+
+void RegisterWindowTemplates(platform::ScreenTemplates& t, const WindowSettings& s) {
+    t.Register(s.DialogPref, [n = s.DialogPref] { return Dialog(n); });
+    t.Register(s.InputPref, [n = s.InputPref] { return Input(n); });
+    t.Register(s.CollectionPref, [n = s.CollectionPref] { return Collection(n); });
+    t.Register(s.ResultPref, [n = s.ResultPref] { return Result(n); });
+    t.Register(s.ScrollPref, [n = s.ScrollPref] { return Scroll(n); });
+    t.Register(s.WinPref, [n = s.WinPref] { return Win(n); });
+    t.Register(s.MenuPref, [n = s.MenuPref] { return Menu(n); });
+    const std::pair<std::string, const char*> titled[] = {{s.CenterPref, "CENTER"},
+                                                          {s.StatsPref, "STATISTICS"},
+                                                          {s.SettingsPref, "SETTINGS"},
+                                                          {s.CardBackPref, "CARD BACK"},
+                                                          {s.PlayBackgroundPref, "BACKGROUND"},
+                                                          {s.RulePref, "RULES"},
+                                                          {s.ControlPref, "CONTROLS"},
+                                                          {s.ScoringPref, "SCORING"},
+                                                          {s.DailyPref, "DAILY CHALLENGE"},
+                                                          {s.TipsPref, "TIPS"},
+                                                          {s.CalendarPref, "CALENDAR"},
+                                                          {s.CardFacePref, "CARD FACE"},
+                                                          {s.EarnMedalPref, "NEW MEDAL"}};
+    for (const auto& [name, title] : titled)
+        t.Register(
+            name, [n = name, title = std::string(title)] { return TitledWindow(n, title, false); });
+    t.Register(s.ManualPref, [n = s.ManualPref] { return TitledWindow(n, "MANUAL", true); });
+}
+
+} // namespace screens
