@@ -1,0 +1,146 @@
+// Frame cost of the card table at 1080x2340 with the software renderer (the
+// headless harness: SDL's offscreen driver, a virtual clock, one draw per
+// stepped frame when something changed). Cases: the opening deal, a card
+// dragged back and forth, the recorded solution played at 3x, and an idle
+// table (nothing changes, nothing is drawn).
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "game/Speed.h"
+#include "game/StageManager.h"
+#include "game/StoredDealSource.h"
+#include "platform/AssetStore.h"
+#include "platform/harness/SceneHarness.h"
+#include "storage/GameSettings.h"
+#include "storage/StatsSettings.h"
+#include "table/CardItem.h"
+#include "table/SmoothMovementManager.h"
+#include "table/SolitaireStageViewHelperClass.h"
+#include "table/TableScreen.h"
+
+namespace {
+
+std::filesystem::path Assets() {
+    return std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets";
+}
+
+// A dealt table on the phone profile.
+struct Table {
+    platform::SceneHarness harness;
+    platform::AssetStore assets{Assets()};
+    storage::GameSettings settings{assets};
+    storage::StatsSettings stats;
+    std::unique_ptr<game::StoredDealSource> deals;
+    std::unique_ptr<table::TableScreen> screen;
+
+    static platform::HarnessOptions Options() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        platform::HarnessOptions o;
+        o.profile = "phone";
+        o.assets = Assets();
+        return o;
+    }
+
+    Table() : harness(Options()) {
+        settings.isOneCardSet = true;
+        settings.isAutoTapMoveSet = true;
+        settings.isEffectSet = true;
+        settings.isAutoHintSet = false;
+        settings.calendarData = {"", ""};
+        deals = std::make_unique<game::StoredDealSource>(
+            [this](bool one) { return assets.ReadText(settings.DealTableName(one)); },
+            SolitaireEngine::Utility::Utils(3));
+        table::TableScreenOptions o;
+        o.assets = &assets;
+        o.settings = &settings;
+        o.stats = &stats;
+        o.device = &harness.Host().Device();
+        o.deals = deals.get();
+        screen = table::BuildTableScreen(harness.GetScene(), o);
+        harness.StepSeconds(3.0);
+    }
+    ~Table() { screen.reset(); }
+    table::SolitaireStageViewHelperClass& View() { return screen->View(); }
+};
+
+Table& Shared() {
+    static Table table;
+    return table;
+}
+
+void BM_FrameDuringDeal(benchmark::State& state) {
+    Table& t = Shared();
+    for (auto _ : state) {
+        if (!t.View().IsDealing() && !t.View().movementManager->isMoving()) {
+            state.PauseTiming();
+            t.screen->Stage().OnRestartGame();
+            t.harness.StepFrames(1);
+            state.ResumeTiming();
+        }
+        t.harness.StepFrames(1);
+    }
+    t.harness.StepSeconds(2.0);
+}
+
+void BM_FrameDuringDrag(benchmark::State& state) {
+    Table& t = Shared();
+    t.harness.StepSeconds(1.0);
+    const table::CardItem* card = t.View().tableuStacks[6]->getChildestCard();
+    const float h = t.harness.GetScene().ScreenSize().y;
+    const platform::Vec2 at = card->rect().WorldPosition();
+    t.harness.Host().PointerDown(at.x, h - at.y);
+    t.harness.StepFrames(1);
+    int frame = 0;
+    for (auto _ : state) {
+        const float dx = 300.0f * std::sin(static_cast<float>(frame++) * 0.1f);
+        t.harness.Host().PointerMove(at.x - 200 + dx, h - at.y + 400);
+        t.harness.StepFrames(1);
+    }
+    t.harness.Host().PointerUp(at.x - 200, h - at.y + 400);
+    t.harness.StepSeconds(2.0);
+}
+
+void BM_FrameDuringSolution3x(benchmark::State& state) {
+    Table& t = Shared();
+    game::StageManager& stage = t.screen->Stage();
+    auto start = [&] {
+        stage.ShowSolution();
+        t.harness.StepSeconds(game::StageManager::SOLUTION_DELAY + 0.1);
+        stage.ContinueSolution(game::Speed::Solution3x);
+    };
+    start();
+    for (auto _ : state) {
+        if (!stage.GetCommandUpdater().HasQueued() && !t.View().movementManager->isMoving()) {
+            state.PauseTiming();
+            start();
+            state.ResumeTiming();
+        }
+        t.harness.StepFrames(1);
+    }
+    stage.OnNewGame();
+    t.harness.StepSeconds(3.0);
+}
+
+void BM_FrameIdle(benchmark::State& state) {
+    Table& t = Shared();
+    t.harness.StepSeconds(2.0);
+    const std::uint64_t draws = t.harness.Host().Draws();
+    for (auto _ : state)
+        t.harness.StepFrames(1);
+    state.counters["draws"] = static_cast<double>(t.harness.Host().Draws() - draws);
+}
+
+} // namespace
+
+BENCHMARK(BM_FrameDuringDeal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameDuringDrag)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameDuringSolution3x)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameIdle)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
