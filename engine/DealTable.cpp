@@ -23,6 +23,10 @@ std::vector<DealRecord> DealTable::Read(std::string_view text, const DealLog& lo
             record.index = i;
             record.deck = CalendarParser::DeckParse(deckLine);
             record.solution = CalendarParser::SolutionCommandsParse(solutionLine);
+            if (record.solution.empty()) {
+                // Every stored deal comes with the line that wins it.
+                throw DealTextError("solution line: no action");
+            }
             records.push_back(std::move(record));
         } catch (const DealTextError& error) {
             if (log) {

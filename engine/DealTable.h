@@ -26,7 +26,8 @@ class DealTable {
 public:
     /// Writes the line to standard error with the "engine: " prefix.
     static void LogToStderr(const std::string& line);
-    /// Every record that parses, in table order; each damaged one is logged and left out.
+    /// Every record that parses, in table order; each damaged one (an empty solution line
+    /// included) is logged and left out.
     static std::vector<DealRecord> Read(std::string_view text, const DealLog& log = LogToStderr);
 };
 

@@ -202,4 +202,16 @@ TEST(DealTableTest, DamagedRecordsAreSkippedWithALogLineAndTheRestLoads) {
     EXPECT_NE(log[1].find("\"9:1:1\": unknown action"), std::string::npos);
 }
 
+TEST(DealTableTest, ARecordWithoutItsWinningLineIsSkipped) {
+    // A table record is a deal together with the line that wins it; a deal alone is no record.
+    std::string good = DealTextWriter::ConvertRecordToString(Record().deck, Record().line);
+    std::vector<std::string> log;
+    auto records = DealTable::Read(good + Record().deckText + "\r\n\r\n" + good,
+                                   [&](const std::string& line) { log.push_back(line); });
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].index, 2);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], "deal table record 1 skipped: solution line: no action");
+}
+
 } // namespace
