@@ -21,7 +21,16 @@ struct MoveOrder {
     int fromHome = 10;         ///< a foundation top back to the tableau
 };
 
-/// Move generation with the solver's pruning rules.
+/// Move generation with the solver's pruning rules, each of which keeps some winning line
+/// whenever there is one:
+/// - a card that can go home and will never be missed there goes home at once (FindForced);
+/// - a king already at the bottom of a pile never moves to an empty pile, and kings only go
+///   to the leftmost empty pile (empty piles are alike);
+/// - a move whose only gain is a new place to build on (a foundation card back down, a whole
+///   pile moved to free a place for a king, a run moved off a face-up card, and, drawing one
+///   at a time with no recycle limit, a deck card onto the tableau) is made only when some
+///   card could be built there at once: such a move only takes options away until then, so
+///   any line that makes it earlier can make it just before it is used.
 class MoveGenerator {
 public:
     /// Room a caller must provide for one call of Generate.
