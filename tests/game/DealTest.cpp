@@ -89,3 +89,16 @@ TEST(Deal, BeforeTheFirstDealTouchesAndButtonsDoNothing) {
     EXPECT_FALSE(t.settings.isGameStarted);
     EXPECT_EQ(t.flow.calls, std::vector<std::string>{"Menu"}) << "the menu is put over the table";
 }
+
+TEST(Deal, AnUntouchedGameKeepsItsClockStillAndIsNotCountedUntilTheFirstTouch) {
+    GameTable t;
+    t.Deal();
+    t.Run(5.0);
+    EXPECT_EQ(t.stage->GetManagerLogic().WholeSeconds(), 0);
+    EXPECT_EQ(t.hud.time, 0);
+    EXPECT_EQ(t.stats.gamesPlayed[1], 0);
+    t.stage->OnClickAnywhere();
+    t.Run(2.1);
+    EXPECT_EQ(t.stage->GetManagerLogic().WholeSeconds(), 2);
+    EXPECT_EQ(t.stats.gamesPlayed[1], 1);
+}
