@@ -1,5 +1,7 @@
 #include "platform/AssetStore.h"
 
+#include "common/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,14 +11,12 @@ namespace {
 class AssetStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("assets-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = temp.Path();
         std::filesystem::create_directories(root / "settings");
         std::ofstream(root / "settings" / "Demo.json") << R"({"b":1,"a":2})";
         std::ofstream(root / "note.txt") << "hello";
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
+    testutil::TempFolder temp;
     std::filesystem::path root;
 };
 
@@ -47,10 +47,7 @@ namespace {
 class AssetKindsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("asset-kinds-test-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root);
+        root = temp.Path();
         std::filesystem::create_directories(root / "sounds");
         std::filesystem::create_directories(root / "cards");
         std::filesystem::create_directories(root / "fonts");
@@ -59,7 +56,7 @@ protected:
         std::ofstream(root / "cards" / "back_0.png") << "png";
         std::ofstream(root / "fonts" / "Packaged.ttf") << "ttf";
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
+    testutil::TempFolder temp;
     std::filesystem::path root;
 };
 

@@ -249,14 +249,15 @@ TEST_F(SceneHarnessTest, AScriptTapsStepsAndWritesItsScreenshots) {
 TEST_F(SceneHarnessTest, AFailingScriptLineSaysWhichAndWhy) {
     std::istringstream in("step 1\ntap Nowhere\n");
     const HarnessScript script = HarnessScript::Parse(in);
+    testutil::TempFolder shots;
     try {
-        script.Run(h, fs::temp_directory_path());
+        script.Run(h, shots.Path());
         FAIL() << "a tap on a missing node ran";
     } catch (const ScriptError& e) {
         EXPECT_THAT(e.what(), ::testing::HasSubstr("line 2 (tap): node \"Nowhere\""));
     }
     std::istringstream numbers("step 1.5\n");
-    EXPECT_THROW(HarnessScript::Parse(numbers).Run(h, fs::temp_directory_path()), ScriptError);
+    EXPECT_THROW(HarnessScript::Parse(numbers).Run(h, shots.Path()), ScriptError);
 }
 
 } // namespace

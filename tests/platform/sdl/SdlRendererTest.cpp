@@ -2,6 +2,8 @@
 #include "platform/Log.h"
 #include "platform/sdl/SdlPlatform.h"
 
+#include "common/TempFolder.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -25,10 +27,7 @@ protected:
     static constexpr int kW = 64, kH = 48;
 
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("pC_render_" + std::to_string(int(GetParam())) + "_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                    .substr(0, 40));
+        root = temp.Path();
         fs::create_directories(root / "pics");
         assets = std::make_unique<AssetStore>(root);
         SdlPlatformOptions options;
@@ -52,7 +51,6 @@ protected:
     }
     void TearDown() override {
         platform.reset();
-        fs::remove_all(root);
     }
 
     // The screen pixel at (x, y) as RGBA.
@@ -76,6 +74,7 @@ protected:
         return r->CreateTexture(w, h, px.data());
     }
 
+    testutil::TempFolder temp;
     fs::path root;
     std::unique_ptr<AssetStore> assets;
     std::unique_ptr<SdlPlatform> platform;
