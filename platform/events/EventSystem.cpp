@@ -5,6 +5,7 @@
 #include "platform/scene/Node.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -26,6 +27,10 @@ Node* HitNode(Node& node, Vec2 world, const Affine2& parentWorld, Vec2 parentSiz
     if (!node.ActiveSelf() || node.IsDestroyed())
         return nullptr;
     const Affine2 m = parentWorld * node.LocalToParentIn(parentSize, parentPivot);
+    // A node scaled to nothing (a pop-up shrunk away) covers no point, nor do its children;
+    // its inverse would be made up.
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f)
+        return nullptr;
     const Vec2 size = node.Rect().SizeIn(parentSize);
     const LocalRect rect{-node.Rect().pivot.Scaled(size), size};
     const Vec2 local = m.Inverse().Apply(world);

@@ -307,5 +307,24 @@ TEST_F(EventRoutingTest, HitTestingHonoursRotationScaleAndClipping) {
               nullptr); // outside the viewport
 }
 
+TEST_F(EventRoutingTest, AShieldScaledToNothingLetsTapsThrough) {
+    Node* card = Box(scene.Root(), "card", 20, 1900, 40);
+    Listen(card);
+    // A full-screen pop-up shield (with a button on it) shrunk away as it closes.
+    Node* shield = scene.Root().CreateChild("shield");
+    shield->SetRect({{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    shield->AddComponent<Image>();
+    Listen(Box(*shield, "button", 20, 1900, 40));
+    for (Vec2 scale : {Vec2{0, 0}, Vec2{0, 1}}) {
+        shield->SetLocalScale(scale);
+        journal.clear();
+        Tap(20, 1900);
+        EXPECT_EQ(scene.Events().HitTest(scene.ScreenToWorld(20, 1900)), card)
+            << scale.x << "," << scale.y;
+        EXPECT_EQ(journal, (Journal{"card:down", "card:up", "card:click"}))
+            << scale.x << "," << scale.y;
+    }
+}
+
 } // namespace
 } // namespace platform
