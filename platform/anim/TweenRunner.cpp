@@ -120,7 +120,8 @@ void TweenRunner::Step(double dt) {
         if (done) {
             tweens_[i].dead = true;
             auto onComplete = std::move(tweens_[i].onComplete);
-            if (onComplete)
+            // The last value may have destroyed the owner: then no arrival is reported.
+            if (onComplete && !(tweens_[i].hasOwner && !tweens_[i].node))
                 guard_("tween callback", onComplete);
         }
     }

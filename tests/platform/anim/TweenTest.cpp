@@ -56,6 +56,24 @@ TEST(Tween, DestroyedNodeDropsItsTweenWithoutCallback) {
     EXPECT_EQ(scene.Tweens().Count(), 0u);
 }
 
+TEST(Tween, OwnerDestroyedByTheLastValueGetsNoArrivalCallback) {
+    Scene scene(100, 100);
+    Node* popup = scene.Root().CreateChild("popup");
+    int done = 0;
+    // A fade whose last value closes the pop-up: the arrival must not run on it.
+    scene.Tweens().Value(
+        1, 0, 0.05,
+        [&](float v) {
+            if (v == 0)
+                popup->Destroy();
+        },
+        Ease::Linear, [&] { ++done; }, popup->Ref());
+    for (int i = 0; i < 4; ++i)
+        scene.Step(kFrame);
+    EXPECT_EQ(scene.Find("popup"), nullptr);
+    EXPECT_EQ(done, 0);
+}
+
 TEST(Ease, EndsAtZeroAndOne) {
     for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::OutCubic,
                    Ease::OutBack}) {
