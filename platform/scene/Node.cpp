@@ -16,6 +16,12 @@ Node::Node(std::string name)
 
 Node::~Node() {
     life_->node = nullptr;
+    // A destroyed node freed by its owner before the safe point leaves the queue.
+    if (destroyQueuedIn_)
+        destroyQueuedIn_->ForgetDestroyed(this);
+    // A subtree dropped by its owner without Destroy still tells its components, once
+    // (class-wide instance fields are cleared there), while the tree is whole.
+    RunDestroyHooks();
     // Children go first, then this node's components.
     children_.clear();
     components_.clear();
@@ -207,29 +213,41 @@ void Node::Touch() const {
 
 // ---- rect and transform -----------------------------------------------------------
 
+// Every setter below marks the scene for redrawing only when a value really changes:
+// code that sets the same position every frame keeps an idle table idle.
+
 void Node::SetRect(const RectTransform& rect) {
+    if (rect_ == rect)
+        return;
     rect_ = rect;
     Touch();
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
+    if (rect_.anchorMin == min && rect_.anchorMax == max)
+        return;
     rect_.anchorMin = min;
     rect_.anchorMax = max;
     Touch();
 }
 
 void Node::SetPivot(Vec2 pivot) {
-    const Vec2 keep = LocalPosition();
+    if (rect_.pivot == pivot)
+        return;
     rect_.pivot = pivot;
-    SetLocalPosition(keep);
+    Touch();
 }
 
 void Node::SetAnchoredPosition(Vec2 position) {
+    if (rect_.anchoredPosition == position)
+        return;
     rect_.anchoredPosition = position;
     Touch();
 }
 
 void Node::SetSizeDelta(Vec2 sizeDelta) {
+    if (rect_.sizeDelta == sizeDelta)
+        return;
     rect_.sizeDelta = sizeDelta;
     Touch();
 }
@@ -283,16 +301,19 @@ Vec2 Node::LocalPosition() const {
 }
 
 void Node::SetLocalPosition(Vec2 position) {
-    rect_.anchoredPosition = position - rect_.AnchorReferenceIn(ParentSize(), ParentPivot());
-    Touch();
+    SetAnchoredPosition(position - rect_.AnchorReferenceIn(ParentSize(), ParentPivot()));
 }
 
 void Node::SetLocalRotation(float degrees) {
+    if (rotation_ == degrees)
+        return;
     rotation_ = degrees;
     Touch();
 }
 
 void Node::SetLocalScale(Vec2 scale) {
+    if (scale_ == scale)
+        return;
     scale_ = scale;
     Touch();
 }

@@ -29,6 +29,7 @@ class Node {
 public:
     /// A detached node (no parent, no scene) with the given name.
     explicit Node(std::string name = "Node");
+    /// Frees the subtree; components that have not yet heard OnDestroy hear it first.
     ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -89,7 +90,8 @@ public:
     void SetRect(const RectTransform& rect);
     /// Sets both anchors.
     void SetAnchors(Vec2 min, Vec2 max);
-    /// Sets the pivot (the local position stays where it is: the rect moves around it).
+    /// Sets the pivot; the anchored position is kept, so the rect is the one SetRect
+    /// would give for the same values, whatever order they are set in.
     void SetPivot(Vec2 pivot);
     /// Sets the pivot's offset from the anchor reference point.
     void SetAnchoredPosition(Vec2 position);
@@ -239,6 +241,7 @@ private:
     Vec2 scale_{1, 1};
     bool active_ = true;
     bool destroyed_ = false;
+    Scene* destroyQueuedIn_ = nullptr; // the scene whose safe point will remove this node
     std::shared_ptr<NodeLife> life_;
 };
 

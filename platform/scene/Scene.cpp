@@ -36,6 +36,10 @@ Scene::Scene(int width, int height)
 }
 
 Scene::~Scene() {
+    // Destroyed nodes their owners took out of the tree may outlive the scene.
+    for (Node* n : destroyQueue_)
+        n->destroyQueuedIn_ = nullptr;
+    destroyQueue_.clear();
     // Every component hears OnDestroy (class-wide instance fields are cleared
     // there), then the tree goes before the scene's parts it might still call.
     root_->RunDestroyHooks();
@@ -116,24 +120,31 @@ void Scene::RunUpdates(bool fixed, double dt) {
 // ---- destruction -------------------------------------------------------------------------
 
 void Scene::QueueDestroy(Node* node) {
+    node->destroyQueuedIn_ = this;
     destroyQueue_.push_back(node);
 }
 
+void Scene::ForgetDestroyed(Node* node) {
+    destroyQueue_.erase(std::remove(destroyQueue_.begin(), destroyQueue_.end(), node),
+                        destroyQueue_.end());
+}
+
 void Scene::RemoveDestroyed() {
+    // One node at a time, straight from the queue: an OnDestroy hook may destroy more
+    // nodes, and a node freed meanwhile (by its owner or with an ancestor) has already
+    // left the queue.
     while (!destroyQueue_.empty()) {
-        std::vector<Node*> queue;
-        queue.swap(destroyQueue_);
-        // A node below another destroyed node goes with that one.
-        std::vector<Node*> tops;
-        for (Node* n : queue)
-            if (!n->Parent() || !n->Parent()->IsDestroyed())
-                tops.push_back(n);
-        for (Node* n : tops)
-            n->RunDestroyHooks();
-        for (Node* n : tops)
-            if (n->Parent())
-                n->Detach().reset();
+        Node* n = destroyQueue_.front();
+        destroyQueue_.erase(destroyQueue_.begin());
+        n->destroyQueuedIn_ = nullptr;
         dirty_ = true;
+        // A node below another destroyed node goes with that one.
+        if (n->Parent() && n->Parent()->IsDestroyed())
+            continue;
+        const std::weak_ptr<NodeLife> alive = n->life_;
+        n->RunDestroyHooks();
+        if (!alive.expired() && n->Parent())
+            n->Detach().reset();
     }
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
                       components_.end());

@@ -88,6 +88,7 @@ private:
     void Register(Component* c);
     void Unregister(Component* c);
     void QueueDestroy(Node* node);
+    void ForgetDestroyed(Node* node);
     void StartPending();
     void RemoveDestroyed();
     void DrawNode(Node& node, class DrawContext& context, const Affine2& parentWorld,

@@ -17,22 +17,30 @@ void Image::SetSprite(const std::string& name) {
 }
 
 void Image::SetTexture(TextureHandle texture) {
+    if (texture_ == texture && sprite_.empty())
+        return;
     texture_ = texture;
     sprite_.clear();
     MarkDirty();
 }
 
 void Image::SetRegion(const RectI& region) {
+    if (region_ == region)
+        return;
     region_ = region;
     MarkDirty();
 }
 
 void Image::SetSlice(const SliceBorder& border) {
+    if (slice_ == border)
+        return;
     slice_ = border;
     MarkDirty();
 }
 
 void Image::SetSliceScale(float scale) {
+    if (sliceScale_ == scale)
+        return;
     sliceScale_ = scale;
     MarkDirty();
 }

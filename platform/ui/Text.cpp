@@ -15,31 +15,43 @@ void Text::SetText(const std::string& utf8) {
 }
 
 void Text::SetFont(const std::string& font) {
+    if (font_ == font)
+        return;
     font_ = font;
     MarkDirty();
 }
 
 void Text::SetFontSize(int size) {
+    if (fontSize_ == size)
+        return;
     fontSize_ = size;
     MarkDirty();
 }
 
 void Text::SetAlign(TextAlign align) {
+    if (align_ == align)
+        return;
     align_ = align;
     MarkDirty();
 }
 
 void Text::SetVAlign(VerticalAlign align) {
+    if (valign_ == align)
+        return;
     valign_ = align;
     MarkDirty();
 }
 
 void Text::SetWrap(bool wrap) {
+    if (wrap_ == wrap)
+        return;
     wrap_ = wrap;
     MarkDirty();
 }
 
 void Text::SetShrinkToFit(bool on, int minSize) {
+    if (shrink_ == on && minSize_ == minSize)
+        return;
     shrink_ = on;
     minSize_ = minSize;
     MarkDirty();

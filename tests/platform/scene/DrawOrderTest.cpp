@@ -3,8 +3,11 @@
 #include "platform/scene/RecordingRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace platform {
 namespace {
@@ -81,6 +84,52 @@ TEST_F(DrawOrderTest, RedrawIsNeededOnlyAfterAChange) {
     scene.Draw(renderer);
     card->Destroy();
     scene.SafePoint();
+    EXPECT_TRUE(scene.NeedsRedraw());
+}
+
+// Game code sets many values every frame (a HUD its texts, a pile its cards' places);
+// a value set again unchanged must leave an idle table idle.
+TEST_F(DrawOrderTest, SettingAValueItAlreadyHasNeedsNoRedraw) {
+    Node* card = Picture(scene.Root(), "card");
+    Image* image = card->GetComponent<Image>();
+    Text* label = card->CreateChild("label")->AddComponent<Text>("12:34");
+    const RectTransform rect = card->Rect();
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+    };
+    const Case cases[] = {
+        {"rect", [&] { card->SetRect(rect); }},
+        {"anchors", [&] { card->SetAnchors(rect.anchorMin, rect.anchorMax); }},
+        {"pivot", [&] { card->SetPivot(rect.pivot); }},
+        {"anchored position", [&] { card->SetAnchoredPosition(rect.anchoredPosition); }},
+        {"local position", [&] { card->SetLocalPosition(card->LocalPosition()); }},
+        {"size", [&] { card->SetSizeDelta(rect.sizeDelta); }},
+        {"rotation", [&] { card->SetLocalRotation(card->LocalRotation()); }},
+        {"scale", [&] { card->SetLocalScale(card->LocalScale()); }},
+        {"active", [&] { card->SetActive(true); }},
+        {"sprite", [&] { image->SetSprite("card"); }},
+        {"region", [&] { image->SetRegion(image->Region()); }},
+        {"slice", [&] { image->SetSlice(SliceBorder{}); }},
+        {"slice scale", [&] { image->SetSliceScale(1.0f); }},
+        {"colour", [&] { image->SetColor(image->GetColor()); }},
+        {"text", [&] { label->SetText("12:34"); }},
+        {"font", [&] { label->SetFont(label->Font()); }},
+        {"font size", [&] { label->SetFontSize(label->FontSize()); }},
+        {"alignment", [&] { label->SetAlign(label->Align()); }},
+        {"vertical alignment", [&] { label->SetVAlign(label->VAlign()); }},
+        {"wrap", [&] { label->SetWrap(label->Wrap()); }},
+        {"shrink", [&] { label->SetShrinkToFit(false); }},
+    };
+    scene.Step(0.016);
+    scene.Draw(renderer);
+    for (const Case& c : cases) {
+        c.set();
+        scene.Step(0.016);
+        EXPECT_FALSE(scene.NeedsRedraw()) << c.name;
+        scene.Draw(renderer);
+    }
+    label->SetText("12:35");
     EXPECT_TRUE(scene.NeedsRedraw());
 }
 

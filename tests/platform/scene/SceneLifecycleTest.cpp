@@ -115,6 +115,22 @@ TEST(SceneLifecycle, OnDestroyRunsOnceHoweverTheNodeGoes) {
         {"scene torn down", [](std::unique_ptr<Scene>& s, Node&) { s.reset(); }},
         {"destroyed outside a scene",
          [](std::unique_ptr<Scene>&, Node& loose) { loose.Child(0)->Destroy(); }},
+        {"taken out of the scene and dropped",
+         [](std::unique_ptr<Scene>& s, Node&) { s->Find("n")->Detach().reset(); }},
+        {"destroyed, then dropped by its owner before the safe point",
+         [](std::unique_ptr<Scene>& s, Node&) {
+             Node* n = s->Find("n");
+             n->Destroy();
+             n->Detach().reset();
+             s->Step(kFrame); // the safe point must not touch the freed node
+         }},
+        {"destroyed, taken out and kept past the scene's end",
+         [](std::unique_ptr<Scene>& s, Node&) {
+             Node* n = s->Find("n");
+             n->Destroy();
+             std::unique_ptr<Node> kept = n->Detach();
+             s.reset();
+         }},
     };
     for (const auto& c : cases) {
         Journal journal;

@@ -78,6 +78,32 @@ TEST(RectTransform, SizeAndPositionFollowAnchorsAndPivot) {
     }
 }
 
+// The rect values mean the same whatever order they are set in: a pivot set after the
+// anchored position does not move a stretched rect.
+TEST(RectTransform, SettingValuesOneByOneInAnyOrderGivesTheRectOfSetRect) {
+    const RectTransform wanted[] = {
+        {{0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0}},             // fills the parent, pivot top-left
+        {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {0, 160}},      // a title strip
+        {{0, 0}, {1, 0}, {1, 0}, {-10, 20}, {-40, 100}},      // a bottom bar with margins
+        {{.5f, .5f}, {.5f, .5f}, {0, 0}, {30, 40}, {50, 60}}, // point anchors
+    };
+    for (const RectTransform& r : wanted) {
+        Node parent("P");
+        parent.SetSizeDelta({200, 100});
+        Node* all = parent.CreateChild("All");
+        all->SetRect(r);
+        Node* pivotLast = parent.CreateChild("PivotLast");
+        pivotLast->SetAnchors(r.anchorMin, r.anchorMax);
+        pivotLast->SetSizeDelta(r.sizeDelta);
+        pivotLast->SetAnchoredPosition(r.anchoredPosition);
+        pivotLast->SetPivot(r.pivot);
+        EXPECT_EQ(pivotLast->Rect(), all->Rect());
+        ExpectNear(pivotLast->LocalPosition() + pivotLast->GetLocalRect().min,
+                   all->LocalPosition() + all->GetLocalRect().min, "lower-left corner");
+        ExpectNear(pivotLast->Size(), all->Size(), "size");
+    }
+}
+
 TEST(RectTransform, OffsetsMoveOneCornerAndKeepTheOther) {
     Node parent("P");
     parent.SetSizeDelta({200, 100});
