@@ -2,13 +2,14 @@
 
 #include "StorageFixture.h"
 
+#include "common/TempFolder.h"
+
 #include "platform/system/DeviceId.h"
 #include "platform/system/LogFile.h"
 #include "storage/PrefKeys.h"
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace storage_test {
 namespace {
@@ -126,21 +127,14 @@ class GameProgressClearTest : public GameProgressTest {
 protected:
     void SetUp() override {
         GameProgressTest::SetUp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base = std::filesystem::temp_directory_path() /
-               (std::string("storage-clear-") + info->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(base);
         std::filesystem::create_directories(base / "data" / "sub");
         std::filesystem::create_directories(base / "outside");
         system.dataFolder = base / "data";
     }
-    void TearDown() override {
-        std::filesystem::remove_all(base);
-        GameProgressTest::TearDown();
-    }
     void Touch(const std::filesystem::path& path) { std::ofstream(path) << "x"; }
 
-    std::filesystem::path base;
+    testutil::TempFolder folder;
+    const std::filesystem::path base = folder.Path();
 };
 
 TEST_F(GameProgressClearTest, ClearDeletesOnlyTheFilesOfTheDataFolderAndRestoresTheResetValues) {

@@ -2,11 +2,12 @@
 
 #include "StorageFixture.h"
 
+#include "common/TempFolder.h"
+
 #include "storage/StoredDataError.h"
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace storage_test {
 namespace {
@@ -53,20 +54,12 @@ TEST_F(GameSettingsAssetTest, InstanceIsTheLiveObjectAndGoesWithIt) {
 
 class BrokenAssetTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // One folder per process: another run of the suite may be going on at the same time.
-        root = std::filesystem::temp_directory_path() /
-               ("storage-assets-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::getpid()));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "settings");
-    }
-    void TearDown() override { std::filesystem::remove_all(root); }
+    void SetUp() override { std::filesystem::create_directories(root / "settings"); }
     void Write(const char* name, const std::string& text) {
         std::ofstream(root / "settings" / name) << text;
     }
-    std::filesystem::path root;
+    testutil::TempFolder folder;
+    const std::filesystem::path root = folder.Path();
 };
 
 TEST_F(BrokenAssetTest, AMissingAssetRaisesAssetCantFoundAndABrokenOneNamesTheMember) {
