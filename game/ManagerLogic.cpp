@@ -98,31 +98,14 @@ void ManagerLogic::SetStopStatsAndSetting() {
         SetVegas(score);
 }
 
+// The statistics keep their own rules (streaks, best values, counters that stop at their
+// largest value); the game only names its game type, fixed when the deal was dealt.
 void ManagerLogic::SetStatsStreak(bool win) {
-    const int t = rules.gameType;
-    if (!win) {
-        ++StatSlot(stats.currentLosingStreak, t);
-        StatSlot(stats.currentWinningStreak, t) = 0;
-        return;
-    }
-    std::int32_t& streak = ++StatSlot(stats.currentWinningStreak, t);
-    StatSlot(stats.currentLosingStreak, t) = 0;
-    std::int32_t& best = StatSlot(stats.maxWinningStreak, t);
-    best = std::max(best, streak);
+    stats.SetStatsStreak(rules.gameType, win);
 }
 
 void ManagerLogic::SetStatsScoreAndTime(int finalScore, int time, int finalMoves) {
-    const int t = rules.gameType;
-    ++StatSlot(stats.gamesWon, t);
-    std::int32_t& top = StatSlot(stats.topScore, t);
-    if (top < finalScore)
-        top = finalScore;
-    std::int32_t& shortest = StatSlot(stats.shortestTime, t);
-    if (shortest == 0 || time < shortest)
-        shortest = time;
-    std::int32_t& fewest = StatSlot(stats.moves, t);
-    if (fewest == 0 || finalMoves < fewest)
-        fewest = finalMoves;
+    stats.SetStatsScoreAndTime(rules.gameType, finalScore, time, finalMoves);
 }
 
 void ManagerLogic::SetVegas(int value) {
