@@ -33,12 +33,13 @@ struct Fixture {
     std::vector<ContractCommand> line;
     std::string deckText;
     std::string lineText;
+    Data::HolderArray dealt; // the generator's table as dealt
 };
 
 const Fixture& Record() {
     static const Fixture fixture = [] {
         Solitaire game(true, false, Utils(5));
-        Fixture f{game.GetStartingCards(), game.GetSolution(), {}, {}};
+        Fixture f{game.GetStartingCards(), game.GetSolution(), {}, {}, game.GetTable().FixHolder()};
         f.deckText = DealTextWriter::ConvertDeckToString(f.deck);
         f.lineText = DealTextWriter::ConvertSolutionToString(f.line);
         return f;
@@ -69,7 +70,7 @@ TEST(DealTextTest, WrittenRecordReadsBackAsTheSameDealAndLine) {
     const Fixture& f = Record();
     std::vector<Card> deck = CalendarParser::DeckParse(f.deckText);
     EXPECT_EQ(deck, f.deck);
-    EXPECT_EQ(Data(deck).Holder(), Data(f.deck).Holder());
+    EXPECT_EQ(Data(deck).Holder(), f.dealt) << "the same cards in the same places, faces included";
     EXPECT_EQ(CalendarParser::SolutionCommandsParse(f.lineText), f.line);
     int faceUp = 0;
     for (const Card& card : deck) {
