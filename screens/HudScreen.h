@@ -1,0 +1,44 @@
+#pragma once
+// The HUD's nodes over the table: the status strip, the two bottom button
+// panels (upright and lying), the auto-complete button, the no-hints notice,
+// the choice panel and the touch shields, laid out inside the safe area.
+
+#include "platform/render/Renderer.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Vec2.h"
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+class Node;
+}
+
+namespace game::hud {
+class HUDController;
+}
+
+namespace screens {
+
+/// Lays the HUD out again whenever the screen, the safe area or the hand changes.
+class HudLayout : public platform::ComponentOf<HudLayout> {
+public:
+    std::function<platform::RectI()> safeArea; ///< the safe area (screen pixels, y down)
+    std::function<bool()> leftHanded;          ///< the left-handed layout is on
+    game::hud::HUDController* hud = nullptr;   ///< the controller whose panels slide
+
+    /// Lays the HUD out now for a screen of this size.
+    void Layout(platform::Vec2 screen);
+
+    void LateUpdate(double dt) override;
+
+private:
+    platform::Vec2 laidScreen_{};
+    platform::RectI laidSafe_{};
+    int laidHand_ = -1;
+};
+
+/// Builds the HUD under parent (above the table) and wires its buttons to hud.
+platform::Node* BuildHud(platform::Node& parent, game::hud::HUDController& hud);
+
+} // namespace screens

@@ -1,0 +1,96 @@
+#include "table/dance/AnimationSettings.h"
+
+#include "platform/AssetStore.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace table {
+
+namespace {
+std::unique_ptr<AnimationSettings>& Slot() {
+    static std::unique_ptr<AnimationSettings> instance;
+    return instance;
+}
+} // namespace
+
+const std::vector<std::string>& TrackNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n = {"TriangleUp",  "TriangleDown", "LeftArrow", "RightArrow",
+                                      "CenterCircl", "Perimetre",    "Star",      "Perimetre2",
+                                      "Perimetre3",  "Perimetre4"};
+        auto series = [&n](const std::string& base, int count) {
+            for (int i = 1; i <= count; ++i)
+                n.push_back(base + std::to_string(i));
+        };
+        series("PerTraingles", 4);
+        series("ScheduleTraingles", 4);
+        for (const char* s : {"ScheduleUp", "ScheduleDown", "OECDCircl", "OECDArrow1", "OECDArrow2",
+                              "VerLine", "HorLine", "MountUp", "MountDown", "Fountain"})
+            n.push_back(s);
+        series("MalteseCross", 4);
+        series("BigMalCross", 4);
+        for (const char* s : {"CirclVerHor1", "CirclVer2", "CirclHor3", "LiliyaLeft1",
+                              "LiliyaRight2", "LiliyaCentr3", "LiliyaHor4"})
+            n.push_back(s);
+        series("CirclLines", 9);
+        series("Atom", 4);
+        series("Triquctrum", 4);
+        n.push_back("Circulation");
+        series("FourSquare", 4);
+        series("QuadroStar", 3);
+        for (const char* s : {"Labirint1", "Labirint2", "Magendovid1", "Magendovid2", "Hurt1",
+                              "Hurt2", "Peak1", "Peak2"})
+            n.push_back(s);
+        series("Cross", 4);
+        n.push_back("ThreeCross");
+        return n;
+    }();
+    return names;
+}
+
+AnimationSettings AnimationSettings::Parse(const std::string& text) {
+    const nlohmann::json j = nlohmann::json::parse(text);
+    AnimationSettings s;
+    for (const std::string& name : TrackNames()) {
+        auto it = j.find(name);
+        if (it == j.end() || !it->is_array())
+            throw std::runtime_error("AnimationSettings: no track " + name);
+        Track track;
+        for (const auto& p : *it) {
+            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+                throw std::runtime_error("AnimationSettings: bad point in " + name);
+            track.push_back({p[0].get<float>(), p[1].get<float>()});
+        }
+        s.tracks_[name] = std::move(track);
+    }
+    return s;
+}
+
+const AnimationSettings& AnimationSettings::Load(const platform::AssetStore& assets) {
+    SetInstance(Parse(assets.ReadText(AssetName)));
+    return *Slot();
+}
+
+const AnimationSettings& AnimationSettings::Instance() {
+    if (!Slot())
+        throw platform::AssetNotFound();
+    return *Slot();
+}
+
+bool AnimationSettings::HasInstance() {
+    return Slot() != nullptr;
+}
+
+void AnimationSettings::SetInstance(AnimationSettings settings) {
+    Slot() = std::make_unique<AnimationSettings>(std::move(settings));
+}
+
+const Track& AnimationSettings::Get(const std::string& name) const {
+    static const Track empty;
+    auto it = tracks_.find(name);
+    return it == tracks_.end() ? empty : it->second;
+}
+
+} // namespace table
