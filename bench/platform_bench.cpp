@@ -78,6 +78,39 @@ void BM_IdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
+// What a HUD and a pile do every frame: set their texts, pictures and places again,
+// mostly to the values they already have.
+class SameValuesEveryFrame : public ComponentOf<SameValuesEveryFrame> {
+public:
+    void Update(double) override {
+        Node& felt = GetNode();
+        for (std::size_t i = 0; i < felt.ChildCount(); ++i) {
+            Node* n = felt.Child(i);
+            n->SetAnchoredPosition(n->Rect().anchoredPosition);
+            n->SetSize(n->Size());
+            if (auto* text = n->GetComponent<Text>())
+                text->SetText(std::string(text->GetText()));
+            if (auto* image = n->GetComponent<Image>())
+                image->SetColor(image->GetColor());
+        }
+    }
+};
+
+void BM_IdleFrameSettingUnchangedValues(benchmark::State& state) {
+    SceneHarness& h = Table();
+    Node* felt = h.GetScene().Find("Felt");
+    auto* same = felt->AddComponent<SameValuesEveryFrame>();
+    h.StepFrames(2);
+    const auto before = h.Host().Draws();
+    for (auto _ : state)
+        h.StepFrames(1);
+    const bool drawn = h.Host().Draws() != before;
+    same->SetEnabled(false);
+    if (drawn)
+        state.SkipWithError("a frame that set only unchanged values was drawn");
+}
+BENCHMARK(BM_IdleFrameSettingUnchangedValues)->Unit(benchmark::kMicrosecond);
+
 void BM_TextCacheHit(benchmark::State& state) {
     IRenderer& r = Table().Host().Renderer();
     TextRequest req;

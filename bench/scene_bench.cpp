@@ -89,11 +89,16 @@ void BM_IdleFrameStep(benchmark::State& state) {
     scene.Step(0.016);
     scene.Draw(renderer);
     // What the main loop pays when nothing changed: a step, and no draw.
+    int draws = 0;
     for (auto _ : state) {
         scene.Step(0.016);
-        if (scene.NeedsRedraw())
+        if (scene.NeedsRedraw()) {
             scene.Draw(renderer);
+            ++draws;
+        }
     }
+    if (draws > 0)
+        state.SkipWithError("an idle frame was drawn");
 }
 BENCHMARK(BM_IdleFrameStep);
 
