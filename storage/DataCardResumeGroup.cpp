@@ -29,10 +29,11 @@ std::string DataCardResumeGroup::ToDataInMatch(const std::vector<DataCardResumeG
 
 namespace {
 
-// The group ids of a saved game in their order: the log, the tableau piles left to right, the
+// The pile snapshots of a saved game in their order: the tableau piles left to right, the
 // foundations, the stock and the waste.
-constexpr std::int32_t kGroupIds[] = {0,    -105, -106, -107, -108, -109, -110,
-                                      -111, -101, -102, -103, -104, -100, -300};
+constexpr std::int32_t kPileIds[] = {-105, -106, -107, -108, -109, -110, -111,
+                                     -101, -102, -103, -104, -100, -300};
+constexpr std::size_t kPiles = std::size(kPileIds);
 
 } // namespace
 
@@ -41,12 +42,14 @@ DataCardResumeGroup::ParseDataInMatch(const std::string& text) {
     if (text.empty())
         return std::nullopt;
     auto groups = JsonHelper::TryFromJson<DataCardResumeGroup>(text);
-    if (!groups || groups->size() != std::size(kGroupIds))
+    // The log, then the 13 snapshots; two saves that overlapped leave two rounds of them.
+    if (!groups || groups->size() < 1 + kPiles || (groups->size() - 1) % kPiles != 0 ||
+        (*groups)[0].id != 0)
         return std::nullopt;
     // A table rebuilt from piles in other places, or from some of them only, would not be the
     // game the player left.
-    for (std::size_t i = 0; i < groups->size(); ++i)
-        if ((*groups)[i].id != kGroupIds[i])
+    for (std::size_t i = 1; i < groups->size(); ++i)
+        if ((*groups)[i].id != kPileIds[(i - 1) % kPiles])
             return std::nullopt;
     return groups;
 }

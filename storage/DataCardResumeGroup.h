@@ -22,8 +22,8 @@ struct DataCardResumeGroup {
     /// The "DataInMatch" text of groups.
     static std::string ToDataInMatch(const std::vector<DataCardResumeGroup>& groups);
     /// The groups of a "DataInMatch" text; nullopt when it is empty, cannot be read, or is not
-    /// the log followed by the 13 pile snapshots (-105..-111, -101..-104, -100, -300) in that
-    /// order. Never raises.
+    /// the log followed by rounds of the 13 pile snapshots (-105..-111, -101..-104, -100, -300)
+    /// in that order. Never raises.
     static std::optional<std::vector<DataCardResumeGroup>>
     ParseDataInMatch(const std::string& text);
 };

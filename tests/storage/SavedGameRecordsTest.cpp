@@ -45,6 +45,12 @@ TEST(SavedGameRecordsTest, DataInMatchAndStatusInMatchRoundTrip) {
     EXPECT_EQ(*read, groups);
     EXPECT_EQ(read->size(), 14u);
 
+    // Two saves that overlapped each added their 13 snapshots before writing.
+    auto twice = groups;
+    twice.insert(twice.end(), groups.begin() + 1, groups.end());
+    EXPECT_EQ(DataCardResumeGroup::ParseDataInMatch(DataCardResumeGroup::ToDataInMatch(twice)),
+              twice);
+
     const StatusInMatch status{-52, 125, 40};
     EXPECT_EQ(status.ToJson(), R"({"score":-52,"timer":125,"move":40})");
     EXPECT_EQ(StatusInMatch::Parse(status.ToJson()), status);
@@ -76,6 +82,10 @@ TEST(SavedGameRecordsTest, UnreadableTextsAreNoSavedGame) {
     const std::string badDataInMatch[] = {
         reshaped([](auto& g) { g.pop_back(); }),
         reshaped([](auto& g) { g.push_back(g.back()); }),
+        reshaped([](auto& g) { // a second round that lacks its waste
+            const std::vector<DataCardResumeGroup> again(g.begin() + 1, g.end() - 1);
+            g.insert(g.end(), again.begin(), again.end());
+        }),
         reshaped([](auto& g) { std::swap(g[1], g[2]); }),
         reshaped([](auto& g) { g[0].id = -105; }),
         reshaped([](auto& g) { g.erase(g.begin()); }),
