@@ -1,0 +1,78 @@
+#include "table/orientation/ScreenSafeHelper.h"
+
+#include "platform/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+
+namespace table {
+
+using platform::Vec2;
+
+Vec2 ScreenSafeHelper::Shift(Vec2 screen, const platform::RectI& safe) const {
+    float d = ratio - addDistanceAndroid;
+    if (d <= 0)
+        d = 1;
+    const bool upright = screen.y >= screen.x;
+    if (upright && tallScreen) {
+        const float lost = static_cast<float>(safe.h) - screen.y;
+        const float extra = lost == 0 ? 0 : valueAndroid;
+        // Only the top cut-out pushes a top panel down.
+        const float top = static_cast<float>(safe.y);
+        return {0, (lost == 0 ? 0 : -top) / d + extra};
+    }
+    if (!upright && wideScreen) {
+        const float lost = screen.x - static_cast<float>(safe.w);
+        return {(lost == 0 ? 0 : static_cast<float>(safe.x)) / d + (lost == 0 ? 0 : valueAndroid),
+                0};
+    }
+    return {0, 0};
+}
+
+void ScreenSafeHelper::Place() {
+    platform::Scene* scene = GetScene();
+    if (!scene)
+        return;
+    const Vec2 screen = scene->ScreenSize();
+    platform::RectI safe =
+        safeArea ? safeArea()
+                 : platform::RectI{0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    const bool vertical = screen.y >= screen.x;
+    const Vec2 now = GetNode().Rect().anchoredPosition;
+    if (!placed_) {
+        originPosition = now;
+    } else if (vertical != vertical_) {
+        // Someone re-laid the panel for the new orientation: that place is the new origin.
+        // Untouched, it still carries our old shift: take that off, never stack shifts.
+        originPosition = now == applied_ ? now - shift_ : now;
+    } else if (now != applied_) {
+        originPosition = now;
+    }
+    vertical_ = vertical;
+    shift_ = Shift(screen, safe);
+    applied_ = originPosition + shift_;
+    GetNode().SetAnchoredPosition(applied_);
+    placed_ = true;
+}
+
+platform::Routine ScreenSafeHelper::FirstPlacement() {
+    if (waitTime > 0)
+        co_await platform::WaitSeconds(waitTime);
+    if (platform::Scene* scene = GetScene()) {
+        const platform::RectI safe = safeArea ? safeArea() : platform::RectI{};
+        platform::LogDebug("layout", "Width : {0} - Height: {1}", scene->ScreenSize().x,
+                           scene->ScreenSize().y);
+        platform::LogDebug("layout", "Safe Area Width : {0} - Height: {1}", safe.w, safe.h);
+    }
+    Place();
+}
+
+void ScreenSafeHelper::Start() {
+    StartRoutine(FirstPlacement());
+}
+
+void ScreenSafeHelper::Update(double) {
+    if (placed_ && useUpdate)
+        Place();
+}
+
+} // namespace table
