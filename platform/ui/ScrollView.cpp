@@ -66,7 +66,10 @@ void ScrollView::MoveBy(Vec2 delta) {
     if (!content || !content->Parent())
         return;
     const Vec2 d = Clamp(delta);
-    if (d.x == 0 && d.y == 0)
+    // Below a thousandth of a unit is rounding in the edge sums (a turned canvas): moving
+    // by it would redraw a list at rest every frame.
+    constexpr float kRounding = 1e-3f;
+    if (std::fabs(d.x) < kRounding && std::fabs(d.y) < kRounding)
         return;
     // Viewport units to the content parent's units (they are the same when the
     // content is the viewport's child).

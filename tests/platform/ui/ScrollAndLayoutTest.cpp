@@ -217,5 +217,43 @@ TEST_F(LayoutTest, OuterGroupLaysOutInnerFittedGroupsFirst) {
     EXPECT_EQ(Corners(*outer)[1], (Vec2{0, 120}));
 }
 
+// A scroll view at rest costs nothing per frame, even inside a scaled or turned canvas
+// (a screen lying on its side) where its edge sums do not come out exact.
+TEST(ScrollAtRest, ASettledListNeedsNoRedraw) {
+    struct Case {
+        float scale, degrees;
+    };
+    for (const Case c : {Case{1, 0}, Case{1.4222222f, 0}, Case{0.37037f, 90}, Case{1, 7}}) {
+        for (float height : {300.0f, 1234.5f, 4321.1f}) {
+            Scene scene(1536, 2048);
+            Node* canvas = scene.Root().CreateChild("Canvas");
+            canvas->SetLocalScale({c.scale, c.scale});
+            canvas->SetLocalPosition({333.3f, 1017.7f});
+            canvas->SetLocalRotation(c.degrees);
+            Node* view = canvas->CreateChild("Scroll");
+            view->SetSizeDelta({400, 400});
+            view->SetAnchoredPosition({12.34f, -56.78f});
+            view->AddComponent<Image>();
+            Node* content = view->CreateChild("Content");
+            content->SetAnchors({0, 1}, {1, 1});
+            content->SetPivot({0.5f, 1});
+            content->SetSizeDelta({0, height});
+            auto* scroll = view->AddComponent<ScrollView>();
+            scroll->SetContent(content);
+            scene.Step(0.016);
+            scroll->SetVerticalPosition(0.3737f);
+            testing::RecordingRenderer renderer;
+            for (int i = 0; i < 120; ++i)
+                scene.Step(0.016);
+            scene.Draw(renderer);
+            for (int i = 0; i < 5; ++i) {
+                scene.Step(0.016);
+                EXPECT_FALSE(scene.NeedsRedraw())
+                    << c.scale << "x, " << c.degrees << "°, " << height << " high, frame " << i;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace platform
