@@ -164,6 +164,8 @@ void AdStandIn::Update(double dt) {
             listener_(e);
         } catch (const std::exception& ex) {
             LogError(kLog, "{}", ex.what());
+        } catch (...) {
+            LogError(kLog, "listener: unknown exception");
         }
     }
 }

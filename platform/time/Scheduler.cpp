@@ -136,6 +136,10 @@ void Scheduler::ResumeRoutines() {
                 LogError("time", "routine condition: {}", ex.what());
                 e.stopped = true;
                 continue;
+            } catch (...) {
+                LogError("time", "routine condition: unknown exception");
+                e.stopped = true;
+                continue;
             }
         } else
             ready = now_ + 1e-9 >= w.wakeTime;

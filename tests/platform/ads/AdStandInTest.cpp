@@ -217,11 +217,14 @@ TEST_F(AdStandInTest, AListenerThatThrowsIsLoggedAndLaterEventsStillArrive) {
     ads.SetListener([&](const AdEvent&) {
         if (++calls == 1)
             throw std::runtime_error("Invalid near card!");
+        if (calls == 2)
+            throw 42; // not even a std::exception
     });
     ads.Load(AdKind::Interstitial, "unit");
     ads.Load(AdKind::RewardedVideo, "unit");
+    ads.Load(AdKind::Banner, "unit");
     ads.Update(1.0);
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 3);
     EXPECT_TRUE(log.Has("Invalid near card!"));
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -142,6 +143,32 @@ TEST(Routine, ExceptionEndsOnlyThatRoutineAndIsLogged) {
     EXPECT_EQ(count, 2);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("Card from deck is null!"), std::string::npos);
+}
+
+TEST(Routine, AWaitConditionThatThrowsStopsOnlyThatRoutine) {
+    const std::function<bool()> conditions[] = {
+        []() -> bool { throw std::runtime_error("Card from deck is null!"); },
+        []() -> bool { throw 7; }, // not a std::exception
+    };
+    for (const auto& condition : conditions) {
+        testing::LogCapture log;
+        Scheduler clock;
+        int count = 0;
+        int calls = 0;
+        auto waits = [&]() -> Routine {
+            co_await NextFrame(); // the condition is first asked by the scheduler
+            co_await WaitUntil([&] { return calls++ > 0 && condition(); });
+        };
+        const RoutineHandle h = clock.Start(waits());
+        clock.Start(Forever(count, nullptr));
+        for (int i = 0; i < 4; ++i) {
+            clock.BeginFrame(kFrame);
+            EXPECT_NO_THROW(clock.ResumeRoutines());
+        }
+        EXPECT_FALSE(clock.IsRunning(h));
+        EXPECT_EQ(count, 5);
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
 }
 
 Routine CatchesChild(std::vector<std::string>& log) {
