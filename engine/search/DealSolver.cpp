@@ -166,6 +166,12 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed) {
     SearchMove* moves = &moves_[static_cast<std::size_t>(depth) * MoveGenerator::kMaxMoves];
     const int count = generator_.Generate(state_, recyclesUsed, moves);
     for (int i = 0; i < count; ++i) {
+        if (i + 1 < count) {
+            // Fetch the next sibling's table slot while this child is searched.
+            const MoveUndo next = state_.Apply(moves[i + 1]);
+            table_.Prefetch(state_.HashWith(CursorKey()));
+            state_.Revert(moves[i + 1], next);
+        }
         const SearchMove move = moves[i];
         const MoveUndo undo = state_.Apply(move);
         path_[depth] = move;

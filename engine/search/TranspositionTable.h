@@ -21,6 +21,11 @@ public:
     /// (so entering it again cannot find anything new).
     bool Enter(std::uint64_t hash, int recyclesUsed);
 
+    /// Asks the processor to fetch the slot of a hash that Enter will soon look at.
+    void Prefetch(std::uint64_t hash) const {
+        __builtin_prefetch(&slots_[static_cast<std::size_t>(hash) & mask_]);
+    }
+
     /// True when the table is too full to take more entries.
     bool IsFull() const { return used_ >= limit_; }
 
