@@ -28,6 +28,15 @@ void CardShakerAnim::Shake() {
         view->selectedEffectStack(card, true);
 }
 
+void CardShakerAnim::Stop() {
+    if (!shake)
+        return;
+    shake = false;
+    timer = 0;
+    if (auto* view = SolitaireStageViewHelperClass::instance; view && card)
+        view->selectedEffectStack(card, false);
+}
+
 void CardShakerAnim::Update(double dt) {
     if (!shake)
         return;

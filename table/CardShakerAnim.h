@@ -22,6 +22,8 @@ public:
 
     /// Starts a shake, or keeps a running one going without lengthening it.
     void Shake();
+    /// Ends a running shake where the card is (it is being placed somewhere else).
+    void Stop();
 
     void Update(double dt) override;
     void OnCloned(const platform::CloneMap& map) override;

@@ -203,8 +203,12 @@ void SolitaireStageViewHelperClass::attachCard(CardItem* card, CardItem* cardTo)
                                std::to_string(cardTo->Id) + ". It already contains a card!");
     if (card->parentCard && card->parentCard->childCard() == card)
         card->parentCard->childCardNull();
-    if (card->rect().Parent() != &cardTo->rect())
+    if (card->rect().Parent() != &cardTo->rect()) {
+        // A shake still under way would put the card back on its old place when it ends.
+        if (auto* shaker = card->GetNode().GetComponent<CardShakerAnim>())
+            shaker->Stop();
         card->rect().SetParent(cardTo->rect(), true);
+    }
     SetTopLayerFor(cardTo);
     cardTo->setChildCard(card);
     card->parentCard = cardTo;

@@ -11,6 +11,7 @@
 #include "platform/scene/Node.h"
 #include "table/CardItem.h"
 #include "table/CardItemsDeck.h"
+#include "table/CardShakerAnim.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
@@ -195,7 +196,8 @@ void TableFixture::Settle(double seconds) {
                     screen->Stage().IsDealPending() ||
                     screen->Stage().GetCommandUpdater().HasQueued();
         for (const auto& [id, card] : View().cardsOnStage)
-            busy = busy || card->turn;
+            if (auto* shaker = card->GetNode().GetComponent<table::CardShakerAnim>())
+                busy = busy || card->turn || shaker->shake;
         quiet = busy ? 0 : quiet + 1;
     }
 }
