@@ -36,13 +36,14 @@ struct TextureHandle {
 /// Horizontal placement of wrapped text lines.
 enum class TextAlign { Left, Center, Right };
 
-/// Everything that decides how a text looks; texts rendered with equal requests share a cache entry.
+/// Everything that decides how a text looks; texts rendered with equal requests share a cache
+/// entry.
 struct TextRequest {
     std::string utf8;
-    std::string font = "DejaVuSans";  ///< a font name the asset store resolves (DejaVu family)
+    std::string font = "DejaVuSans"; ///< a font name the asset store resolves (DejaVu family)
     int pixelSize = 32;
     Color color{255, 255, 255, 255};
-    int wrapWidth = 0;                ///< 0: one line; otherwise wrap at this many pixels
+    int wrapWidth = 0; ///< 0: one line; otherwise wrap at this many pixels
     TextAlign align = TextAlign::Left;
     bool operator==(const TextRequest&) const = default;
 };
@@ -63,7 +64,8 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
 
-    /// Loads (once) a picture asset by name, such as "cards/back_0"; a missing one raises "Asset can't found".
+    /// Loads (once) a picture asset by name, such as "cards/back_0"; a missing one raises "Asset
+    /// can't found".
     virtual TextureHandle LoadTexture(const std::string& assetName) = 0;
     /// Makes a texture from straight-alpha RGBA8 pixels (row after row, width*4 bytes each).
     virtual TextureHandle CreateTexture(int width, int height, const std::uint8_t* rgba) = 0;
@@ -84,6 +86,13 @@ public:
     /// tinted by colour (alpha included). An empty src means the whole texture.
     virtual void DrawTexture(TextureHandle texture, const RectI& src, const RectF& dst,
                              float angleDegrees, float pivotX, float pivotY, Color tint) = 0;
+    /// DrawTexture with the picture mirrored top to bottom inside dst before it is turned
+    /// (how a node with a negative scale shows). A renderer that cannot mirror draws it
+    /// unmirrored.
+    virtual void DrawTextureMirrored(TextureHandle texture, const RectI& src, const RectF& dst,
+                                     float angleDegrees, float pivotX, float pivotY, Color tint) {
+        DrawTexture(texture, src, dst, angleDegrees, pivotX, pivotY, tint);
+    }
     /// Fills an axis-aligned rectangle.
     virtual void FillRect(const RectF& rect, Color color) = 0;
 

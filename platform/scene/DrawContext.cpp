@@ -12,12 +12,20 @@ void DrawContext::DrawTexture(TextureHandle texture, const RectI& src, const Loc
     const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
     const Vec2 pivot = ToScreen(world_.Translation());
     const float x0 = rect.min.x * sx;
-    const float yTop = rect.Max().y * sy;
+    // A negative scale (one axis mirrored; both is a half turn, which the rotation
+    // already holds) leaves the y axis mirrored: the rect's bottom edge is on top before
+    // it is turned, and the picture is upside down in it.
+    const bool mirrored = scale.y < 0;
+    const float yTop = mirrored ? -rect.min.y * sy : rect.Max().y * sy;
     RectF dst{pivot.x + x0, pivot.y - yTop, rect.size.x * sx, rect.size.y * sy};
     if (dst.w <= 0 || dst.h <= 0)
         return;
     // World angles turn counter-clockwise; the renderer turns clockwise.
-    renderer_.DrawTexture(texture, src, dst, -world_.RotationDegrees(), -x0, yTop, tint);
+    if (mirrored)
+        renderer_.DrawTextureMirrored(texture, src, dst, -world_.RotationDegrees(), -x0, yTop,
+                                      tint);
+    else
+        renderer_.DrawTexture(texture, src, dst, -world_.RotationDegrees(), -x0, yTop, tint);
 }
 
 void DrawContext::FillRect(const LocalRect& rect, Color color) const {

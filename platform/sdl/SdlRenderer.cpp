@@ -284,6 +284,16 @@ void SdlRenderer::MeasureText(const TextRequest& request, int& width, int& heigh
 
 void SdlRenderer::DrawTexture(TextureHandle texture, const RectI& src, const RectF& dst,
                               float angleDegrees, float pivotX, float pivotY, Color tint) {
+    Copy(texture, src, dst, angleDegrees, pivotX, pivotY, tint, false);
+}
+
+void SdlRenderer::DrawTextureMirrored(TextureHandle texture, const RectI& src, const RectF& dst,
+                                      float angleDegrees, float pivotX, float pivotY, Color tint) {
+    Copy(texture, src, dst, angleDegrees, pivotX, pivotY, tint, true);
+}
+
+void SdlRenderer::Copy(TextureHandle texture, const RectI& src, const RectF& dst,
+                       float angleDegrees, float pivotX, float pivotY, Color tint, bool mirrored) {
     const Texture* t = Lookup(texture);
     if (!t || tint.a == 0)
         return;
@@ -296,11 +306,12 @@ void SdlRenderer::DrawTexture(TextureHandle texture, const RectI& src, const Rec
     const SDL_Rect s{src.x, src.y, src.w, src.h};
     const SDL_Rect* sp = (src.w > 0 && src.h > 0) ? &s : nullptr;
     const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
-    if (angleDegrees == 0.0f) {
+    if (angleDegrees == 0.0f && !mirrored) {
         SDL_RenderCopyF(renderer_, tex, sp, &d);
     } else {
         const SDL_FPoint centre{pivotX, pivotY};
-        SDL_RenderCopyExF(renderer_, tex, sp, &d, angleDegrees, &centre, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, tex, sp, &d, angleDegrees, &centre,
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
 }
 

@@ -68,6 +68,8 @@ public:
     void MeasureText(const TextRequest& request, int& width, int& height) override;
     void DrawTexture(TextureHandle texture, const RectI& src, const RectF& dst, float angleDegrees,
                      float pivotX, float pivotY, Color tint) override;
+    void DrawTextureMirrored(TextureHandle texture, const RectI& src, const RectF& dst,
+                             float angleDegrees, float pivotX, float pivotY, Color tint) override;
     void FillRect(const RectF& rect, Color color) override;
     void PushClip(const RectI& rect) override;
     void PopClip() override;
@@ -76,6 +78,8 @@ public:
 
 private:
     struct Texture;
+    void Copy(TextureHandle texture, const RectI& src, const RectF& dst, float angleDegrees,
+              float pivotX, float pivotY, Color tint, bool mirrored);
     struct FontDeleter {
         void operator()(_TTF_Font* font) const;
     };

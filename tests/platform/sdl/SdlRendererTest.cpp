@@ -1,11 +1,14 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/ui/Image.h"
 
 #include "common/TempFolder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -112,6 +115,47 @@ TEST_P(SdlRendererTest, RotationTurnsAboutTheGivenPivot) {
     r->DrawTexture(white, {}, {10, 10, 30, 6}, 90, 0, 3, {255, 255, 255, 255});
     EXPECT_THAT(Pixel(10, 30), Near(Color{255, 255, 255, 255}, 10)); // below the pivot
     EXPECT_THAT(Pixel(30, 13), Near(Color{0, 0, 0, 255}, 10));       // where it was not turned
+}
+
+// A picture with four coloured quarters drawn by a scene node with negative scales: one
+// negative axis mirrors it along that axis, both turn it half round; none turns it over.
+TEST_P(SdlRendererTest, NegativeScalesMirrorThePictureAlongTheirAxis) {
+    const Color tl{255, 0, 0, 255}, tr{0, 255, 0, 255}, bl{0, 0, 255, 255}, br{255, 255, 255, 255};
+    std::vector<std::uint8_t> px;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const Color c = y < 2 ? (x < 2 ? tl : tr) : (x < 2 ? bl : br);
+            px.insert(px.end(), {c.r, c.g, c.b, c.a});
+        }
+    const TextureHandle quarters = r->CreateTexture(4, 4, px.data());
+    struct Case {
+        Vec2 scale;
+        float degrees;
+        Color upperLeft, upperRight, lowerLeft, lowerRight; // as seen on the screen
+    };
+    const Case cases[] =
+        {
+            {{1, 1}, 0, tl, tr, bl, br},   {{-1, 1}, 0, tr, tl, br, bl},
+            {{1, -1}, 0, bl, br, tl, tr},  {{-1, -1}, 0, br, bl, tr, tl},
+            {{-1, 1}, 90, tl, bl, tr, br}, // mirrored left to right, then a quarter turn
+        };
+    for (const Case& c : cases) {
+        Scene scene(kW, kH);
+        Node* n = scene.Root().CreateChild("quarters");
+        n->SetSizeDelta({20, 20});
+        n->SetWorldPosition({32, 24}); // the screen's centre
+        n->SetLocalScale(c.scale);
+        n->SetLocalRotation(c.degrees);
+        n->AddComponent<Image>()->SetTexture(quarters);
+        r->Clear({0, 0, 0, 255});
+        scene.Draw(*r);
+        const std::string what =
+            fmt::format("scale ({}, {}), {}°", c.scale.x, c.scale.y, c.degrees);
+        EXPECT_EQ(Pixel(27, 19), c.upperLeft) << what;
+        EXPECT_EQ(Pixel(37, 19), c.upperRight) << what;
+        EXPECT_EQ(Pixel(27, 29), c.lowerLeft) << what;
+        EXPECT_EQ(Pixel(37, 29), c.lowerRight) << what;
+    }
 }
 
 TEST_P(SdlRendererTest, ClipsNestByIntersectionAndAnEmptyClipShowsNothing) {
