@@ -22,6 +22,10 @@ std::u32string DecodeUtf8(const std::string& s) {
             }
             cp = (cp << 6) | (cc & 0x3F);
         }
+        // Overlong forms, surrogates and code points past U+10FFFF name no character.
+        static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (ok && (cp < kSmallest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF))
+            ok = false;
         if (!ok) {
             out.push_back(0xFFFD);
             ++i;

@@ -196,6 +196,15 @@ TEST(Utf8, DecodeKeepsMultibyteAndReplacesBrokenBytes) {
     EXPECT_EQ(DecodeUtf8("\xFF"
                          "b"),
               (std::u32string{0xFFFD, U'b'}));
+    // Well-formed looking bytes that name no character: an overlong '/', a lone
+    // surrogate, a code point past U+10FFFF. Each byte is replaced, so a name typed
+    // from them still encodes to valid UTF-8.
+    const std::pair<const char*, std::size_t> notCharacters[] = {
+        {"\xC0\xAF", 2}, {"\xE0\x80\xAF", 3}, {"\xED\xA0\x80", 3}, {"\xF4\x90\x80\x80", 4}};
+    for (const auto& [bytes, count] : notCharacters) {
+        const std::u32string decoded = DecodeUtf8(std::string("x") + bytes);
+        EXPECT_EQ(decoded, U"x" + std::u32string(count, 0xFFFD)) << bytes;
+    }
 }
 
 } // namespace
