@@ -303,9 +303,9 @@ Node* BuildHud(Node& parent, HUDController& hud) {
     hud.topPanelPortrait = port->Ref();
     port->AddComponent<platform::Image>("images/ui/status_strip")->SetSlice({36, 36, 36, 36});
     port->GetComponent<platform::Image>()->SetHitTestable(false);
-    StatusLine(*root, "StatusBarLandscape", hud);
     BottomPanel(*root, "BottomPanel", hud, hud.bottomPanel);
     BottomPanel(*root, "BottomPanelLandscape", hud, hud.bottomPanelLandscape);
+    StatusLine(*root, "StatusBarLandscape", hud); // drawn on the lying panel's strip
 
     for (const char* name : {"AutoComplete", "AutoCompleteLand"}) {
         Node* b = style::SkinnedButton(*root, name, 1, "Auto Complete");
@@ -317,7 +317,6 @@ Node* BuildHud(Node& parent, HUDController& hud) {
 
     Node* choice = Corner(*root, "ChoicePanel");
     style::Panel(*choice);
-    choice->GetComponent<platform::Image>()->SetSliceScale(0.6f);
     for (int i = 0; i < 5; ++i)
         style::SkinnedButton(*choice, "Entry" + std::to_string(i), i == 1 || i == 2 ? 1 : 0, "")
             ->SetActive(false);
@@ -327,7 +326,6 @@ Node* BuildHud(Node& parent, HUDController& hud) {
 
     Node* notice = Corner(*root, "NoHints");
     style::Panel(*notice);
-    notice->GetComponent<platform::Image>()->SetSliceScale(0.7f);
     Node* msg = notice->CreateChild("Message");
     auto* text = style::Label(*msg, "No useful moves left.\nGive this game up?", style::kBodySize,
                               style::kBody);

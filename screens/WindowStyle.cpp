@@ -48,6 +48,7 @@ platform::Text* Label(Node& node, const std::string& text, int size, platform::C
 
 Node* WindowFrame(Node& window, const std::string& title, float height) {
     Node* back = Stretch(window, "Backdrop");
+    back->SetSizeDelta({4000, 4000}); // past the safe area's edges too
     auto* cover = back->AddComponent<platform::Image>();
     cover->SetColor(kBackdrop); // hit-testable: the table under a window takes no touch
     Node* panel = Place(window, "Panel", {0.5f, 0.5f}, {0, 0}, {kPanelWidth, height});
@@ -71,6 +72,7 @@ Node* SkinnedButton(Node& parent, const std::string& name, int skin, const std::
     b->SetSizeDelta(kButton);
     auto* img = b->AddComponent<platform::Image>(ButtonSkin(skin));
     img->SetSlice({44, 40, 44, 48});
+    img->SetSliceScale(0.5f); // borders that never meet, even on a short button
     if (withButton)
         b->AddComponent<platform::Button>();
     Node* label = Stretch(*b, "Caption");

@@ -114,7 +114,12 @@ void ResultBody(Node& panel) {
     BodyText(*win, "CalendarPoints", "", {0, 0}, {800, 60});
     Node* lose = Place(*cal, "CalendarLose", {0.5f, 0.5f}, {0, -40}, {840, 60});
     BodyText(*lose, "CalendarLost", "Try again tomorrow", {0, 0}, {800, 60});
-    Place(panel, "TitleSlot", {0.5f, 1}, {0, -620}, {840, 80});
+    // The figure lines are written in light colours: they sit on a dark inset.
+    Node* inset = Place(panel, "ListBack", {0.5f, 1}, {0, -880}, {880, 600});
+    auto* insetImg = inset->AddComponent<platform::Image>();
+    insetImg->SetColor({24, 78, 52, 255});
+    insetImg->SetHitTestable(false);
+    Place(panel, "TitleSlot", {0.5f, 1}, {0, -630}, {840, 80});
     Node* list = Place(panel, "List", {0.5f, 1}, {0, -670}, {840, 480});
     list->SetPivot({0.5f, 1});
     list->SetAnchoredPosition({0, -670});
@@ -148,6 +153,7 @@ std::unique_ptr<Node> Scroll(const std::string& name) {
 std::unique_ptr<Node> Win(const std::string& name) {
     auto w = NewWindow(name);
     Node* back = Stretch(*w, "Backdrop");
+    back->SetSizeDelta({4000, 4000}); // past the safe area's edges too
     back->AddComponent<platform::Image>()->SetColor({8, 20, 14, 90});
     Picture(*w, "Trophy", "images/awards/trophy", {0.5f, 0.5f}, {0, 120}, {420, 420});
     Node* head = Place(*w, "Head", {0.5f, 0.5f}, {0, -200}, {900, 150});

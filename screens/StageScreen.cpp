@@ -1,0 +1,295 @@
+#include "screens/StageScreen.h"
+
+#include "engine/Solitaire.h"
+#include "game/ISoundPlayer.h"
+#include "game/SchedulerClock.h"
+#include "game/StageManager.h"
+#include "game/StoredDealSource.h"
+#include "game/flow/GameFlowDispatcher.h"
+#include "game/flow/QuitGame.h"
+#include "game/hud/HUDController.h"
+#include "game/hud/HideBottomPanelAnim.h"
+#include "platform/AssetStore.h"
+#include "platform/device/IDevice.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+#include "screens/BackScreen.h"
+#include "screens/HudScreen.h"
+#include "screens/PopUpManager.h"
+#include "screens/WindowTemplates.h"
+#include "storage/GameSettings.h"
+#include "table/CardImage.h"
+#include "table/CardItem.h"
+#include "table/CardItemsDeck.h"
+#include "table/CardTouchHandler.h"
+#include "table/ImageSettings.h"
+#include "table/SaluteAnimator.h"
+#include "table/SmoothMovementManager.h"
+#include "table/SolitaireStageViewHelperClass.h"
+#include "table/StageView.h"
+#include "table/TableSceneBuilder.h"
+#include "table/TableShortcuts.h"
+#include "table/TableStandIns.h"
+#include "table/ViewTableReads.h"
+#include "table/dance/AnimationSettings.h"
+#include "table/dance/DanceIniter.h"
+#include "table/dance/DanceManager.h"
+#include "table/orientation/DeviceOrientationHandler.h"
+
+#include <stdexcept>
+
+namespace screens {
+
+/// The table view as the stage manager sees it, with the celebration played here.
+class CelebratingTable : public game::ITableView {
+public:
+    table::SolitaireStageViewHelperClass* view = nullptr;
+    table::DanceIniter* dance = nullptr;
+    game::hud::HUDController* hud = nullptr;
+
+    void RemoveCards() override { view->RemoveCards(); }
+    void ResetView() override { view->ResetView(); }
+    bool IsItemOpen(int id) const override { return view->IsItemOpen(id); }
+    void SetDeckImage(bool canRecycle) override { view->SetDeckImage(canRecycle); }
+    void ShowDance(std::function<void()> onFinished) override {
+        std::array<platform::Node*, 4> bases{};
+        for (std::size_t i = 0; i < 4 && i < view->foundationStacks.size(); ++i)
+            bases[i] = &view->foundationStacks[i]->GetNode();
+        if (dance->manager)
+            dance->manager->cardScale = view->Layout().scale;
+        view->SetActiveCards(false);
+        game::hud::HUDController* h = hud;
+        dance->Celebrate(
+            bases, [h](std::function<void()> onTap) { h->setTrigger(true, std::move(onTap)); },
+            [h] { h->HideTriggers(); }, std::move(onFinished));
+    }
+};
+
+namespace {
+
+/// Keeps the window holder inside the safe area (canvas units).
+class SafeAreaFitter : public platform::ComponentOf<SafeAreaFitter> {
+public:
+    std::function<platform::RectI()> safeArea;
+    platform::Canvas* canvas = nullptr;
+    void LateUpdate(double) override {
+        platform::Scene* scene = GetScene();
+        if (!scene || !safeArea || !canvas)
+            return;
+        const platform::RectI s = safeArea();
+        const platform::Vec2 screen = scene->ScreenSize();
+        const float k = canvas->CurrentScale() > 0 ? canvas->CurrentScale() : 1;
+        GetNode().SetOffsetMin(
+            {static_cast<float>(s.x) / k, (screen.y - static_cast<float>(s.y + s.h)) / k});
+        GetNode().SetOffsetMax(
+            {-(screen.x - static_cast<float>(s.x + s.w)) / k, -static_cast<float>(s.y) / k});
+    }
+};
+
+/// Canvas matching by shape: the width upright, the height lying.
+class CanvasShapeFollower : public platform::ComponentOf<CanvasShapeFollower> {
+public:
+    void LateUpdate(double) override {
+        platform::Scene* scene = GetScene();
+        auto* canvas = GetNode().GetComponent<platform::Canvas>();
+        if (!scene || !canvas)
+            return;
+        const float match = scene->ScreenSize().y >= scene->ScreenSize().x ? 0.0f : 1.0f;
+        if (canvas->matchWidthOrHeight != match) {
+            canvas->matchWidthOrHeight = match;
+            canvas->Apply();
+        }
+    }
+};
+
+void DressDanceCard(platform::Node& card, int suit, int rank) {
+    auto* face = card.GetComponent<table::CardImage>();
+    if (!face) {
+        if (!table::ImageSettings::HasInstance())
+            return;
+        platform::Node* faceNode = card.CreateChild("Face");
+        faceNode->SetAnchors({0, 0}, {1, 1});
+        faceNode->SetSizeDelta({0, 0});
+        faceNode->AddComponent<platform::Image>(table::ImageSettings::Instance().cardFaceBlank);
+        face = table::CardImage::Build(card, *faceNode);
+    }
+    face->SetCard(suit, rank);
+}
+
+} // namespace
+
+StageScreen::StageScreen() = default;
+
+StageScreen::~StageScreen() {
+    table::CardTouchHandler::playTouchSound = nullptr;
+    table::SaluteAnimator::playCardFound = nullptr;
+    if (view) {
+        view->manager = nullptr;
+        view->hud = nullptr;
+        if (view->deckContainer)
+            view->deckContainer->manager = nullptr;
+        if (auto* keys = view->GetNode().GetComponent<table::TableShortcuts>())
+            keys->stage = nullptr;
+    }
+    if (hud) {
+        hud->managerHUD = nullptr;
+        hud->managerCardActions = nullptr;
+    }
+    stage.reset();
+}
+
+std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const StageScreenOptions& o) {
+    if (!o.assets || !o.settings || !o.stats)
+        throw std::invalid_argument("the table screen needs assets, settings and statistics");
+    if (!table::ImageSettings::HasInstance())
+        table::ImageSettings::Load(*o.assets);
+    if (!table::AnimationSettings::HasInstance())
+        table::AnimationSettings::Load(*o.assets);
+    std::unique_ptr<StageScreen> s(new StageScreen);
+    storage::GameSettings* settings = o.settings;
+    s->view = table::BuildTableNodes(scene);
+    table::SolitaireStageViewHelperClass& view = *s->view;
+    std::function<platform::RectI()> safe;
+    if (platform::IDevice* device = o.device) {
+        safe = [device] { return device->SafeArea(); };
+        view.safeArea = safe;
+        s->orientation = std::make_unique<table::DeviceOrientationHandler>(*device, *settings);
+    }
+    view.leftHanded = [settings] { return settings->isHandSet; };
+
+    // The dance area over the table, under the HUD.
+    platform::Node* dancePlace = scene.Root().CreateChild("DancePlace");
+    dancePlace->SetAnchors({0, 0}, {1, 1});
+    dancePlace->SetSizeDelta({0, 0});
+    s->dance = std::make_unique<table::DanceIniter>();
+    s->dance->manager = dancePlace->AddComponent<table::DanceManager>();
+    s->dance->manager->dressCard = DressDanceCard;
+    s->dance->settings = settings;
+
+    // The HUD above the table.
+    s->hud = std::make_unique<game::hud::HUDController>();
+    game::hud::HUDController& hud = *s->hud;
+    hud.settings = settings;
+    platform::Node* hudNode = BuildHud(scene.Root(), hud);
+    auto* hudLayout = hudNode->GetComponent<HudLayout>();
+    hudLayout->safeArea = safe;
+    hudLayout->leftHanded = [settings] { return settings->isHandSet; };
+    view.hud = &hud;
+
+    // The windows above everything, inside the safe area.
+    platform::Node* canvasNode = scene.Root().CreateChild("PopUpWindow");
+    auto* canvas = canvasNode->AddComponent<platform::Canvas>();
+    canvas->scaleMode = platform::Canvas::ScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = {1080, 1920};
+    canvasNode->AddComponent<CanvasShapeFollower>();
+    platform::Node* holder = canvasNode->CreateChild("Holder");
+    holder->SetAnchors({0, 0}, {1, 1});
+    holder->SetSizeDelta({0, 0});
+    if (safe) {
+        auto* fitter = holder->AddComponent<SafeAreaFitter>();
+        fitter->safeArea = safe;
+        fitter->canvas = canvas;
+    }
+    s->popups = std::make_unique<PopUpManager>(scene, *holder);
+    PopUpManager& popups = *s->popups;
+    RegisterWindowTemplates(scene.Templates(), popups.settings);
+    s->quit = std::make_unique<game::flow::QuitGame>();
+    s->quit->isAndroid = o.isAndroid;
+    s->quit->quit = o.quit;
+    s->quit->moveToBackground = o.moveToBackground;
+    game::flow::QuitGame* quit = s->quit.get();
+    popups.Back().leave = [quit] { quit->Leave(); };
+
+    s->adapter = std::make_unique<table::StageView>(&view, view.deckContainer);
+    s->reads = std::make_unique<table::ViewTableReads>(view);
+    s->saved = std::make_unique<table::TableSavedGameStandIn>();
+    s->clock = std::make_unique<game::SchedulerClock>(scene.Time());
+    s->flow = std::make_unique<game::flow::GameFlowDispatcher>(popups, *settings);
+    s->celebrating = std::make_unique<CelebratingTable>();
+    s->celebrating->view = &view;
+    s->celebrating->dance = s->dance.get();
+    s->celebrating->hud = &hud;
+
+    game::IDealSource* deals = o.deals;
+    if (!deals) {
+        const platform::AssetStore* assets = o.assets;
+        s->ownDeals = std::make_unique<game::StoredDealSource>([assets, settings](bool isOneCard) {
+            return assets->ReadText(settings->DealTableName(isOneCard));
+        });
+        deals = s->ownDeals.get();
+    }
+    game::StageServices services;
+    services.viewer = s->adapter.get();
+    services.table = s->celebrating.get();
+    services.motion = view.movementManager;
+    services.hud = &hud;
+    services.popups = &popups;
+    services.flow = s->flow.get();
+    services.saved = s->saved.get();
+    services.clock = s->clock.get();
+    services.deals = deals;
+    services.settings = settings;
+    services.stats = o.stats;
+    services.sound = o.sound;
+    services.saveSettings = o.saveSettings;
+    s->stage = std::make_unique<game::StageManager>(services);
+    game::StageManager* stage = s->stage.get();
+
+    hud.managerHUD = stage;
+    hud.managerCardActions = stage;
+    hud.savedGame = s->saved.get();
+    hud.hooks.hasHint = [stage] { return stage->HasHint(); };
+    hud.hooks.onAuto = [stage] { stage->OnAuto(); };
+    hud.hooks.startVisibleButtonComplete = [stage] { stage->VisibleButtonComplete(); };
+    hud.hooks.pauseSolution = [stage] { stage->GetCommandUpdater().Pause(); };
+    hud.hooks.continueSolution = [stage](game::Speed speed) { stage->ContinueSolution(speed); };
+    PopUpManager* pm = &popups;
+    hud.hooks.showStats = [pm] { pm->ShowStats(); };
+    for (auto* panel : {hud.bottomPanel, hud.bottomPanelLandscape})
+        panel->updateViewSettings = [v = &view] { v->UpdateViewSettings(); };
+
+    popups.context.settings = settings;
+    popups.context.isBestTime = [stage] { return stage->GetBestTime(); };
+    popups.context.savePreferences = o.saveSettings;
+    table::TableSavedGameStandIn* saved = s->saved.get();
+    popups.context.clearSavedGame = [saved] { saved->ClearAllDataCard(true); };
+    s->flow->onNewGame = [stage] { stage->OnNewGame(); };
+    s->flow->onRestartGame = [stage] { stage->OnRestartGame(); };
+
+    view.manager = stage;
+    view.deckContainer->manager = stage;
+    table::ViewTableReads* reads = s->reads.get();
+    s->adapter->onInit = [stage, reads] {
+        if (SolitaireEngine::Solitaire* engine = stage->GetSolitaire())
+            engine->GetLogic().SetTableReads(reads);
+    };
+    if (game::ISoundPlayer* sound = o.sound) {
+        auto touch = [sound, settings] {
+            if (settings->isSoundSet)
+                sound->Play(game::GameSound::TouchCard);
+        };
+        table::CardTouchHandler::playTouchSound = touch;
+        view.playTouch = touch;
+    }
+    auto* keys = view.GetNode().AddComponent<table::TableShortcuts>();
+    keys->stage = stage;
+    keys->view = &view;
+    scene.Time().AddFrameCallback([stage](double dt) { stage->Update(static_cast<float>(dt)); },
+                                  view.GetNode().Ref());
+    if (table::DeviceOrientationHandler* handler = s->orientation.get()) {
+        handler->OnVerticalOrientationChanged.Add([v = &view](bool) { v->UpdateViewSettings(); });
+        handler->Start();
+        scene.Time().AddFrameCallback(
+            [handler](double dt) { handler->Update(static_cast<float>(dt)); },
+            view.GetNode().Ref());
+    }
+    view.UpdateViewSettings();
+    hud.UpdateGameMode();
+    hud.SetBarsVisibility(settings->isMoveTimeSet, settings->isMoveTimeSet, settings->isScoreSet);
+    stage->Start();
+    return s;
+}
+
+} // namespace screens

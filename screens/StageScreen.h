@@ -1,0 +1,106 @@
+#pragma once
+// The whole table screen "Stage": the card table, the HUD, the windows with the
+// back key, the screen flow, the celebration and the orientation handler, all
+// wired to one stage manager.
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+class AssetStore;
+class IDevice;
+class Node;
+class Scene;
+} // namespace platform
+
+namespace storage {
+class GameSettings;
+class StatsSettings;
+} // namespace storage
+
+namespace game {
+class IDealSource;
+class ISavedGameStore;
+class ISoundPlayer;
+class SchedulerClock;
+class StageManager;
+namespace flow {
+class GameFlowDispatcher;
+class QuitGame;
+} // namespace flow
+namespace hud {
+class HUDController;
+}
+} // namespace game
+
+namespace table {
+class DanceIniter;
+class DeviceOrientationHandler;
+class SolitaireStageViewHelperClass;
+class StageView;
+class TableSavedGameStandIn;
+class ViewTableReads;
+} // namespace table
+
+namespace screens {
+
+class PopUpManager;
+class CelebratingTable;
+
+/// What the table screen is built from; assets, settings and stats are required.
+struct StageScreenOptions {
+    const platform::AssetStore* assets = nullptr; ///< pictures, deal tables, track shapes
+    storage::GameSettings* settings = nullptr;    ///< the settings record
+    storage::StatsSettings* stats = nullptr;      ///< the statistics
+    platform::IDevice* device = nullptr;    ///< safe area and orientation (none: whole screen)
+    game::IDealSource* deals = nullptr;     ///< deal source (none: the packaged tables)
+    game::ISoundPlayer* sound = nullptr;    ///< clips (none: silent)
+    std::function<void()> saveSettings;     ///< writes settings and statistics
+    std::function<void()> quit;             ///< back on the bare table (desktop)
+    bool isAndroid = false;                 ///< back sends the app to the background
+    std::function<void()> moveToBackground; ///< the Android way out
+};
+
+/// The built table screen; destroy it before its scene.
+class StageScreen {
+public:
+    ~StageScreen();
+    /// The stage manager.
+    game::StageManager& Stage() const { return *stage; }
+    /// The table view.
+    table::SolitaireStageViewHelperClass& View() const { return *view; }
+    /// The HUD.
+    game::hud::HUDController& Hud() const { return *hud; }
+    /// The windows.
+    PopUpManager& PopUps() const { return *popups; }
+    /// The screen flow.
+    game::flow::GameFlowDispatcher& Flow() const { return *flow; }
+    /// The orientation handler (null without a device).
+    table::DeviceOrientationHandler* Orientation() const { return orientation.get(); }
+
+private:
+    friend std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene&,
+                                                         const StageScreenOptions&);
+    StageScreen();
+    table::SolitaireStageViewHelperClass* view = nullptr;
+    std::unique_ptr<table::StageView> adapter;
+    std::unique_ptr<table::ViewTableReads> reads;
+    std::unique_ptr<game::hud::HUDController> hud;
+    std::unique_ptr<PopUpManager> popups;
+    std::unique_ptr<game::flow::GameFlowDispatcher> flow;
+    std::unique_ptr<game::flow::QuitGame> quit;
+    std::unique_ptr<table::TableSavedGameStandIn> saved;
+    std::unique_ptr<game::SchedulerClock> clock;
+    std::unique_ptr<game::IDealSource> ownDeals;
+    std::unique_ptr<table::DanceIniter> dance;
+    std::unique_ptr<CelebratingTable> celebrating;
+    std::unique_ptr<table::DeviceOrientationHandler> orientation;
+    std::unique_ptr<game::StageManager> stage;
+};
+
+/// Builds the table screen into an empty scene and starts it: the stage manager puts
+/// the menu over the table, which hands straight back to the game and deals.
+std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene,
+                                              const StageScreenOptions& options);
+
+} // namespace screens

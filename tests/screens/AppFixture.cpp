@@ -1,0 +1,60 @@
+#include "AppFixture.h"
+
+#include "game/StageManager.h"
+#include "screens/StageScreen.h"
+#include "table/SmoothMovementManager.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+platform::HarnessOptions Options(const std::string& profile) {
+    platform::HarnessOptions o;
+    o.profile = profile;
+    o.assets = std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets";
+    return o;
+}
+} // namespace
+
+AppFixture::AppFixture(const std::string& profileName)
+    : harness(Options(profileName)), assets(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets"),
+      profile(profileName) {
+    system.dataFolder = harness.Host().DataDir();
+    system.now = {2026, 12, 23, 9, 0, 0};
+    prefs = std::make_unique<platform::FilePrefsStore>(harness.Host().DataDir() / "prefs.json");
+    screens::ApplicationOptions o;
+    o.assets = &assets;
+    o.prefs = prefs.get();
+    o.system = &system;
+    o.device = &harness.Host().Device();
+    o.quit = [this] { ++quits; };
+    app = std::make_unique<screens::Application>(harness.GetScene(), o);
+}
+
+AppFixture::~AppFixture() {
+    app.reset();
+}
+
+void AppFixture::StartToTable() {
+    harness.StepSeconds(4.2);
+    Settle();
+}
+
+void AppFixture::Settle(double seconds) {
+    for (double t = 0; t < seconds; t += 0.1) {
+        harness.StepSeconds(0.1);
+        screens::StageScreen* s = app->Stage();
+        if (s && !s->Stage().IsDealPending() && !s->View().movementManager->isMoving() && t > 1.0)
+            return;
+    }
+}
+
+std::filesystem::path AppFixture::ArtifactDir() {
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
+    return exe.parent_path().parent_path() / "artifacts" / "screens";
+}
+
+void AppFixture::Shot(const std::string& name) {
+    std::filesystem::create_directories(ArtifactDir());
+    EXPECT_TRUE(harness.Screenshot(ArtifactDir() / (profile + "_" + name + ".png"))) << name;
+}

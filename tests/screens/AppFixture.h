@@ -1,0 +1,37 @@
+#pragma once
+// The whole application under the headless harness from a fresh data folder:
+// splash, then the table screen with its HUD and windows.
+
+#include "platform/AssetStore.h"
+#include "platform/SystemServices.h"
+#include "platform/harness/SceneHarness.h"
+#include "platform/prefs/FilePrefsStore.h"
+#include "screens/Application.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class AppFixture {
+public:
+    /// The application on a device profile; the splash runs until the table is up.
+    explicit AppFixture(const std::string& profile = "phone");
+    ~AppFixture();
+
+    /// Steps through the splash's fixed waits and the first deal.
+    void StartToTable();
+    /// Steps until no card flies or waits (at most seconds).
+    void Settle(double seconds = 6.0);
+    /// Writes a screenshot into the build tree's artifacts/screens folder.
+    void Shot(const std::string& name);
+    /// The folder the screenshots go to.
+    static std::filesystem::path ArtifactDir();
+
+    platform::SceneHarness harness;
+    platform::AssetStore assets;
+    platform::FakeSystem system;
+    std::unique_ptr<platform::FilePrefsStore> prefs;
+    int quits = 0;
+    std::unique_ptr<screens::Application> app;
+    std::string profile;
+};

@@ -1,0 +1,215 @@
+// The application end to end on the headless harness: the splash's waits, the
+// table with its HUD, the menu handing straight back, the HUD's buttons through
+// real pointer events, solution playback, the back key, and screenshots of every
+// screen in the tall phone upright and lying and in the tablet.
+
+#include "AppFixture.h"
+
+#include "game/StageManager.h"
+#include "game/hud/HUDController.h"
+#include "platform/scene/Node.h"
+#include "screens/PopUpManager.h"
+#include "screens/StageScreen.h"
+#include "storage/GameSettings.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* kMain = "HUD/BottomPanel/MainButtons/";
+const char* kSolution = "HUD/BottomPanel/SolutionButtons/";
+
+std::vector<std::string> Stack(screens::StageScreen& s) {
+    std::vector<std::string> out;
+    for (const auto& d : s.PopUps().Animator().window)
+        if (d.Obj())
+            out.push_back(d.Obj()->Name());
+    return out;
+}
+
+} // namespace
+
+TEST(AppFlowTest, SplashWaitsOnTheVirtualClockThenTheTableDealsBehindTheMenu) {
+    AppFixture f;
+    f.harness.StepSeconds(1);
+    EXPECT_TRUE(f.harness.IsShown("Splash"));
+    EXPECT_EQ(f.app->Stage(), nullptr);
+    f.harness.StepSeconds(2.5); // past the first wait, before the second ends
+    EXPECT_EQ(f.app->Stage(), nullptr);
+    f.StartToTable();
+    ASSERT_NE(f.app->Stage(), nullptr);
+    screens::StageScreen& s = *f.app->Stage();
+    EXPECT_EQ(f.harness.Find("Splash"), nullptr);
+    EXPECT_TRUE(Stack(s).empty()); // the menu handed straight back
+    EXPECT_FALSE(f.app->Settings().isMenu);
+    EXPECT_NE(s.Stage().GetSolitaire(), nullptr);
+    EXPECT_TRUE(f.harness.IsShown("HUD/StatusBar"));
+}
+
+TEST(AppFlowTest, BackKeyClosesTheTopWindowAndOnTheBareTableLeaves) {
+    AppFixture f;
+    f.StartToTable();
+    screens::StageScreen& s = *f.app->Stage();
+    f.harness.TapNode(std::string(kMain) + "Options");
+    f.harness.StepSeconds(0.5);
+    ASSERT_EQ(Stack(s), std::vector<std::string>{"SettingsPref"});
+    f.harness.PressKey(platform::Key::Back);
+    f.harness.StepSeconds(0.5);
+    EXPECT_TRUE(Stack(s).empty());
+    EXPECT_EQ(f.quits, 0);
+    f.harness.PressKey(platform::Key::Back);
+    f.harness.StepFrames(2);
+    EXPECT_EQ(f.quits, 1);
+}
+
+TEST(AppFlowTest, ChoicePanelRestartAndHintThroughTheHud) {
+    AppFixture f;
+    f.StartToTable();
+    f.harness.TapNode(std::string(kMain) + "New");
+    f.harness.StepFrames(2);
+    ASSERT_TRUE(f.harness.IsShown("HUD/ChoicePanel"));
+    f.harness.TapNode("HUD/ChoicePanel/Entry3"); // Restart This Game
+    f.Settle();
+    EXPECT_FALSE(f.harness.IsShown("HUD/ChoicePanel"));
+    EXPECT_NE(f.app->Stage()->Stage().GetSolitaire(), nullptr);
+    f.harness.TapNode(std::string(kMain) + "Hint");
+    f.harness.StepSeconds(0.5);
+    // A fresh deal always has a useful move: no notice.
+    EXPECT_FALSE(f.harness.IsShown("HUD/NoHints"));
+}
+
+TEST(AppFlowTest, SolutionPlaybackWithSpeedsAndTheExitDialog) {
+    AppFixture f;
+    f.StartToTable();
+    screens::StageScreen& s = *f.app->Stage();
+    f.harness.TapNode(std::string(kMain) + "Solution");
+    f.harness.StepSeconds(2.0);
+    ASSERT_TRUE(f.harness.IsShown(std::string(kSolution) + "X3"));
+    EXPECT_FALSE(f.harness.IsShown("HUD/StatusBar"));
+    f.harness.TapNode(std::string(kSolution) + "X2");
+    f.harness.StepSeconds(1);
+    f.harness.TapNode(std::string(kSolution) + "X3");
+    f.harness.StepSeconds(1);
+    f.harness.TapNode(std::string(kSolution) + "Pause");
+    f.harness.StepFrames(2);
+    f.harness.TapNode(std::string(kSolution) + "ExitSolution");
+    f.harness.StepSeconds(0.5);
+    EXPECT_EQ(Stack(s), std::vector<std::string>{"DialogPref"});
+}
+
+namespace {
+
+struct ShotCase {
+    const char* profile;
+    bool lying;
+};
+
+class ScreenShots : public ::testing::TestWithParam<ShotCase> {};
+
+void Settle(AppFixture& f) {
+    f.harness.StepSeconds(2.5); // the quiet second, then the table's one-second re-layout
+    f.Settle();
+}
+
+} // namespace
+
+TEST_P(ScreenShots, EveryScreenOfTheTable) {
+    const ShotCase c = GetParam();
+    AppFixture f(c.profile);
+    if (c.lying)
+        f.profile += "_lying";
+    f.harness.StepSeconds(0.2);
+    if (c.lying) {
+        // Held lying from the start: the table's orientation handler takes it up when it starts.
+        f.harness.Host().TurnDevice();
+        f.harness.Host().Device().RequestScreenOrientation(
+            platform::DeviceOrientation::LandscapeLeft);
+        f.harness.StepFrames(2);
+    }
+    f.Shot("splash");
+    f.StartToTable();
+    if (c.lying)
+        Settle(f);
+    screens::StageScreen& s = *f.app->Stage();
+    f.Shot("table");
+    // In the phone's notch profile no control lies outside the safe area.
+    const platform::RectI safe = f.harness.Host().Device().SafeArea();
+    for (const char* name : {"New", "Undo", "Hint", "Solution", "Options", "Manual", "Back"}) {
+        const std::string path = std::string(c.lying ? "HUD/BottomPanelLandscape/MainButtons/"
+                                                     : "HUD/BottomPanel/MainButtons/") +
+                                 name;
+        const platform::Vec2 centre = f.harness.ScreenCentre(path);
+        EXPECT_TRUE(centre.x > safe.x && centre.x < safe.x + safe.w && centre.y > safe.y &&
+                    centre.y < safe.y + safe.h)
+            << path;
+    }
+    s.Hud().OnNewPressed();
+    f.harness.StepFrames(2);
+    f.Shot("choice_panel");
+    s.Hud().OnNewPressed();
+    s.Hud().OnHintsPressed();
+    s.Hud().hooks.hasHint = [] { return false; };
+    s.Hud().OnHintsPressed();
+    f.harness.StepFrames(2);
+    f.Shot("no_hints");
+    s.Hud().OnCloseNoHintsPressed();
+    s.Hud().VisibleButtonComplete(true);
+    f.app->Settings().isAutoCompleteSet = true;
+    s.Hud().VisibleButtonComplete(true);
+    f.harness.StepFrames(2);
+    f.Shot("auto_complete");
+    s.Hud().VisibleButtonComplete(false);
+
+    using UserWindow::ResultButtonData;
+    using UserWindow::ResultTextLineData;
+    s.PopUps().ShowSettings();
+    f.harness.StepSeconds(0.5);
+    f.Shot("settings");
+    s.PopUps().Close();
+    f.harness.StepSeconds(0.5);
+    s.PopUps().ShowDialog("CHANGE SETTING",
+                          "A new game starts with the new setting.\nWould you like to continue?",
+                          {ResultButtonData("Ok", 1, {}), ResultButtonData("Later", 0, {}),
+                           ResultButtonData("Cancel", 2, {})});
+    f.harness.StepSeconds(0.5);
+    f.Shot("dialog");
+    s.PopUps().Close();
+    f.harness.StepSeconds(0.5);
+    storage::GameSettings& settings = f.app->Settings();
+    settings.isGameWon = true;
+    settings.isCalendarGame = true;
+    settings.calendarGameMonth = 2;
+    settings.calendarGameDay = 14;
+    settings.calendarTryEarnPoints = 1;
+    settings.isOneCardSet = true;
+    s.PopUps().ShowWin({});
+    f.harness.StepSeconds(0.6);
+    f.Shot("win");
+    s.PopUps().Close();
+    s.PopUps().ShowResult(
+        ResultTextLineData("Total Score", UserWindow::kWhite, true, "4,850", UserWindow::kGreen),
+        {ResultTextLineData("Time", UserWindow::kWhite, false, "00:03:12", UserWindow::kWhite),
+         ResultTextLineData("Moves", UserWindow::kWhite, false, "118", UserWindow::kWhite),
+         ResultTextLineData("Time bonus", UserWindow::kWhite, false, "4,120", UserWindow::kWhite),
+         ResultTextLineData("Total score", UserWindow::kWhite, false, "4,850", UserWindow::kGreen)},
+        true,
+        {ResultButtonData("New Game", 2, {}), ResultButtonData("Restart", 0, {}),
+         ResultButtonData("Continue", 1, {})});
+    f.harness.StepSeconds(1);
+    f.Shot("result_daily");
+    s.PopUps().Close();
+    f.harness.StepSeconds(0.5);
+    s.PopUps().ShowMenu();
+    f.Shot("menu");
+    f.harness.StepFrames(2);
+    EXPECT_TRUE(Stack(s).empty()) << "the menu hands straight back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, ScreenShots,
+                         ::testing::Values(ShotCase{"phone", false}, ShotCase{"phone", true},
+                                           ShotCase{"tablet", false}),
+                         [](const auto& info) {
+                             return std::string(info.param.profile) +
+                                    (info.param.lying ? "_lying" : "");
+                         });
