@@ -2,7 +2,7 @@
 // headless harness: SDL's offscreen driver, a virtual clock, one draw per
 // stepped frame when something changed). Cases: the opening deal, a card
 // dragged back and forth, the recorded solution played at 3x, and an idle
-// table (nothing changes, nothing is drawn).
+// table (nothing changes, nothing is drawn); and one card looked up on the live table.
 
 #include <benchmark/benchmark.h>
 
@@ -136,8 +136,19 @@ void BM_FrameIdle(benchmark::State& state) {
     state.counters["draws"] = static_cast<double>(t.harness.Host().Draws() - draws);
 }
 
+// The rules look cards up on the live table for every candidate they test.
+void BM_FindCardItem(benchmark::State& state) {
+    Table& t = Shared();
+    int id = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(t.View().FindCardItem(id));
+        id = id % 52 + 1;
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_FindCardItem)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameDuringDeal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameDuringDrag)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameDuringSolution3x)->Unit(benchmark::kMillisecond);
