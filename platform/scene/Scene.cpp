@@ -43,6 +43,7 @@ Scene::~Scene() {
     // Every component hears OnDestroy (class-wide instance fields are cleared
     // there), then the tree goes before the scene's parts it might still call.
     root_->RunDestroyHooks();
+    scheduler_.StopAll();
     root_.reset();
 }
 
@@ -143,6 +144,9 @@ void Scene::RemoveDestroyed() {
             continue;
         const std::weak_ptr<NodeLife> alive = n->life_;
         n->RunDestroyHooks();
+        // Routines owned by the subtree go first: what their frames hold may still
+        // reach the nodes as it is freed.
+        scheduler_.FreeStopped();
         if (!alive.expired() && n->Parent())
             n->Detach().reset();
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -100,16 +101,38 @@ void Scheduler::StopTagged(const void* tag) {
 bool Scheduler::IsRunning(RoutineHandle handle) const {
     for (const auto& e : routines_)
         if (e->handle == handle)
-            return !e->stopped && !(e->hasOwner && !e->owner) && !e->coroutine.done();
+            return !e->stopped && !(e->hasOwner && !e->owner) && e->coroutine &&
+                   !e->coroutine.done();
     return false;
 }
 
 std::size_t Scheduler::RunningCount() const {
     std::size_t n = 0;
     for (const auto& e : routines_)
-        if (!e->stopped && !(e->hasOwner && !e->owner) && !e->coroutine.done())
+        if (!e->stopped && !(e->hasOwner && !e->owner) && e->coroutine && !e->coroutine.done())
             ++n;
     return n;
+}
+
+void Scheduler::FreeStopped() {
+    // Frames are freed in place: the entries leave the list at the next ResumeRoutines,
+    // so a pass that is running now is not disturbed.
+    // By index: the locals freed with a frame may start new routines.
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        Entry& e = *routines_[i];
+        if (e.running || !e.coroutine)
+            continue;
+        if (e.stopped || e.coroutine.done() || (e.hasOwner && !e.owner)) {
+            e.stopped = true;
+            std::exchange(e.coroutine, {}).destroy();
+        }
+    }
+}
+
+void Scheduler::StopAll() {
+    for (auto& e : routines_)
+        e->stopped = true;
+    FreeStopped();
 }
 
 void Scheduler::ResumeRoutines() {

@@ -53,6 +53,11 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     /// Number of routines still running.
     std::size_t RunningCount() const;
+    /// Frees now the frames (and whatever their locals hold) of routines that were
+    /// stopped or lost their owner; the scene calls it before it frees destroyed nodes.
+    void FreeStopped();
+    /// Stops every routine and frees its frame now (a scene being torn down).
+    void StopAll();
 
     /// Calls fn(dt) every frame, until removed or until the owner is destroyed.
     CallbackId AddFrameCallback(std::function<void(double)> fn, NodeRef owner = {});

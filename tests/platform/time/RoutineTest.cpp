@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -213,6 +215,51 @@ TEST(Routine, RoutineOfAComponentStopsWhenItsNodeIsDestroyed) {
     EXPECT_EQ(count, 2);
     EXPECT_EQ(scene.Time().RunningCount(), 0u);
     EXPECT_EQ(token.use_count(), 1);
+}
+
+// What a routine's frame holds (a guard that lowers a shield when the routine ends, say)
+// is freed while the routine's node still exists, never after it.
+TEST(Routine, AFrameIsFreedBeforeItsOwnerNode) {
+    using Journal = std::vector<std::string>;
+    struct Guard {
+        Journal* journal;
+        ~Guard() { journal->push_back("frame freed"); }
+    };
+    struct Owner : ComponentOf<Owner> {
+        explicit Owner(Journal* j) : journal(j) {}
+        Owner(const Owner&) = default;
+        ~Owner() override { journal->push_back("node freed"); }
+        void Start() override {
+            StartRoutine([](Journal* j) -> Routine {
+                Guard guard{j};
+                for (;;)
+                    co_await NextFrame();
+            }(journal));
+        }
+        Journal* journal;
+    };
+    const std::pair<const char*, void (*)(std::unique_ptr<Scene>&)> ends[] = {
+        {"destroyed during a frame",
+         [](std::unique_ptr<Scene>& s) {
+             s->Find("owner")->Destroy();
+             s->Step(kFrame);
+         }},
+        {"destroyed by an event (the safe point follows it at once)",
+         [](std::unique_ptr<Scene>& s) {
+             s->Find("owner")->Destroy();
+             s->SafePoint();
+             s->Step(kFrame);
+         }},
+        {"scene torn down", [](std::unique_ptr<Scene>& s) { s.reset(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        Journal journal;
+        auto scene = std::make_unique<Scene>(100, 100);
+        scene->Root().CreateChild("owner")->AddComponent<Owner>(&journal);
+        scene->Step(kFrame);
+        end(scene);
+        EXPECT_EQ(journal, (Journal{"frame freed", "node freed"})) << name;
+    }
 }
 
 TEST(Routine, StopAllRoutinesStopsOnlyTheCallersOwn) {
