@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "game/GameRules.h"
+
 namespace game {
 
 /// A stored solvable deal with its winning line.
@@ -14,8 +16,12 @@ using DealRecord = std::array<std::string, 2>;
 class IDealSource {
 public:
     virtual ~IDealSource() = default;
-    /// A record of the one-card (true) or three-card table.
+    /// A record of the one-card (true) or three-card table, for standard scoring.
     virtual DealRecord Get(bool isOneCard) = 0;
+    /// A record for a deal made under rules: in the Vegas modes one winnable within the
+    /// mode's recycle limit, with a line that stays within it. A source that knows
+    /// nothing of recycles serves the draw mode's records as they are.
+    virtual DealRecord GetFor(const GameRules& rules) { return Get(rules.isOneCard); }
 };
 
 } // namespace game

@@ -119,7 +119,9 @@ void StageManager::OnNewGame() {
 }
 
 DealRecord StageManager::DrawRecord() {
-    DealRecord record = services.deals->Get(services.settings->isOneCardSet);
+    // Drawn for the rules of the deal being made: a Vegas game gets a deal winnable within
+    // its recycle limit, with a line that stays within it.
+    DealRecord record = services.deals->GetFor(dealtRules);
     services.settings->calendarData = record;
     if (services.saveSettings)
         services.saveSettings();
@@ -146,8 +148,8 @@ void StageManager::InitSolitaire() {
 }
 
 void StageManager::DealNow() {
-    InitSolitaire();
     dealtRules = GameRules::FromSettings(*services.settings);
+    InitSolitaire();
     services.hud->ResetStatusBars();
     managerLogic.InitScoring(dealtRules);
     const auto holders = solitaire->GetStackHolderId();

@@ -1,32 +1,117 @@
 #include "game/StoredDealSource.h"
 
+#include <stdexcept>
+
 #include "game/GameError.h"
+#include "game/ManagerLogic.h"
 #include "platform/AssetStore.h"
+#include "platform/Log.h"
 #include "storage/GameSettings.h"
 
 namespace game {
 
-StoredDealSource::StoredDealSource(std::function<std::string(bool)> text,
-                                   SolitaireEngine::Utility::Utils random)
-    : tableText(std::move(text)), utils(std::move(random)) {}
+namespace {
+
+constexpr const char* kLog = "deals";
+
+const char* TableLabel(bool isOneCard) {
+    return isOneCard ? "one-card" : "three-card";
+}
+
+} // namespace
+
+StoredDealSource::StoredDealSource(TextOf text, SolitaireEngine::Utility::Utils random,
+                                   CompanionOf companion)
+    : tableText(std::move(text)), utils(std::move(random)), companionText(std::move(companion)) {}
 
 std::unique_ptr<StoredDealSource>
 StoredDealSource::FromAssets(const platform::AssetStore& assets,
                              const storage::GameSettings& settings) {
-    return std::make_unique<StoredDealSource>([&assets, &settings](bool isOneCard) {
-        return assets.ReadText(settings.DealTableName(isOneCard));
-    });
+    return std::make_unique<StoredDealSource>(
+        [&assets, &settings](bool isOneCard) {
+            return assets.ReadText(settings.DealTableName(isOneCard));
+        },
+        SolitaireEngine::Utility::Utils(),
+        [&assets, &settings](bool isOneCard) -> std::optional<std::string> {
+            try {
+                return assets.ReadText(CompanionName(settings.DealTableName(isOneCard)));
+            } catch (const platform::AssetNotFound&) {
+                return std::nullopt;
+            }
+        });
+}
+
+std::string StoredDealSource::CompanionName(const std::string& tableName) {
+    std::string name = tableName;
+    const std::string extension = ".txt";
+    if (name.size() >= extension.size() &&
+        name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
+        name.resize(name.size() - extension.size());
+    return name + ".recycles";
+}
+
+int StoredDealSource::RecycleLimit(ScoringMode scoring) {
+    switch (scoring) {
+    case ScoringMode::Vegas:
+        return ManagerLogic::DECK_TURN_LIMIT;
+    case ScoringMode::CumulativeVegas:
+        return ManagerLogic::DECK_TURN_LIMIT_VEGAS_CUMULATIVE;
+    case ScoringMode::Standard:
+        break;
+    }
+    return SolitaireEngine::DealPool::kNoLimit;
+}
+
+const SolitaireEngine::DealPool& StoredDealSource::Table(bool isOneCard) {
+    auto& table = tables[isOneCard];
+    if (table)
+        return *table;
+    const auto log = [](const std::string& line) { platform::LogWarning(kLog, "{}", line); };
+    std::string text;
+    try {
+        text = tableText(isOneCard);
+    } catch (const std::exception& error) {
+        platform::LogError(kLog, "the {} deal table does not read ({})", TableLabel(isOneCard),
+                           error.what());
+    }
+    std::optional<std::string> companion;
+    if (companionText) {
+        try {
+            companion = companionText(isOneCard);
+        } catch (const std::exception& error) {
+            platform::LogError(kLog, "the {} recycle annotation does not read ({})",
+                               TableLabel(isOneCard), error.what());
+        }
+    }
+    table = std::make_unique<SolitaireEngine::DealPool>(
+        text, companion ? std::optional<std::string_view>(*companion) : std::nullopt, isOneCard,
+        log);
+    return *table;
 }
 
 DealRecord StoredDealSource::Get(bool isOneCard) {
-    auto& table = tables[isOneCard];
-    if (!table)
-        table = std::make_unique<SolitaireEngine::SolutionAsset>(tableText(isOneCard));
-    if (table->Count() <= 0)
-        throw GameError(isOneCard ? "The one-card deal table holds no deal"
-                                  : "The three-card deal table holds no deal");
-    auto [deck, line] = table->Get(utils);
-    return DealRecord{std::move(deck), std::move(line)};
+    GameRules rules;
+    rules.isOneCard = isOneCard;
+    return GetFor(rules);
+}
+
+DealRecord StoredDealSource::GetFor(const GameRules& rules) {
+    const SolitaireEngine::DealPool& table = Table(rules.isOneCard);
+    if (table.Count(SolitaireEngine::DealPool::kNoLimit) <= 0)
+        throw GameError(rules.isOneCard ? "The one-card deal table holds no deal"
+                                        : "The three-card deal table holds no deal");
+    int limit = RecycleLimit(rules.scoring);
+    if (limit != SolitaireEngine::DealPool::kNoLimit && table.Count(limit) <= 0) {
+        // Better a deal won only with more recycles than none at all: the player can still
+        // play (and give up) it, and nothing they have earned is touched.
+        platform::LogWarning(kLog,
+                             "the {} deal table has no deal known winnable within {} recycles; "
+                             "drawing from all of its deals",
+                             TableLabel(rules.isOneCard), limit);
+        limit = SolitaireEngine::DealPool::kNoLimit;
+    }
+    SolitaireEngine::PooledDeal deal = table.Get(limit, utils);
+    return DealRecord{std::move(deal.deckText), std::move(deal.lineText)};
 }
 
 } // namespace game

@@ -1,0 +1,133 @@
+// New deals in the Vegas modes: drawn with the scoring mode of the deal being made, only
+// from the records winnable within its recycle limit, and dealt with the line that stays
+// within it (the line hints and the solution playback follow).
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/CalendarParser.h"
+#include "engine/DealPoolFixture.h"
+#include "engine/Solitaire.h"
+#include "game/StoredDealSource.h"
+#include "game/doubles/GameTable.h"
+#include "platform/AssetStore.h"
+#include "platform/Log.h"
+
+using namespace game;
+using gametest::GameTable;
+
+namespace {
+
+StoredDealSource FixtureSource(bool withCompanion) {
+    StoredDealSource::CompanionOf companion;
+    if (withCompanion)
+        companion = [](bool isOneCard) -> std::optional<std::string> {
+            if (!isOneCard)
+                return std::nullopt;
+            return dealpooltest::FixtureCompanion();
+        };
+    return StoredDealSource(
+        [](bool isOneCard) {
+            return isOneCard ? dealpooltest::TableOf(dealpooltest::FixtureLines()) : std::string();
+        },
+        SolitaireEngine::Utility::Utils(3), companion);
+}
+
+std::set<std::string> LinesOf(const std::map<int, std::string>& draws) {
+    std::set<std::string> lines;
+    for (const auto& [index, line] : draws)
+        lines.insert(line);
+    return lines;
+}
+
+void SetScoring(storage::GameSettings& settings, ScoringMode scoring) {
+    settings.isStandardSet = scoring == ScoringMode::Standard;
+    settings.isVegasSet = scoring == ScoringMode::Vegas;
+    settings.isCumulativeVegasSet = scoring == ScoringMode::CumulativeVegas;
+}
+
+struct ModeCase {
+    const char* name;
+    ScoringMode scoring;
+    int recycleLimit;
+};
+
+const ModeCase kModes[] = {
+    {"standard", ScoringMode::Standard, -1},
+    {"Vegas", ScoringMode::Vegas, 2},
+    {"cumulative Vegas", ScoringMode::CumulativeVegas, 0},
+};
+
+} // namespace
+
+TEST(VegasDeal, EachScoringModeDealsOnlyItsRecordsWithTheLineWithinItsLimit) {
+    GameTable t;
+    *t.deals = FixtureSource(true);
+    t.settings.isOneCardSet = true;
+    for (const ModeCase& mode : kModes) {
+        SCOPED_TRACE(mode.name);
+        SetScoring(t.settings, mode.scoring);
+        std::set<std::string> dealt;
+        for (int deal = 0; deal < 60; ++deal) {
+            t.saved.ClearAllDataCard(true);
+            t.Deal();
+            const auto& record = t.settings.calendarData;
+            EXPECT_EQ(record[0], dealpooltest::kDeck);
+            EXPECT_EQ(t.Engine().GetSolution(),
+                      SolitaireEngine::CalendarParser::SolutionCommandsParse(record[1]))
+                << "the game keeps the line it was dealt with";
+            dealt.insert(record[1]);
+        }
+        EXPECT_EQ(dealt, LinesOf(dealpooltest::FixtureDraws(mode.recycleLimit)));
+    }
+}
+
+TEST(VegasDeal, TheRecycleLimitsAreThoseOfTheScoringModes) {
+    for (const ModeCase& mode : kModes)
+        EXPECT_EQ(StoredDealSource::RecycleLimit(mode.scoring), mode.recycleLimit) << mode.name;
+}
+
+TEST(VegasDeal, WithoutACompanionVegasDealsFromAllRecordsWithAWarning) {
+    std::vector<std::string> warnings;
+    platform::SetLogSink([&](platform::LogLevel level, std::string_view, std::string_view text) {
+        if (level >= platform::LogLevel::Warning)
+            warnings.emplace_back(text);
+    });
+    StoredDealSource deals = FixtureSource(false);
+    GameRules vegas;
+    vegas.isOneCard = true;
+    vegas.scoring = ScoringMode::CumulativeVegas;
+    std::set<std::string> dealt;
+    for (int deal = 0; deal < 60; ++deal)
+        dealt.insert(deals.GetFor(vegas)[1]);
+    platform::SetLogSink(nullptr);
+    EXPECT_EQ(dealt, LinesOf(dealpooltest::FixtureDraws(-1)));
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings.back().find("no deal known winnable within 0 recycles"), std::string::npos)
+        << warnings.back();
+}
+
+TEST(VegasDeal, ThePackagedTablesComeWithTheirCompanions) {
+    platform::AssetStore assets(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets");
+    storage::GameSettings settings;
+    settings.textAssetOneCard = "deals/one_card";
+    settings.textAssetThreeCards = "deals/three_cards";
+    EXPECT_EQ(StoredDealSource::CompanionName("deals/one_card"), "deals/one_card.recycles");
+    EXPECT_EQ(StoredDealSource::CompanionName("deals/one_card.txt"), "deals/one_card.recycles");
+    std::vector<std::string> warnings;
+    platform::SetLogSink([&](platform::LogLevel level, std::string_view, std::string_view text) {
+        if (level >= platform::LogLevel::Warning)
+            warnings.emplace_back(text);
+    });
+    auto deals = StoredDealSource::FromAssets(assets, settings);
+    GameRules rules;
+    rules.isOneCard = true;
+    rules.scoring = ScoringMode::CumulativeVegas;
+    const DealRecord record = deals->GetFor(rules);
+    platform::SetLogSink(nullptr);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    const auto line = SolitaireEngine::CalendarParser::SolutionCommandsParse(record[1]);
+    for (const auto& action : line)
+        EXPECT_NE(action.Action(), SolitaireEngine::ContractCommand::State::ReverseDeck);
+}
