@@ -48,26 +48,46 @@ int Recycles(const std::vector<ContractCommand>& line) {
     return count;
 }
 
+// The records and annotations of one shipped table, read once for all its tests.
+struct Shipped {
+    std::string tableText;
+    std::string companionText;
+    std::map<int, DealRecord> records;
+    std::vector<RecycleRecord> notes;
+    std::vector<std::string> log; ///< what reading the companion logged
+};
+
+const Shipped& ShippedOf(const ShippedCase& c) {
+    static std::map<std::string, Shipped> read;
+    auto [place, fresh] = read.try_emplace(c.table);
+    Shipped& shipped = place->second;
+    if (fresh) {
+        shipped.tableText = ReadAsset(c.table);
+        shipped.companionText = ReadAsset(c.companion);
+        for (DealRecord& record : DealTable::Read(shipped.tableText))
+            shipped.records[record.index] = std::move(record);
+        shipped.notes = RecycleAnnotation::Read(
+            shipped.companionText, [&](const std::string& line) { shipped.log.push_back(line); });
+    }
+    return shipped;
+}
+
 class ShippedCompanionTest : public ::testing::TestWithParam<ShippedCase> {
 protected:
     void SetUp() override {
-        const ShippedCase& c = GetParam();
-        const std::string companion = ReadAsset(c.companion);
-        ASSERT_FALSE(companion.empty()) << c.companion;
-        for (DealRecord& record : DealTable::Read(ReadAsset(c.table)))
-            records[record.index] = std::move(record);
-        notes = RecycleAnnotation::Read(companion,
-                                        [&](const std::string& line) { ADD_FAILURE() << line; });
+        const Shipped& shipped = ShippedOf(GetParam());
+        ASSERT_FALSE(shipped.companionText.empty()) << GetParam().companion;
+        EXPECT_TRUE(shipped.log.empty()) << shipped.log.front();
     }
 
-    std::map<int, DealRecord> records;
-    std::vector<RecycleRecord> notes;
+    const std::map<int, DealRecord>& records = ShippedOf(GetParam()).records;
+    const std::vector<RecycleRecord>& notes = ShippedOf(GetParam()).notes;
 };
 
 TEST_P(ShippedCompanionTest, EachVegasLimitHasEnoughDealsAndNoneIsDropped) {
     const ShippedCase& c = GetParam();
     std::vector<std::string> log;
-    const DealPool pool(ReadAsset(c.table), ReadAsset(c.companion), c.isOneCardSet,
+    const DealPool pool(ShippedOf(c).tableText, ShippedOf(c).companionText, c.isOneCardSet,
                         [&](const std::string& line) { log.push_back(line); });
     EXPECT_TRUE(log.empty()) << log.front();
     EXPECT_GE(pool.Count(0), kEnoughDeals);
