@@ -275,3 +275,30 @@ TEST(TableHint, TheHintFlightGoesAndComesBackLeavingTheTableAsItWas) {
     }
     EXPECT_FALSE(AnyTurning(t.View()));
 }
+
+// ---- auto-finish ------------------------------------------------------------------------------
+
+TEST(TableAutoFinish, TapsTheTableauTopsLeftToRightUntilTheNextDeal) {
+    TableFixture t;
+    std::vector<std::string> firstPass;
+    for (CardItem* top : t.View().GetCardAutoMove())
+        firstPass.push_back("Click " + std::to_string(top->Id) + " " +
+                            std::to_string(top->parentCard->Id));
+    ASSERT_EQ(firstPass.size(), 7u);
+    t.actions.calls.clear();
+    t.View().StartRoutine(t.View().AutoMoveCard());
+    t.harness.StepSeconds(0.02 + 7 * 0.05 + 0.01);
+    std::vector<std::string> clicks;
+    for (const std::string& c : t.actions.calls)
+        if (c.rfind("Click", 0) == 0)
+            clicks.push_back(c);
+    ASSERT_GE(clicks.size(), 7u);
+    clicks.resize(7);
+    EXPECT_EQ(clicks, firstPass);
+    t.Key('n');
+    t.Settle();
+    EXPECT_FALSE(t.View().activeAutoMove);
+    t.actions.calls.clear();
+    t.harness.StepSeconds(1.0);
+    EXPECT_EQ(Count(t.actions.calls, "Click"), 0) << "the new deal ended the loop";
+}
