@@ -5,6 +5,7 @@
 
 #include "AppFixture.h"
 
+#include "game/ITableView.h"
 #include "game/StageManager.h"
 #include "game/hud/HUDController.h"
 #include "platform/scene/Node.h"
@@ -204,6 +205,14 @@ TEST_P(ScreenShots, EveryScreenOfTheTable) {
     f.Shot("menu");
     f.harness.StepFrames(2);
     EXPECT_TRUE(Stack(s).empty()) << "the menu hands straight back";
+    int ended = 0;
+    s.Table().ShowDance([&] { ++ended; });
+    f.harness.StepSeconds(8);
+    f.Shot("celebration");
+    f.harness.TapNode("HUD/TriggerFull"); // a tap ends it, once
+    f.harness.StepSeconds(1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(f.harness.IsShown("HUD/TriggerFull"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ScreenShots,
