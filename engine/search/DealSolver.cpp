@@ -62,6 +62,8 @@ SearchResult DealSolver::Solve(const SearchPosition& position) {
         std::chrono::duration<double>(budget_.seconds));
 
     Outcome outcome = Outcome::Stopped;
+    table_.Clear();
+    depthCut_ = false;
     auto phaseEnd = start;
     double nodeShare = 0.0;
     for (const Phase& phase : kPhases) {
@@ -77,6 +79,12 @@ SearchResult DealSolver::Solve(const SearchPosition& position) {
         outcome = RunPhase(phaseEnd);
         if (outcome == Outcome::Won || (outcome == Outcome::Lost && !depthCut_)) {
             break;
+        }
+        // The positions a run finished stay in the table for the next one (see Search),
+        // unless the table is full, or a depth cut left unproven losses among them.
+        if (outcome == Outcome::Lost || stop_ == StopReason::Memory) {
+            table_.Clear();
+            depthCut_ = false;
         }
         if (stop_ == StopReason::Time && (std::chrono::steady_clock::now() >= start + budget ||
                                           (budget_.nodes && nodes_ >= budget_.nodes))) {
@@ -103,9 +111,7 @@ SearchResult DealSolver::Solve(const SearchPosition& position) {
 }
 
 DealSolver::Outcome DealSolver::RunPhase(std::chrono::steady_clock::time_point deadline) {
-    table_.Clear();
     stop_ = StopReason::None;
-    depthCut_ = false;
     pathLength_ = 0;
     deadline_ = deadline;
     return Search(0, 0);
@@ -155,12 +161,20 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed) {
         state_.Revert(forced, undo);
         return outcome;
     }
+    // The table keeps what runs with other move orders found, which stays sound: every
+    // position a run finished (searched to the end without a win) leads, by moves the
+    // generator makes whatever the order, only to positions in the table or to positions on
+    // the line being searched when the run stopped. Those unfinished positions are forgotten
+    // as the run unwinds, so a later run searches them again, and any win they lead to is
+    // still reachable from the start through positions that are not in the table.
     const int tableRecycles = rules_.recycleLimit == SearchRules::kUnlimited ? 0 : recyclesUsed;
-    if (table_.Enter(state_.HashWith(CursorKey()), tableRecycles)) {
+    const std::uint64_t hash = state_.HashWith(CursorKey());
+    if (table_.Enter(hash, tableRecycles)) {
         return Outcome::Lost;
     }
     if (table_.IsFull()) {
         stop_ = StopReason::Memory;
+        table_.Forget(hash);
         return Outcome::Stopped;
     }
     SearchMove* moves = &moves_[static_cast<std::size_t>(depth) * MoveGenerator::kMaxMoves];
@@ -178,6 +192,9 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed) {
         const Outcome outcome = Search(depth + 1, recyclesUsed + move.recycle);
         state_.Revert(move, undo);
         if (outcome != Outcome::Lost) {
+            if (outcome == Outcome::Stopped) {
+                table_.Forget(hash);
+            }
             return outcome;
         }
     }

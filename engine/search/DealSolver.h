@@ -18,8 +18,9 @@ namespace SolitaireEngine::Search {
 /// solve many positions in turn; its buffers are allocated once, when it is made.
 ///
 /// A hard winnable deal is often easy under another move order, so the budget is shared
-/// out among a few orders: short runs of each first, then longer ones. A proof that the
-/// deal is lost does not depend on the order and ends the search at once.
+/// out among a few orders: short runs of each first, then longer ones. The positions one
+/// run searched to the end stay known to the next, so a proof that the deal is lost builds
+/// up across the runs; it does not depend on the order and ends the search at once.
 class DealSolver {
 public:
     /// A solver for `rules` that stays within `budget`.

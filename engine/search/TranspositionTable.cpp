@@ -6,8 +6,11 @@ namespace SolitaireEngine::Search {
 
 namespace {
 
-// Entry layout: bits 12..63 fingerprint, bits 2..11 generation, bits 0..1 recycles used.
-constexpr std::uint64_t kFingerprintMask = ~std::uint64_t{0xFFF};
+// Entry layout: bits 13..63 fingerprint, bit 12 set on a forgotten entry, bits 2..11
+// generation, bits 0..1 recycles used. A forgotten entry keeps its slot, so that the probe
+// runs of other entries stay unbroken, but never matches again.
+constexpr std::uint64_t kFingerprintMask = ~std::uint64_t{0x1FFF};
+constexpr std::uint64_t kForgottenBit = 0x1000;
 constexpr std::uint64_t kGenerationMask = 0xFFC;
 constexpr std::uint64_t kGenerationCount = 1024;
 
@@ -43,12 +46,27 @@ bool TranspositionTable::Enter(std::uint64_t hash, int recyclesUsed) {
             ++used_;
             return false;
         }
-        if ((slot & kFingerprintMask) == fingerprint) {
+        if ((slot & kForgottenBit) == 0 && (slot & kFingerprintMask) == fingerprint) {
             if ((slot & 3) <= recycles) {
                 return true;
             }
             slot = fingerprint | tag | recycles;
             return false;
+        }
+    }
+}
+
+void TranspositionTable::Forget(std::uint64_t hash) {
+    const std::uint64_t fingerprint = hash & kFingerprintMask;
+    const std::uint64_t tag = generation_ << 2;
+    for (std::size_t index = static_cast<std::size_t>(hash) & mask_;; index = (index + 1) & mask_) {
+        std::uint64_t& slot = slots_[index];
+        if ((slot & kGenerationMask) != tag) {
+            return;
+        }
+        if ((slot & kForgottenBit) == 0 && (slot & kFingerprintMask) == fingerprint) {
+            slot |= kForgottenBit;
+            return;
         }
     }
 }

@@ -21,6 +21,9 @@ public:
     /// (so entering it again cannot find anything new).
     bool Enter(std::uint64_t hash, int recyclesUsed);
 
+    /// Forgets the entry of one position (if it is there), as if it had never been entered.
+    void Forget(std::uint64_t hash);
+
     /// Asks the processor to fetch the slot of a hash that Enter will soon look at.
     void Prefetch(std::uint64_t hash) const {
         __builtin_prefetch(&slots_[static_cast<std::size_t>(hash) & mask_]);
