@@ -42,6 +42,23 @@ TEST(TranspositionTableTest, RemembersPositionsWithTheirFewestRecycles) {
     EXPECT_EQ(table.Used(), 1u);
 }
 
+// A position left unfinished by a stopped search is forgotten; entries that share its slot
+// and were placed after it must still be found.
+TEST(TranspositionTableTest, ForgetsOnePositionAndKeepsItsNeighbours) {
+    TranspositionTable table(1 << 16);
+    const std::uint64_t first = 0x1234567890abcdefULL;
+    const std::uint64_t second = 0x7234567890abcdefULL; // same slot, placed after `first`
+    EXPECT_FALSE(table.Enter(first, 0));
+    EXPECT_FALSE(table.Enter(second, 0));
+    table.Forget(first);
+    table.Forget(0x5555555555555555ULL); // never entered: nothing happens
+    EXPECT_TRUE(table.Enter(second, 0));
+    EXPECT_FALSE(table.Enter(first, 0)); // entered afresh
+    EXPECT_TRUE(table.Enter(first, 0));
+    table.Forget(second);
+    EXPECT_FALSE(table.Enter(second, 1));
+}
+
 TEST(TranspositionTableTest, ReportsFullBeforeItOverflows) {
     TranspositionTable table(1 << 15); // 4096 slots
     std::uint64_t hash = 0x9e3779b97f4a7c15ULL;
