@@ -1,6 +1,6 @@
 #include "app/AppRunner.h"
 
-#include "app/DemoScene.h"
+#include "app/GameSession.h"
 #include "platform/AssetStore.h"
 #include "platform/Log.h"
 #include "platform/harness/HarnessScript.h"
@@ -19,8 +19,8 @@ namespace app {
 
 namespace {
 
-// Without a script a headless run shows the first screen once.
-constexpr const char* kDefaultScript = "step 2\nscreenshot start\n";
+// Without a script a headless run shows the splash screen, then the dealt table.
+constexpr const char* kDefaultScript = "step 2\nscreenshot splash\nwait 6\nscreenshot start\n";
 
 int RunScripted(const AppOptions& options, const std::filesystem::path& assets,
                 const std::filesystem::path& data) {
@@ -42,13 +42,15 @@ int RunScripted(const AppOptions& options, const std::filesystem::path& assets,
     h.dataDir = data;
     h.headless = options.headless;
     platform::SceneHarness harness(h);
-    BuildDemoScene(harness.GetScene(), harness.Host().Device());
+    const platform::AssetStore store(assets);
+    GameSession game(harness.GetScene(), store, harness.Host().Device(), data);
     for (const std::filesystem::path& shot : script.Run(harness, options.screenshotDir))
         fmt::print("{}\n", shot.string());
     return 0;
 }
 
-int RunWindow(const AppOptions& options, const std::filesystem::path& assets) {
+int RunWindow(const AppOptions& options, const std::filesystem::path& assets,
+              const std::filesystem::path& data) {
     const platform::AssetStore store(assets);
     platform::SdlPlatformOptions p;
     p.profile = platform::FindDeviceProfile(options.device);
@@ -57,8 +59,10 @@ int RunWindow(const AppOptions& options, const std::filesystem::path& assets) {
     p.screenshotDir = options.screenshotDir;
     platform::SdlPlatform window(p, store);
     platform::Scene scene(window.Device().ScreenWidth(), window.Device().ScreenHeight());
-    BuildDemoScene(scene, window.Device());
-    window.Run(scene);
+    {
+        GameSession game(scene, store, window.Device(), data);
+        window.Run(scene);
+    }
     return 0;
 }
 
@@ -76,7 +80,7 @@ int RunApp(const AppOptions& options, const std::filesystem::path& executableDir
                           data.Root().string());
         const int code = (options.headless || options.script)
                              ? RunScripted(options, assets, data.Root())
-                             : RunWindow(options, assets);
+                             : RunWindow(options, assets, data.Root());
         platform::StopLogFile();
         return code;
     } catch (const platform::ScriptError& e) {
