@@ -26,9 +26,12 @@ struct SearchMove {
 
 /// What a move changed besides the cards themselves, so that it can be reverted.
 struct MoveUndo {
-    std::uint8_t cursor = 0;  ///< deck cursor before the move
-    std::uint8_t flipped = 0; ///< 1 when the move turned up the card it uncovered
-    std::uint8_t card = 0;    ///< the card the move picked up
+    std::uint8_t cursor = 0;      ///< deck cursor before the move
+    std::uint8_t flipped = 0;     ///< 1 when the move turned up the card it uncovered
+    std::uint8_t card = 0;        ///< the card the move picked up
+    std::uint64_t fromKey = 0;    ///< hash of the source pile before the move (tableau sources)
+    std::uint64_t toKey = 0;      ///< hash of the target pile before the move (tableau targets)
+    std::uint64_t tableauKey = 0; ///< sum of the pile hashes before the move
 };
 
 } // namespace SolitaireEngine::Search

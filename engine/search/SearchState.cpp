@@ -113,12 +113,14 @@ MoveUndo SearchState::Apply(const SearchMove& move) {
     MoveUndo undo;
     undo.cursor = cursor;
     undo.card = MovedCard(move);
+    undo.tableauKey = tableauKey;
     switch (move.kind) {
     case MoveKind::TableauToFoundation:
         ++foundation[SuitOf(undo.card)];
         ++homeCount;
         --counts[move.from];
         TurnUpAfterTake(move.from, undo);
+        undo.fromKey = pileKeys[move.from];
         Rekey(move.from);
         break;
     case MoveKind::TableauToTableau: {
@@ -129,6 +131,8 @@ MoveUndo SearchState::Apply(const SearchMove& move) {
         counts[move.to] = static_cast<std::uint8_t>(counts[move.to] + move.count);
         counts[move.from] = static_cast<std::uint8_t>(start);
         TurnUpAfterTake(move.from, undo);
+        undo.fromKey = pileKeys[move.from];
+        undo.toKey = pileKeys[move.to];
         Rekey(move.from);
         Rekey(move.to);
         break;
@@ -143,12 +147,14 @@ MoveUndo SearchState::Apply(const SearchMove& move) {
         RemoveDeckCard(move.from);
         cursor = move.from;
         piles[move.to][counts[move.to]++] = undo.card;
+        undo.toKey = pileKeys[move.to];
         Rekey(move.to);
         break;
     case MoveKind::FoundationToTableau:
         --foundation[move.from];
         --homeCount;
         piles[move.to][counts[move.to]++] = undo.card;
+        undo.toKey = pileKeys[move.to];
         Rekey(move.to);
         break;
     }
@@ -162,7 +168,7 @@ void SearchState::Revert(const SearchMove& move, const MoveUndo& undo) {
         piles[move.from][counts[move.from]++] = undo.card;
         --foundation[SuitOf(undo.card)];
         --homeCount;
-        Rekey(move.from);
+        pileKeys[move.from] = undo.fromKey;
         break;
     case MoveKind::TableauToTableau: {
         downs[move.from] = static_cast<std::uint8_t>(downs[move.from] + undo.flipped);
@@ -172,8 +178,8 @@ void SearchState::Revert(const SearchMove& move, const MoveUndo& undo) {
         }
         counts[move.from] = static_cast<std::uint8_t>(counts[move.from] + move.count);
         counts[move.to] = static_cast<std::uint8_t>(start);
-        Rekey(move.from);
-        Rekey(move.to);
+        pileKeys[move.from] = undo.fromKey;
+        pileKeys[move.to] = undo.toKey;
         break;
     }
     case MoveKind::DeckToFoundation:
@@ -186,15 +192,17 @@ void SearchState::Revert(const SearchMove& move, const MoveUndo& undo) {
         --counts[move.to];
         InsertDeckCard(move.from, undo.card);
         cursor = undo.cursor;
-        Rekey(move.to);
+        pileKeys[move.to] = undo.toKey;
         break;
     case MoveKind::FoundationToTableau:
         --counts[move.to];
         ++foundation[move.from];
         ++homeCount;
-        Rekey(move.to);
+        pileKeys[move.to] = undo.toKey;
         break;
     }
+    // Every pile the move touched gets back the hash it had.
+    tableauKey = undo.tableauKey;
 }
 
 std::uint64_t SearchState::PileKey(int pile) const {
