@@ -108,8 +108,19 @@ bool MoveGenerator::FindForced(const SearchState& state, SearchMove& move) const
         first = 0;
         last = state.deckCount - 1;
     }
+    // Only the next card of each suit can go home: look for the deck cards among those.
+    std::uint64_t safe = 0;
+    for (int suit = 0; suit < kSuitCount; ++suit) {
+        const int rank = state.foundation[suit] + 1;
+        if (rank <= 13 && IsSafeRank(state, suit, rank)) {
+            safe |= std::uint64_t{1} << CardIdOf(suit, rank);
+        }
+    }
+    if ((safe & state.deckMask) == 0) {
+        return false;
+    }
     for (int i = first; i <= last; ++i) {
-        if (IsSafeHome(state, state.deck[i])) {
+        if (safe >> state.deck[i] & 1) {
             move = Make(MoveKind::DeckToFoundation, i, 0, 1, i + 1 < state.cursor ? 1 : 0);
             return true;
         }
