@@ -122,6 +122,10 @@ void DressDanceCard(platform::Node& card, int suit, int rank) {
 
 StageScreen::StageScreen() = default;
 
+game::ITableView& StageScreen::Table() const {
+    return *celebrating;
+}
+
 StageScreen::~StageScreen() {
     table::CardTouchHandler::playTouchSound = nullptr;
     table::SaluteAnimator::playCardFound = nullptr;

@@ -20,6 +20,7 @@ class StatsSettings;
 
 namespace game {
 class IDealSource;
+class ITableView;
 class ISavedGameStore;
 class ISoundPlayer;
 class SchedulerClock;
@@ -75,6 +76,8 @@ public:
     PopUpManager& PopUps() const { return *popups; }
     /// The screen flow.
     game::flow::GameFlowDispatcher& Flow() const { return *flow; }
+    /// The table as the stage manager sees it (its ShowDance plays the celebration).
+    game::ITableView& Table() const;
     /// The orientation handler (null without a device).
     table::DeviceOrientationHandler* Orientation() const { return orientation.get(); }
 

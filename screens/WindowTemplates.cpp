@@ -161,6 +161,7 @@ std::unique_ptr<Node> Win(const std::string& name) {
     Node* sparks = Place(*w, "Sparks", {0.5f, 0.5f}, {0, 120}, {10, 10});
     auto* burst = sparks->AddComponent<platform::ParticleBurst>();
     burst->count = 60;
+    burst->SetSprite("images/effects/burst_1");
     burst->color = {255, 220, 120, 255};
     w->AddComponent<UserWindow::WinWindowsScreen>();
     return w;
