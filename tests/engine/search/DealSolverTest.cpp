@@ -109,6 +109,40 @@ TEST(DealSolverTest, FullDealsWithKnownAnswers) {
     }
 }
 
+// A node budget small enough that the first runs stop part way: whatever the later runs
+// inherit from them in the table, a winnable deal is never reported lost, and a line found
+// after a stopped run still replays to a win. The deals are ones the first move order only
+// wins after some tens of thousands of positions.
+TEST(DealSolverTest, StoppedRunsNeverTurnAWinIntoAProof) {
+    struct Case {
+        int drawCount;
+        int recycleLimit;
+        std::uint64_t seed;
+    };
+    for (const Case& c : {Case{1, kUnlimited, 19}, Case{1, kUnlimited, 26}, Case{3, kUnlimited, 8},
+                          Case{3, kUnlimited, 24}, Case{1, 0, 9}, Case{3, 2, 21}}) {
+        SCOPED_TRACE(::testing::Message() << "draw " << c.drawCount << " limit " << c.recycleLimit
+                                          << " seed " << c.seed);
+        const std::vector<int> deal = ShuffledDeal(c.seed);
+        SearchRules rules;
+        rules.drawCount = c.drawCount;
+        rules.recycleLimit = c.recycleLimit;
+        SearchBudget budget;
+        budget.seconds = 60.0;
+        budget.tableBytes = std::size_t{8} << 20;
+        const SearchResult free = DealSolver(rules, budget).SolveDeal(deal);
+        ASSERT_EQ(free.verdict, Verdict::Winnable);
+        for (const std::uint64_t factor : {1, 3, 10}) {
+            budget.nodes = free.nodes * factor; // the first runs get a few hundredths of it
+            const SearchResult tight = DealSolver(rules, budget).SolveDeal(deal);
+            EXPECT_NE(tight.verdict, Verdict::Unwinnable) << factor;
+            if (tight.verdict == Verdict::Winnable) {
+                EXPECT_EQ(ReplayDeal(deal, c.drawCount, c.recycleLimit, tight.line).error, "");
+            }
+        }
+    }
+}
+
 TEST(DealSolverTest, ImpossibleDealsAreRejected) {
     SearchRules rules;
     DealSolver solver(rules, SearchBudget{});
