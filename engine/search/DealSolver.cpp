@@ -17,6 +17,7 @@ void DealSolver::SetRules(const SearchRules& rules) {
     // With one card drawn at a time and no recycle limit, every deck card is always in
     // reach, so where the waste ends makes no difference to the position.
     withCursor_ = !(rules.drawCount == 1 && rules.recycleLimit == SearchRules::kUnlimited);
+    drawThreeUnlimited_ = rules.drawCount == 3 && rules.recycleLimit == SearchRules::kUnlimited;
 }
 
 std::size_t DealSolver::Bytes() const {
@@ -121,13 +122,29 @@ int DealSolver::CursorKey() const {
     if (!withCursor_) {
         return -1;
     }
-    // Three at a time with no recycle limit, the cursors from which draws pass the same
-    // positions are alike: any multiple of three (like a fresh stock) and the stock's end.
-    if (rules_.drawCount == 3 && rules_.recycleLimit == SearchRules::kUnlimited &&
-        (state_.cursor % 3 == 0 || state_.cursor == state_.deckCount)) {
-        return 0;
+    // Three at a time with no recycle limit, the waste tops in reach from cursor c are the
+    // ones every pass shows (indices 2, 5, 8, .. and the last card), plus the current top
+    // and every third card after it: indices c - 1, c + 2, .. . A cursor at a multiple of
+    // three (like a fresh stock) or at the stock's end adds nothing to the passes; the
+    // others add a tail of the indices one below theirs modulo three. Within such a class a
+    // lower cursor reaches every card a higher one does (see CursorRank); the key is the
+    // class.
+    if (drawThreeUnlimited_) {
+        const int cursor = state_.cursor;
+        return cursor % 3 == 0 || cursor == state_.deckCount ? 0 : cursor % 3;
     }
     return state_.cursor;
+}
+
+int DealSolver::TableRank(int recyclesUsed) const {
+    if (drawThreeUnlimited_) {
+        // Every deck move leads where it leads whatever the cursor was, and the other moves
+        // keep it, so a position with a lower cursor of the same class can do all that one
+        // with a higher cursor can: the table takes it as already seen.
+        const int cursor = state_.cursor;
+        return cursor % 3 == 0 || cursor == state_.deckCount ? 0 : cursor / 3;
+    }
+    return rules_.recycleLimit == SearchRules::kUnlimited ? 0 : recyclesUsed;
 }
 
 bool DealSolver::OutOfTime() {
@@ -167,9 +184,8 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed) {
     // the line being searched when the run stopped. Those unfinished positions are forgotten
     // as the run unwinds, so a later run searches them again, and any win they lead to is
     // still reachable from the start through positions that are not in the table.
-    const int tableRecycles = rules_.recycleLimit == SearchRules::kUnlimited ? 0 : recyclesUsed;
     const std::uint64_t hash = state_.HashWith(CursorKey());
-    if (table_.Enter(hash, tableRecycles)) {
+    if (table_.Enter(hash, TableRank(recyclesUsed))) {
         return Outcome::Lost;
     }
     if (table_.IsFull()) {

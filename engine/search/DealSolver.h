@@ -45,6 +45,7 @@ private:
     Outcome Search(int depth, int recyclesUsed);
     bool OutOfTime();
     int CursorKey() const;
+    int TableRank(int recyclesUsed) const;
 
     SearchRules rules_;
     SearchBudget budget_;
@@ -54,6 +55,7 @@ private:
     std::vector<SearchMove> path_;  // the current line, one move per depth
     SearchState state_;
     bool withCursor_ = true;
+    bool drawThreeUnlimited_ = false;
     StopReason stop_ = StopReason::None;
     bool depthCut_ = false;
     std::uint64_t nodes_ = 0;

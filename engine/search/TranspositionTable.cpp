@@ -6,13 +6,15 @@ namespace SolitaireEngine::Search {
 
 namespace {
 
-// Entry layout: bits 13..63 fingerprint, bit 12 set on a forgotten entry, bits 2..11
-// generation, bits 0..1 recycles used. A forgotten entry keeps its slot, so that the probe
-// runs of other entries stay unbroken, but never matches again.
-constexpr std::uint64_t kFingerprintMask = ~std::uint64_t{0x1FFF};
-constexpr std::uint64_t kForgottenBit = 0x1000;
-constexpr std::uint64_t kGenerationMask = 0xFFC;
+// Entry layout: bits 15..63 fingerprint, bit 14 set on a forgotten entry, bits 4..13
+// generation, bits 0..3 rank (recycles used, or the place of the deck cursor). A forgotten entry
+// keeps its slot, so that the probe runs of other entries stay unbroken, but never matches again.
+constexpr std::uint64_t kFingerprintMask = ~std::uint64_t{0x7FFF};
+constexpr std::uint64_t kForgottenBit = 0x4000;
+constexpr std::uint64_t kGenerationMask = 0x3FF0;
 constexpr std::uint64_t kGenerationCount = 1024;
+constexpr int kTopRank = 15;
+constexpr std::uint64_t kRankMask = 15;
 
 } // namespace
 
@@ -36,8 +38,8 @@ void TranspositionTable::Clear() {
 
 bool TranspositionTable::Enter(std::uint64_t hash, int recyclesUsed) {
     const std::uint64_t fingerprint = hash & kFingerprintMask;
-    const std::uint64_t recycles = static_cast<std::uint64_t>(std::min(recyclesUsed, 3));
-    const std::uint64_t tag = generation_ << 2;
+    const std::uint64_t recycles = static_cast<std::uint64_t>(std::min(recyclesUsed, kTopRank));
+    const std::uint64_t tag = generation_ << 4;
     // The slot index comes from the low bits, the fingerprint from the high ones.
     for (std::size_t index = static_cast<std::size_t>(hash) & mask_;; index = (index + 1) & mask_) {
         std::uint64_t& slot = slots_[index];
@@ -47,7 +49,8 @@ bool TranspositionTable::Enter(std::uint64_t hash, int recyclesUsed) {
             return false;
         }
         if ((slot & kForgottenBit) == 0 && (slot & kFingerprintMask) == fingerprint) {
-            if ((slot & 3) <= recycles) {
+            // The top rank stands for any higher one too, so two of them prove nothing.
+            if ((slot & kRankMask) <= recycles && (slot & kRankMask) < kRankMask) {
                 return true;
             }
             slot = fingerprint | tag | recycles;
@@ -58,7 +61,7 @@ bool TranspositionTable::Enter(std::uint64_t hash, int recyclesUsed) {
 
 void TranspositionTable::Forget(std::uint64_t hash) {
     const std::uint64_t fingerprint = hash & kFingerprintMask;
-    const std::uint64_t tag = generation_ << 2;
+    const std::uint64_t tag = generation_ << 4;
     for (std::size_t index = static_cast<std::size_t>(hash) & mask_;; index = (index + 1) & mask_) {
         std::uint64_t& slot = slots_[index];
         if ((slot & kGenerationMask) != tag) {

@@ -7,8 +7,8 @@
 
 namespace SolitaireEngine::Search {
 
-/// Open-addressing set of 64-bit position hashes, each with the fewest recycles it was
-/// entered with. Allocated once; clearing between searches is a generation bump.
+/// Open-addressing set of 64-bit position hashes, each with the fewest recycles (or other
+/// rank) it was entered with. Allocated once; clearing between searches is a generation bump.
 class TranspositionTable {
 public:
     /// A table that takes at most `bytes` of memory (at least a few thousand entries).
@@ -18,7 +18,8 @@ public:
     void Clear();
 
     /// Records the position; true when it was already entered with no more recycles used
-    /// (so entering it again cannot find anything new).
+    /// (so entering it again cannot find anything new). Any rank 0..14 where a lower one can
+    /// do all a higher one can may stand for the recycles; 15 or more is never taken as seen.
     bool Enter(std::uint64_t hash, int recyclesUsed);
 
     /// Forgets the entry of one position (if it is there), as if it had never been entered.
