@@ -33,7 +33,8 @@ std::filesystem::path MakeTempFolder() {
 HarnessHost::HarnessHost(const HarnessOptions& options, IFrameClient& client)
     : assets_(AssetsRoot(options.assets)), dataDir_(options.dataDir),
       ownsDataDir_(options.dataDir.empty()),
-      frameTime_(options.frameTime > 0 ? options.frameTime : 1.0 / 60.0) {
+      frameTime_(options.frameTime > 0 ? options.frameTime : 1.0 / 60.0),
+      drawFrames_(options.drawFrames) {
     if (ownsDataDir_)
         dataDir_ = MakeTempFolder();
     else
@@ -68,7 +69,7 @@ void HarnessHost::StepFrames(int n) {
     for (int i = 0; i < n; ++i) {
         clock_.Advance(frameTime_);
         platform_->PollEvents([this](const InputEvent& e) { loop_->Deliver(e); });
-        loop_->Iterate(*platform_);
+        loop_->Iterate(*platform_, drawFrames_);
     }
 }
 

@@ -26,6 +26,9 @@ struct HarnessOptions {
     std::filesystem::path dataDir; ///< the writable data folder; empty: a fresh temporary one
     double frameTime = 1.0 / 60.0; ///< virtual seconds per stepped frame
     bool headless = true;          ///< false shows the window (a script watched live)
+    /// false: stepped frames are not drawn, only screenshots are; tests of behaviour run
+    /// much faster without a full software redraw of every animated frame.
+    bool drawFrames = true;
 };
 
 /// The platform loop with a virtual clock around a client.
@@ -89,6 +92,7 @@ private:
     bool ownsDataDir_ = false;
     VirtualClock clock_;
     double frameTime_;
+    bool drawFrames_;
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<FrameLoop> loop_;
 };

@@ -41,7 +41,7 @@ void FrameLoop::Deliver(const InputEvent& event) {
     Guarded("input", [&] { client_.HandleInput(event); });
 }
 
-FrameResult FrameLoop::Iterate(IFrameSurface& surface) {
+FrameResult FrameLoop::Iterate(IFrameSurface& surface, bool drawIfChanged) {
     FrameResult result;
     if (paused_)
         return result;
@@ -51,6 +51,8 @@ FrameResult FrameLoop::Iterate(IFrameSurface& surface) {
     Guarded("step", [&] { client_.Step(result.dt); });
     result.stepped = true;
     ++frames_;
+    if (!drawIfChanged)
+        return result;
     bool redraw = false;
     Guarded("redraw check", [&] { redraw = client_.NeedsRedraw(); });
     if (redraw) {

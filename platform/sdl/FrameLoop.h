@@ -45,7 +45,7 @@ public:
     void Deliver(const InputEvent& event);
     /// Runs one frame: Step with the clamped time since the last frame, then
     /// Draw on the surface if the client needs it.
-    FrameResult Iterate(IFrameSurface& surface);
+    FrameResult Iterate(IFrameSurface& surface, bool drawIfChanged = true);
     /// Draws the client now whether it changed or not (screenshots, exposed windows).
     void ForceDraw(IFrameSurface& surface);
 

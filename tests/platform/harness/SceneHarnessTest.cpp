@@ -150,6 +150,29 @@ TEST_F(SceneHarnessTest, TurningThePhoneAndAskingForLyingTurnsTheScene) {
     EXPECT_FLOAT_EQ(h.ScreenCentre("Button").x, 1170);
 }
 
+TEST(SceneHarnessUndrawn, StepsWithoutDrawingYetScreenshotsShowTheLatestScene) {
+    HarnessOptions options;
+    options.drawFrames = false;
+    SceneHarness h(options);
+    Node* table = h.GetScene().Root().CreateChild("Table");
+    table->SetAnchors({0, 0}, {1, 1});
+    table->SetSizeDelta({0, 0});
+    Pad* pad = table->AddComponent<Pad>(Color{0, 110, 40, 255});
+    h.StepFrames(5);
+    const std::uint64_t drawn = h.Host().Draws();
+    h.TapNode("Table");
+    h.StepFrames(5);
+    EXPECT_EQ(pad->clicks, 1) << "input and steps go on without drawing";
+    EXPECT_EQ(h.Host().Draws(), drawn);
+
+    testutil::TempFolder temp;
+    ASSERT_TRUE(h.Screenshot(temp / "shot.png"));
+    EXPECT_EQ(h.Host().Draws(), drawn + 1);
+    int w = 0, hgt = 0;
+    const auto px = h.Host().Backend().ReadPixels(w, hgt);
+    EXPECT_EQ(px[0], 255) << "the screenshot shows the clicked, red table";
+}
+
 TEST_F(SceneHarnessTest, ScreenshotsAreWrittenEvenWhenNothingChanged) {
     testutil::TempFolder temp;
     const fs::path dir = temp / "shot";
