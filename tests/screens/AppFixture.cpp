@@ -8,17 +8,18 @@
 #include <gtest/gtest.h>
 
 namespace {
-platform::HarnessOptions Options(const std::string& profile) {
+platform::HarnessOptions Options(const std::string& profile, bool drawFrames) {
     platform::HarnessOptions o;
     o.profile = profile;
+    o.drawFrames = drawFrames;
     o.assets = std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets";
     return o;
 }
 } // namespace
 
-AppFixture::AppFixture(const std::string& profileName)
-    : harness(Options(profileName)), assets(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets"),
-      profile(profileName) {
+AppFixture::AppFixture(const std::string& profileName, bool drawFrames)
+    : harness(Options(profileName, drawFrames)),
+      assets(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets"), profile(profileName) {
     system.dataFolder = harness.Host().DataDir();
     system.now = {2026, 12, 23, 9, 0, 0};
     prefs = std::make_unique<platform::FilePrefsStore>(harness.Host().DataDir() / "prefs.json");

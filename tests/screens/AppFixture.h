@@ -14,8 +14,9 @@
 
 class AppFixture {
 public:
-    /// The application on a device profile; the splash runs until the table is up.
-    explicit AppFixture(const std::string& profile = "phone");
+    /// The application on a device profile; the splash runs until the table is up. Without
+    /// drawFrames only screenshots are drawn (long plays run much faster).
+    explicit AppFixture(const std::string& profile = "phone", bool drawFrames = true);
     ~AppFixture();
 
     /// Steps through the splash's fixed waits and the first deal.

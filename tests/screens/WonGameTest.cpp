@@ -1,0 +1,241 @@
+// A whole won game from a fresh data folder: the deal's stored line played as a player
+// would, with real pointer events (drags onto the target, taps on the stock), then the win
+// window, the celebration ended by a tap, the result window with its lines and each of its
+// three buttons on a fresh run, and the statistics recorded once.
+
+#include "AppFixture.h"
+
+#include "engine/ContractCommand.h"
+#include "engine/Solitaire.h"
+#include "game/StageManager.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
+#include "screens/PopUpManager.h"
+#include "screens/StageScreen.h"
+#include "storage/GameSettings.h"
+#include "storage/StatsSettings.h"
+#include "storage/StringsConvert.h"
+#include "table/CardItem.h"
+#include "table/SmoothMovementManager.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+using SolitaireEngine::ContractCommand;
+using State = ContractCommand::State;
+
+std::vector<std::string> Stack(screens::StageScreen& s) {
+    std::vector<std::string> out;
+    for (const auto& d : s.PopUps().Animator().window)
+        if (d.Obj())
+            out.push_back(d.Obj()->Name());
+    return out;
+}
+
+int Sum(const std::vector<std::int32_t>& v) {
+    return std::accumulate(v.begin(), v.end(), 0);
+}
+
+std::string TextOf(AppFixture& f, const std::string& path) {
+    const platform::Node* n = f.harness.Find(path);
+    if (!n || !n->GetComponent<platform::Text>())
+        return "<missing " + path + ">";
+    return n->GetComponent<platform::Text>()->GetText();
+}
+
+/// Plays the table as a player: drags, stock taps and waits for the cards to rest.
+class Player {
+public:
+    explicit Player(AppFixture& f) : f_(f) {}
+
+    table::SolitaireStageViewHelperClass& View() const { return f_.app->Stage()->View(); }
+
+    /// Frames until no card flies or turns and nothing is queued.
+    void Rest() {
+        int quiet = 0;
+        for (int i = 0; i < 600 && quiet < 12; ++i) {
+            f_.harness.StepFrames(1);
+            const game::StageManager& stage = f_.app->Stage()->Stage();
+            bool busy =
+                View().movementManager->isMoving() || View().IsDealing() || stage.IsDealPending();
+            for (const auto& [id, card] : View().cardsOnStage)
+                busy = busy || card->turn;
+            quiet = busy ? 0 : quiet + 1;
+        }
+    }
+
+    /// Drags card id by its uncovered top edge until its centre lies over target's node.
+    void Drag(int id, int target) {
+        const float h = f_.harness.GetScene().ScreenSize().y;
+        table::CardItem* card = View().getCardById(id);
+        table::CardItem* onto = View().getCardById(target);
+        ASSERT_NE(card, nullptr) << id;
+        ASSERT_NE(onto, nullptr) << target;
+        const platform::Vec2 top =
+            card->rect().TransformPoint({0, table::CardItem::kHeight / 2 - 18});
+        const platform::Vec2 from{top.x, h - top.y};
+        const platform::Vec2 grab = card->rect().WorldPosition() - top;
+        const platform::Vec2 at = onto->rect().WorldPosition();
+        const platform::Vec2 to{at.x - grab.x, h - (at.y - grab.y)};
+        f_.harness.Host().PointerDown(from.x, from.y);
+        f_.harness.StepFrames(1);
+        constexpr int kMoves = 10;
+        for (int i = 1; i <= kMoves; ++i) {
+            const float k = static_cast<float>(i) / kMoves;
+            f_.harness.Host().PointerMove(from.x + (to.x - from.x) * k,
+                                          from.y + (to.y - from.y) * k);
+            f_.harness.StepFrames(1);
+        }
+        f_.harness.StepFrames(20); // the card catches up with the finger
+        f_.harness.Host().PointerUp(to.x, to.y);
+        f_.harness.StepFrames(1);
+    }
+
+    /// Plays the line; each step must land where the line says.
+    void Play(const std::vector<ContractCommand>& line) {
+        SolitaireEngine::Solitaire& engine = *f_.app->Stage()->Stage().GetSolitaire();
+        int step = 0;
+        for (const ContractCommand& c : line) {
+            SCOPED_TRACE(testing::Message() << "step " << step++);
+            switch (c.Action()) {
+            case State::Move:
+                Drag(c.IdFrom(), c.IdTo());
+                Rest();
+                ASSERT_EQ(engine.GetParentID(c.IdFrom()), c.IdTo())
+                    << "card " << c.IdFrom() << " did not land on " << c.IdTo();
+                break;
+            case State::ShiftDeckOnece:
+            case State::ShiftDeckTwice:
+            case State::ShiftDeckThird:
+            case State::ReverseDeck:
+                f_.harness.TapNode("Card id: " + std::to_string(View().stockStack->Id));
+                Rest();
+                break;
+            case State::TurnCard: // the table turns uncovered cards by itself
+            case State::Nothing:
+                break;
+            }
+        }
+    }
+
+private:
+    AppFixture& f_;
+};
+
+struct ButtonCase {
+    const char* caption;
+    bool sameDeal;   // the restart keeps the finished deal
+    bool randomDeal; // the label the next deal carries
+};
+
+class WonGame : public ::testing::TestWithParam<ButtonCase> {};
+
+} // namespace
+
+TEST_P(WonGame, PlayedThroughTheScreensEndsInTheResultWindowAndItsButton) {
+    const ButtonCase c = GetParam();
+    AppFixture f("phone", false);
+    f.StartToTable();
+    ASSERT_NE(f.app->Stage(), nullptr);
+    screens::StageScreen& s = *f.app->Stage();
+    storage::GameSettings& settings = f.app->Settings();
+    storage::StatsSettings& stats = f.app->Stats();
+    ASSERT_EQ(settings.calendarData.size(), 2u);
+    SolitaireEngine::Solitaire* engine = s.Stage().GetSolitaire();
+    ASSERT_NE(engine, nullptr);
+    const std::vector<int> dealt = engine->GetStartingCardsId();
+    const std::vector<ContractCommand> line = engine->GetSolution();
+    ASSERT_FALSE(line.empty());
+    ASSERT_EQ(Sum(stats.gamesWon), 0);
+
+    Player player(f);
+    player.Play(line);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_TRUE(engine->IsComplete());
+
+    // The win window comes half a second later and closes itself after four.
+    f.harness.StepSeconds(1.0);
+    EXPECT_EQ(Stack(s), std::vector<std::string>{"WinPref"});
+    EXPECT_EQ(Sum(stats.gamesWon), 1) << "recorded when the game ends";
+    f.harness.StepSeconds(4.5);
+    EXPECT_TRUE(Stack(s).empty());
+    ASSERT_TRUE(f.harness.IsShown("HUD/TriggerFull")) << "the celebration runs";
+    f.harness.StepSeconds(3);
+    EXPECT_TRUE(Stack(s).empty()) << "the result waits for the celebration";
+    f.harness.TapNode("HUD/TriggerFull");
+    f.harness.StepSeconds(3); // the result window slides in and builds its lines
+    EXPECT_FALSE(f.harness.IsShown("HUD/TriggerFull"));
+    ASSERT_EQ(Stack(s), std::vector<std::string>{"ResultPref"});
+
+    // The statistics, once: played, won, the streak and the best time of this game type.
+    EXPECT_EQ(Sum(stats.gamesPlayed), 1);
+    EXPECT_EQ(Sum(stats.gamesWon), 1);
+    EXPECT_EQ(Sum(stats.currentWinningStreak), 1);
+    EXPECT_EQ(Sum(stats.currentLosingStreak), 0);
+    std::size_t t = 0;
+    while (t < stats.gamesWon.size() && stats.gamesWon[t] == 0)
+        ++t;
+    ASSERT_LT(t, stats.gamesWon.size());
+    EXPECT_GT(stats.shortestTime[t], 0);
+    EXPECT_GT(stats.moves[t], 0);
+
+    // Score with the best score, time with the best time, moves with the fewest moves.
+    std::string window = s.PopUps().Animator().window.back().Obj()->Path() + "/";
+    window.erase(0, window.find('/') + 1); // paths are read from under the root
+    const std::string list = window + "Panel/List/";
+    const auto left = [&](int i) { return TextOf(f, list + "Line" + std::to_string(i) + "/Left"); };
+    const auto right = [&](int i) {
+        return TextOf(f, list + "Line" + std::to_string(i) + "/Right");
+    };
+    EXPECT_EQ(right(0), std::to_string(stats.topScore[t]));
+    EXPECT_EQ(left(0), right(0)) << "the first win is the best score";
+    EXPECT_EQ(left(1), Convert::StringsConvert::ConvertToMinutesSeconds(stats.shortestTime[t]));
+    EXPECT_EQ(right(1), left(1));
+    EXPECT_EQ(left(2), std::to_string(stats.moves[t]));
+    EXPECT_EQ(right(2), left(2));
+    EXPECT_EQ(f.harness.Find(list + "Line3"), nullptr) << "three lines only";
+    f.Shot("won_result");
+
+    // The buttons in their order; the case's button leads on.
+    const std::string row = window + "Panel/ButtonsPortrait/";
+    const char* captions[] = {"Random Shuffle", "Winning Deal", "Restart This Game"};
+    int index = -1;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(TextOf(f, row + "Button" + std::to_string(i) + "/Caption"), captions[i]);
+        if (std::string(captions[i]) == c.caption)
+            index = i;
+    }
+    ASSERT_GE(index, 0);
+    if (!c.sameDeal)
+        settings.randomDeal = !c.randomDeal; // the button must set it
+    const bool labelBefore = settings.randomDeal;
+    f.harness.TapNode(row + "Button" + std::to_string(index));
+    f.Settle();
+    player.Rest();
+    EXPECT_TRUE(Stack(s).empty());
+    ASSERT_NE(s.Stage().GetSolitaire(), nullptr);
+    EXPECT_FALSE(s.Stage().GetSolitaire()->IsComplete()) << "a game to play on the table";
+    if (c.sameDeal) {
+        EXPECT_EQ(s.Stage().GetSolitaire()->GetStartingCardsId(), dealt);
+    }
+    EXPECT_EQ(settings.randomDeal, c.sameDeal ? labelBefore : c.randomDeal);
+    EXPECT_EQ(Sum(stats.gamesPlayed), 1) << "the finished game is not recorded again";
+    EXPECT_EQ(Sum(stats.gamesWon), 1);
+    EXPECT_EQ(Sum(stats.currentWinningStreak), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultButtons, WonGame,
+                         ::testing::Values(ButtonCase{"Random Shuffle", false, true},
+                                           ButtonCase{"Winning Deal", false, false},
+                                           ButtonCase{"Restart This Game", true, false}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* p = info.param.caption; *p; ++p)
+                                 if (*p != ' ')
+                                     name += *p;
+                             return name;
+                         });
