@@ -53,6 +53,7 @@ void Application::LoadStage() {
     o.saveSettings = [pref] { pref->Set(); };
     o.quit = options_.quit;
     o.isAndroid = options_.isAndroid;
+    o.ads = options_.ads;
     stage_ = BuildStageScreen(scene_, o);
 }
 

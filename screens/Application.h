@@ -7,6 +7,7 @@
 
 namespace platform {
 class AssetStore;
+class IAdNetwork;
 class IDevice;
 class IPrefsStore;
 class ISystem;
@@ -32,6 +33,7 @@ struct ApplicationOptions {
     platform::IDevice* device = nullptr;          ///< screen, sensor and safe area (may be null)
     std::function<void()> quit;                   ///< ends the main loop (back on the bare table)
     bool isAndroid = false;                       ///< back sends the application to the background
+    platform::IAdNetwork* ads = nullptr;          ///< serves the advert hooks (none: no adverts)
 };
 
 /// The running application: its records, the splash and then the table screen.

@@ -1,4 +1,5 @@
 #include "screens/StageScreen.h"
+#include "screens/AdvertHooks.h"
 
 #include "engine/Solitaire.h"
 #include "game/ISoundPlayer.h"
@@ -224,6 +225,10 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
         });
         deals = s->ownDeals.get();
     }
+    if (platform::IAdNetwork* network = o.ads) {
+        s->adverts = std::make_unique<AdvertHooks>(*network);
+        s->adverts->Start(true);
+    }
     game::StageServices services;
     services.viewer = s->adapter.get();
     services.table = s->celebrating.get();
@@ -238,6 +243,7 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     services.stats = o.stats;
     services.sound = o.sound;
     services.saveSettings = o.saveSettings;
+    services.adverts = s->adverts.get();
     s->stage = std::make_unique<game::StageManager>(services);
     game::StageManager* stage = s->stage.get();
 
@@ -251,6 +257,10 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     hud.hooks.continueSolution = [stage](game::Speed speed) { stage->ContinueSolution(speed); };
     PopUpManager* pm = &popups;
     hud.hooks.showStats = [pm] { pm->ShowStats(); };
+    if (AdvertHooks* ads = s->adverts.get()) {
+        hud.hooks.showRewardVideo = [ads] { ads->ShowRewardVideo(); };
+        hud.hooks.showInterstitial = [ads] { ads->ShowInterstitial(); };
+    }
     for (auto* panel : {hud.bottomPanel, hud.bottomPanelLandscape})
         panel->updateViewSettings = [v = &view] { v->UpdateViewSettings(); };
 
@@ -284,6 +294,8 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
                                   view.GetNode().Ref());
     if (table::DeviceOrientationHandler* handler = s->orientation.get()) {
         handler->OnVerticalOrientationChanged.Add([v = &view](bool) { v->UpdateViewSettings(); });
+        if (AdvertHooks* ads = s->adverts.get())
+            handler->OnVerticalOrientationChanged.Add([ads](bool) { ads->RequestVideo(); });
         handler->Start();
         scene.Time().AddFrameCallback(
             [handler](double dt) { handler->Update(static_cast<float>(dt)); },

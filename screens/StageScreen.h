@@ -8,6 +8,7 @@
 
 namespace platform {
 class AssetStore;
+class IAdNetwork;
 class IDevice;
 class Node;
 class Scene;
@@ -45,6 +46,7 @@ class ViewTableReads;
 
 namespace screens {
 
+class AdvertHooks;
 class PopUpManager;
 class CelebratingTable;
 
@@ -60,6 +62,7 @@ struct StageScreenOptions {
     std::function<void()> quit;             ///< back on the bare table (desktop)
     bool isAndroid = false;                 ///< back sends the app to the background
     std::function<void()> moveToBackground; ///< the Android way out
+    platform::IAdNetwork* ads = nullptr;    ///< serves the advert hooks (none: no adverts)
 };
 
 /// The built table screen; destroy it before its scene.
@@ -80,6 +83,8 @@ public:
     game::ITableView& Table() const;
     /// The orientation handler (null without a device).
     table::DeviceOrientationHandler* Orientation() const { return orientation.get(); }
+    /// The advert hooks (null without an ad network).
+    AdvertHooks* Adverts() const { return adverts.get(); }
 
 private:
     friend std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene&,
@@ -98,6 +103,7 @@ private:
     std::unique_ptr<table::DanceIniter> dance;
     std::unique_ptr<CelebratingTable> celebrating;
     std::unique_ptr<table::DeviceOrientationHandler> orientation;
+    std::unique_ptr<AdvertHooks> adverts;
     std::unique_ptr<game::StageManager> stage;
 };
 

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "game/StageManager.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "screens/StageScreen.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -17,7 +18,7 @@ platform::HarnessOptions Options(const std::string& profile, bool drawFrames) {
 }
 } // namespace
 
-AppFixture::AppFixture(const std::string& profileName, bool drawFrames)
+AppFixture::AppFixture(const std::string& profileName, bool drawFrames, bool withAds)
     : harness(Options(profileName, drawFrames)),
       assets(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets"), profile(profileName) {
     system.dataFolder = harness.Host().DataDir();
@@ -29,6 +30,10 @@ AppFixture::AppFixture(const std::string& profileName, bool drawFrames)
     o.system = &system;
     o.device = &harness.Host().Device();
     o.quit = [this] { ++quits; };
+    if (withAds) {
+        ads = std::make_unique<platform::AdStandIn>();
+        o.ads = ads.get();
+    }
     app = std::make_unique<screens::Application>(harness.GetScene(), o);
 }
 
@@ -53,6 +58,23 @@ void AppFixture::Settle(double seconds) {
 std::filesystem::path AppFixture::ArtifactDir() {
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
     return exe.parent_path().parent_path() / "artifacts" / "screens";
+}
+
+void AppFixture::Step(double seconds) {
+    for (double t = 0; t < seconds; t += 0.1) {
+        harness.StepSeconds(0.1);
+        if (ads)
+            ads->Update(0.1);
+    }
+}
+
+void AppFixture::ShotWithAds(const std::string& name) {
+    Shot(name);
+    if (!ads)
+        return;
+    // The main loop draws the placeholders over the finished frame; so does the shot.
+    ads->Draw(harness.Host().Renderer());
+    EXPECT_TRUE(harness.Host().Backend().SavePng(ArtifactDir() / (profile + "_" + name + ".png")));
 }
 
 void AppFixture::Shot(const std::string& name) {

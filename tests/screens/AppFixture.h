@@ -4,6 +4,7 @@
 
 #include "platform/AssetStore.h"
 #include "platform/SystemServices.h"
+#include "platform/ads/AdStandIn.h"
 #include "platform/harness/SceneHarness.h"
 #include "platform/prefs/FilePrefsStore.h"
 #include "screens/Application.h"
@@ -16,13 +17,19 @@ class AppFixture {
 public:
     /// The application on a device profile; the splash runs until the table is up. Without
     /// drawFrames only screenshots are drawn (long plays run much faster).
-    explicit AppFixture(const std::string& profile = "phone", bool drawFrames = true);
+    /// withAds serves the advert hooks from the platform's stand-in network (stepped by Step).
+    explicit AppFixture(const std::string& profile = "phone", bool drawFrames = true,
+                        bool withAds = false);
     ~AppFixture();
 
     /// Steps through the splash's fixed waits and the first deal.
     void StartToTable();
     /// Steps until no card flies or waits (at most seconds).
     void Settle(double seconds = 6.0);
+    /// Steps frames with the advert stand-in on the same clock.
+    void Step(double seconds);
+    /// Writes a screenshot with the advert stand-in's placeholders drawn over the screen.
+    void ShotWithAds(const std::string& name);
     /// Writes a screenshot into the build tree's artifacts/screens folder.
     void Shot(const std::string& name);
     /// The folder the screenshots go to.
@@ -32,6 +39,7 @@ public:
     platform::AssetStore assets;
     platform::FakeSystem system;
     std::unique_ptr<platform::FilePrefsStore> prefs;
+    std::unique_ptr<platform::AdStandIn> ads;
     int quits = 0;
     std::unique_ptr<screens::Application> app;
     std::string profile;
