@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include <cmath>
+
 #include "platform/Log.h"
 #include "platform/scene/DrawContext.h"
 #include "platform/scene/Node.h"
@@ -92,8 +94,20 @@ void Image::Draw(DrawContext& context) const {
     const float r = std::min(slice_.right * sliceScale_, rect.size.x / 2);
     const float t = std::min(slice_.top * sliceScale_, rect.size.y / 2);
     const float b = std::min(slice_.bottom * sliceScale_, rect.size.y / 2);
-    const float lx[4] = {rect.min.x, rect.min.x + l, rect.Max().x - r, rect.Max().x};
-    const float ly[4] = {rect.Max().y, rect.Max().y - t, rect.min.y + b, rect.min.y};
+    float lx[4] = {rect.min.x, rect.min.x + l, rect.Max().x - r, rect.Max().x};
+    float ly[4] = {rect.Max().y, rect.Max().y - t, rect.min.y + b, rect.min.y};
+    // At a scale that is not whole, the pieces' edges fall between pixels and each one is
+    // rounded on its own, leaving hairline seams: put every cut on a whole screen pixel, so
+    // neighbouring pieces share their edge exactly (turned images are left as they are).
+    const Affine2& world = context.World();
+    const Vec2 scale = world.ScaleXY();
+    if (std::fabs(world.RotationDegrees()) < 0.01f && scale.x > 0 && scale.y > 0) {
+        const Vec2 origin = world.Translation();
+        for (float& x : lx)
+            x = (std::round(origin.x + x * scale.x) - origin.x) / scale.x;
+        for (float& y : ly)
+            y = (std::round(origin.y + y * scale.y) - origin.y) / scale.y;
+    }
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const RectI piece{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
