@@ -108,9 +108,29 @@ void CardItem::initCard(int id, bool isOpen, int suit, int rank, float scale) {
 void CardItem::ShowFace(bool isOpen) {
     isOppened = isOpen;
     if (faceImage)
-        faceImage->GetNode().SetActive(isOpen);
+        faceImage->GetNode().SetActive(isOpen && !covered_);
     if (backImage)
-        backImage->GetNode().SetActive(!isOpen);
+        backImage->GetNode().SetActive(!isOpen && !covered_);
+}
+
+void CardItem::SetCovered(bool covered) {
+    if (covered_ == covered)
+        return;
+    covered_ = covered;
+    ShowFace(isOppened);
+}
+
+bool CardItem::CoveredByChild() const {
+    const CardItem* top = _childCard;
+    if (!top || top->turn || top->GetNode().Parent() != &GetNode() || !top->GetNode().ActiveSelf())
+        return false;
+    const platform::Node& n = top->GetNode();
+    const platform::Vec2 at = n.LocalPosition();
+    const platform::Vec2 scale = n.LocalScale();
+    constexpr float kEpsilon = 0.01f;
+    return std::fabs(at.x) < kEpsilon && std::fabs(at.y) < kEpsilon &&
+           std::fabs(scale.x - 1) < kEpsilon && std::fabs(scale.y - 1) < kEpsilon &&
+           std::fabs(n.LocalRotation()) < kEpsilon;
 }
 
 void CardItem::ScaleImages(float x) {

@@ -129,6 +129,13 @@ public:
     /// This view or a node it sits inside carries the CardHasChild marker.
     bool HasCardHasChildMarker() const override;
 
+    /// Skips drawing this card's own pictures while a card lies exactly on top of it.
+    void SetCovered(bool covered);
+    /// This card's own pictures are skipped because a card hides it completely.
+    bool covered() const { return covered_; }
+    /// The card lying on this one hides it completely: it sits exactly on it, unturned.
+    bool CoveredByChild() const;
+
     void Update(double dt) override;
     void OnCloned(const platform::CloneMap& map) override;
 
@@ -136,6 +143,7 @@ private:
     void ShowFace(bool isOpen);
     void ScaleImages(float x);
     CardItem* _childCard = nullptr;
+    bool covered_ = false;
 };
 
 } // namespace table

@@ -586,6 +586,12 @@ float SolitaireStageViewHelperClass::ConvertSizeCard(bool) const {
     return layout_.scale;
 }
 
+void SolitaireStageViewHelperClass::LateUpdate(double) {
+    for (const auto& [id, card] : cardsOnStage)
+        if (card && !card->isRoot)
+            card->SetCovered(card->CoveredByChild());
+}
+
 void SolitaireStageViewHelperClass::OnScreenResized(platform::Vec2) {
     UpdateViewSettings();
 }

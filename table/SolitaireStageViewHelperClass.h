@@ -199,6 +199,9 @@ public:
     void OnAttached() override { instance = this; }
     void OnScreenResized(platform::Vec2 size) override;
     void OnDestroy() override;
+    /// Skips drawing the cards hidden under a card lying exactly on them (stacked stock,
+    /// foundations, the waste below its fan), once the frame's flights and shakes have moved.
+    void LateUpdate(double dt) override;
 
 private:
     CardItem* Scan(platform::Node& node, int id) const;

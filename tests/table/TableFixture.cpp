@@ -9,6 +9,7 @@
 #include "engine/Solitaire.h"
 #include "game/StageManager.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Image.h"
 #include "table/CardItem.h"
 #include "table/CardItemsDeck.h"
 #include "table/CardShakerAnim.h"
@@ -100,6 +101,22 @@ std::string Drift(const table::SolitaireStageViewHelperClass& view,
     }
     if (shownCards != 52)
         return fmt::format("{} cards on the piles", shownCards);
+    return "";
+}
+
+std::string Unseen(const table::SolitaireStageViewHelperClass& view) {
+    for (const auto& [id, card] : view.cardsOnStage) {
+        if (card->isRoot)
+            continue;
+        if (card->covered() != card->CoveredByChild())
+            return fmt::format("card {} {} though {}", id, card->covered() ? "skipped" : "drawn",
+                               card->covered() ? "it shows" : "a card hides it");
+        const bool face = card->faceImage->GetNode().ActiveSelf();
+        const bool back = card->backImage->GetNode().ActiveSelf();
+        if (face != (card->isOppened && !card->covered()) ||
+            back != (!card->isOppened && !card->covered()))
+            return fmt::format("card {} shows face {} back {}", id, face, back);
+    }
     return "";
 }
 

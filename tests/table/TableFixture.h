@@ -55,6 +55,10 @@ std::string Drift(const table::SolitaireStageViewHelperClass& view,
 /// waste, straight below the card under it on the tableau; else the first card that does not.
 std::string Misplaced(const table::SolitaireStageViewHelperClass& view);
 
+/// "" when every card shows its face or back except those skipped because a card lies exactly
+/// on them, and only those are skipped; else the first card that breaks this.
+std::string Unseen(const table::SolitaireStageViewHelperClass& view);
+
 /// The folder for this run's pictures (beside the test program).
 std::filesystem::path ArtifactDir();
 

@@ -97,6 +97,7 @@ TEST(TableGame, RandomTapsDrawsDragsAndUndosKeepTheTableInStep) {
             t.harness.StepFrames(2);
         else
             t.Settle();
+        ASSERT_EQ(Unseen(t.View()), "") << "step " << step << ": " << what;
         if (!AtRest(t))
             t.Settle();
         ASSERT_EQ(Drift(t.View(), t.Engine()), "") << "step " << step << ": " << what;

@@ -79,3 +79,32 @@ TEST(TableLook, PictureOfATableInTheMiddleOfAGame) {
     EXPECT_EQ(Misplaced(t.View()), "");
     ASSERT_TRUE(t.harness.Screenshot(ArtifactDir() / "mid_game_lying.png"));
 }
+
+// Cards hidden under a card lying exactly on them are not drawn; the moment the card on top
+// moves off (a shake, a draw) the one below shows again.
+TEST(TableLook, OnlyCardsHiddenUnderAnotherAreSkipped) {
+    TableFixture t;
+    CardItem* stock = t.View().stockStack;
+    CardItem* top = stock->getChildestCard();
+    ASSERT_NE(top, stock);
+    CardItem* below = top->parentCard;
+    ASSERT_NE(below, stock);
+    EXPECT_TRUE(below->covered());
+    EXPECT_FALSE(top->covered());
+    EXPECT_TRUE(top->backImage->GetNode().ActiveSelf());
+    EXPECT_EQ(Unseen(t.View()), "");
+
+    t.View().ShakeCard(top);
+    t.harness.StepFrames(2);
+    EXPECT_FALSE(below->covered()) << "the shaken top card uncovers the one below";
+    EXPECT_TRUE(below->backImage->GetNode().ActiveSelf());
+    t.Settle();
+    EXPECT_TRUE(below->covered());
+
+    t.TapItem(stock->Id);
+    t.harness.StepFrames(1);
+    EXPECT_FALSE(below->covered()) << "the new stock top shows at once";
+    EXPECT_EQ(Unseen(t.View()), "");
+    t.Settle();
+    EXPECT_EQ(Unseen(t.View()), "");
+}
