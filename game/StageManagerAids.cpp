@@ -89,8 +89,11 @@ void StageManager::CheckAutoComplete() {
     offerPending = true;
     const std::uint64_t game = gameEpoch;
     Later(AUTO_COMPLETE_DELAY, [this, game] {
+        // A toggle of the setting in the meantime has withdrawn this offer.
+        if (game != gameEpoch || !offerPending)
+            return;
         offerPending = false;
-        if (game != gameEpoch || managerLogic.isGameWin || solitaire->IsComplete())
+        if (managerLogic.isGameWin || solitaire->IsComplete())
             return;
         if (!IsRuleAprooveAutoComplete()) {
             managerLogic.isAllowAutoComplete = true; // an undo broke it: offer again later
@@ -110,6 +113,10 @@ void StageManager::OnAuto() {
 
 void StageManager::ResetAllowAutoComplete(bool allow) {
     managerLogic.isAllowAutoComplete = allow;
+    // An offer still waiting out its delay is withdrawn with the rest, and no reset arms it
+    // again.
+    if (!allow)
+        offerPending = false;
 }
 
 void StageManager::VisibleButtonComplete() {

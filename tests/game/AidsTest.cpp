@@ -153,6 +153,27 @@ TEST_F(AutoComplete, TheSettingHidesTheButtonAndTogglingItWithdrawsTheOffer) {
     EXPECT_TRUE(toggled.stage->GetManagerLogic().isAllowAutoComplete);
 }
 
+// The toggle may come while the offer waits out its half second (the settings screen
+// opened right after the last card was uncovered): it withdraws that offer too, and a
+// trip to the menu in between does not arm it again.
+TEST_F(AutoComplete, TogglingTheSettingWhileTheOfferWaitsWithdrawsIt) {
+    Uncover();
+    t.Run(0.2);
+    t.stage->ResetAllowAutoComplete(false);
+    t.Run(1.0);
+    EXPECT_EQ(t.hud.autoCompleteShows, 0);
+
+    GameTable left;
+    left.Arrange(NearlyFinished());
+    left.stage->OnClickCard(kTenDiamonds, kJackSpades);
+    left.Run(0.2);
+    left.stage->ResetAllowAutoComplete(false);
+    left.stage->OnBackToMenuPressed();
+    EXPECT_FALSE(left.stage->GetManagerLogic().isAllowAutoComplete);
+    left.Run(1.0);
+    EXPECT_EQ(left.hud.autoCompleteShows, 0);
+}
+
 TEST_F(AutoComplete, AnUndoThatBreaksTheConditionHidesTheButtonAndArmsTheOfferAgain) {
     Uncover();
     t.Run(0.6);
