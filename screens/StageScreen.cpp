@@ -23,6 +23,7 @@
 #include "storage/GameSettings.h"
 #include "table/CardImage.h"
 #include "table/CardItem.h"
+
 #include "table/CardItemsDeck.h"
 #include "table/CardTouchHandler.h"
 #include "table/ImageSettings.h"
@@ -38,10 +39,45 @@
 #include "table/dance/DanceIniter.h"
 #include "table/dance/DanceManager.h"
 #include "table/orientation/DeviceOrientationHandler.h"
+#include <algorithm>
 
 #include <stdexcept>
 
 namespace screens {
+
+namespace {
+
+/// The world y of a shown node's top (top) or bottom edge; fallback when it is not shown.
+float EdgeY(const platform::Node* node, bool top, float fallback) {
+    if (!node || !node->ActiveInHierarchy())
+        return fallback;
+    const platform::LocalRect r = node->GetLocalRect();
+    return node->TransformPoint({0, top ? r.Max().y : r.min.y}).y;
+}
+
+/// Keeps the dancing cards on the table between the HUD's bands: a card's edge never runs
+/// under the status bar or the buttons (cardHalf: half a card's height on screen).
+void FitDancePlace(platform::Node& place, float cardHalf) {
+    platform::Node* parent = place.Parent();
+    platform::Node* hud = parent ? parent->FindChild("HUD") : nullptr;
+    if (!hud)
+        return;
+    const platform::Vec2 size = parent->Size();
+    float low = 0, high = size.y;
+    for (const char* name : {"BottomPanel", "BottomPanelLandscape"})
+        low = std::max(low, EdgeY(hud->FindChild(name), true, 0));
+    high = std::min(high, EdgeY(hud->FindChild("StatusBar"), false, high));
+    low += cardHalf;
+    high -= cardHalf;
+    if (high - low < cardHalf * 2)
+        return; // no room: the whole screen as before
+    place.SetAnchors({0, 0}, {0, 0});
+    place.SetPivot({0, 0});
+    place.SetAnchoredPosition({0, low});
+    place.SetSizeDelta({size.x, high - low});
+}
+
+} // namespace
 
 /// The table view as the stage manager sees it, with the celebration played here.
 class CelebratingTable : public game::ITableView {
@@ -58,8 +94,11 @@ public:
         std::array<platform::Node*, 4> bases{};
         for (std::size_t i = 0; i < 4 && i < view->foundationStacks.size(); ++i)
             bases[i] = &view->foundationStacks[i]->GetNode();
-        if (dance->manager)
+        if (dance->manager) {
             dance->manager->cardScale = view->Layout().scale;
+            FitDancePlace(dance->manager->GetNode(),
+                          table::CardItem::kHeight / 2 * view->Layout().scale);
+        }
         view->SetActiveCards(false);
         game::hud::HUDController* h = hud;
         dance->Celebrate(

@@ -187,6 +187,7 @@ std::unique_ptr<Node> Menu(const std::string& name) {
         b->GetComponent<platform::Button>()->AddListener([menu, h = handlers[i]] { (menu->*h)(); });
     }
     badge->SetAsLastSibling();
+    badge->SetActive(false); // shown only when the menu asks for it, never before it starts
     menu->calebdarDoublerObj = badge->Ref();
     return w;
 }
