@@ -200,6 +200,8 @@ void StageManager::ShowSolution() {
     if (solitaire == nullptr)
         return;
     GeneralRestartGame();
+    // A pause left from an earlier playback does not hold this one.
+    commandUpdater.Continue();
     services.hud->SetSolutionLayout(true);
     const std::uint64_t game = gameEpoch;
     Later(SOLUTION_DELAY, [this, game] {
@@ -220,11 +222,15 @@ void StageManager::StartSolutionPlayback() {
         return;
     }
     services.hud->setTrigger(false, nullptr);
+    // Pause or exit pressed during the wait holds the playback from its first move.
+    const bool held = commandUpdater.IsPaused();
     const std::uint64_t game = gameEpoch;
     commandUpdater.ExecuteList(std::move(list), nullptr, [this, game] {
         if (game == gameEpoch)
             PopUpExitSolution();
     });
+    if (held)
+        commandUpdater.Pause();
 }
 
 void StageManager::ContinueSolution(Speed speed) {

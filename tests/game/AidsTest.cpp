@@ -1,6 +1,8 @@
 // The aids on top of play: hints asked for and shown by themselves, the
 // auto-complete offer and run, and the playback of the deal's winning line.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/Solitaire.h"
@@ -297,6 +299,28 @@ TEST_F(Solution, PauseHoldsThePlaybackAndTripleSpeedResumesIt) {
     t.Run(0.2);
     EXPECT_NE(t.view.Describe(), held);
     EXPECT_EQ(t.view.CurrentSpeed(), Speed::Solution3x);
+}
+
+// Pause or exit may be pressed during the 1.6 s wait: the playback then starts held (the
+// exit dialog closed by the back key leaves it paused) until a speed button resumes it.
+TEST_F(Solution, APauseOrExitDuringTheWaitHoldsThePlaybackFromItsStart) {
+    const std::vector<std::pair<const char*, std::function<void(game::StageManager&)>>> holds{
+        {"pause", [](game::StageManager& s) { s.GetCommandUpdater().Pause(); }},
+        {"exit", [](game::StageManager& s) { s.OnExitSolution(); }},
+    };
+    for (const auto& [name, hold] : holds) {
+        SCOPED_TRACE(name);
+        t.stage->OnSolutionPressed();
+        const std::string dealt = t.view.Describe();
+        t.Run(0.5);
+        hold(*t.stage);
+        t.Run(2.0);
+        EXPECT_EQ(t.view.Describe(), dealt) << "held from its start";
+        t.stage->ContinueSolution(Speed::Solution2x);
+        t.Run(0.2);
+        EXPECT_NE(t.view.Describe(), dealt);
+        EXPECT_EQ(t.Drift(), "");
+    }
 }
 
 TEST_F(Solution, ExitPausesAndRestartDealsTheSameGameAgain) {
