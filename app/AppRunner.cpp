@@ -3,6 +3,8 @@
 #include "app/GameSession.h"
 #include "platform/AssetStore.h"
 #include "platform/Log.h"
+#include "platform/ads/AdOverlayClient.h"
+#include "platform/ads/AdStandIn.h"
 #include "platform/harness/HarnessScript.h"
 #include "platform/harness/SceneHarness.h"
 #include "platform/sdl/DesktopSystem.h"
@@ -60,8 +62,12 @@ int RunWindow(const AppOptions& options, const std::filesystem::path& assets,
     platform::SdlPlatform window(p, store);
     platform::Scene scene(window.Device().ScreenWidth(), window.Device().ScreenHeight());
     {
-        GameSession game(scene, store, window.Device(), data);
-        window.Run(scene);
+        // No advert network can be reached here: the stand-in shows its placeholders over
+        // the game, on the game's own clock.
+        platform::AdStandIn ads;
+        GameSession game(scene, store, window.Device(), data, &ads);
+        platform::AdOverlayClient withAds(scene, ads);
+        window.Run(withAds);
     }
     return 0;
 }

@@ -7,7 +7,8 @@
 namespace app {
 
 GameSession::GameSession(platform::Scene& scene, const platform::AssetStore& assets,
-                         platform::IDevice& device, const std::filesystem::path& dataFolder) {
+                         platform::IDevice& device, const std::filesystem::path& dataFolder,
+                         platform::IAdNetwork* ads) {
     prefs_ = std::make_unique<platform::FilePrefsStore>(dataFolder / platform::kPrefsFileName);
     platform::DesktopSystemOptions systemOptions;
     systemOptions.dataFolder = dataFolder;
@@ -18,6 +19,7 @@ GameSession::GameSession(platform::Scene& scene, const platform::AssetStore& ass
     options.prefs = prefs_.get();
     options.system = system_.get();
     options.device = &device;
+    options.ads = ads;
     // Leaving from the bare table: on a desktop this asks the main loop to end.
     options.quit = [system = system_.get()] { system->MoveToBackground(); };
     application_ = std::make_unique<screens::Application>(scene, options);

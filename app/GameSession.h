@@ -12,6 +12,7 @@ class IDevice;
 class Scene;
 class FilePrefsStore;
 class DesktopSystem;
+class IAdNetwork;
 } // namespace platform
 
 namespace screens {
@@ -23,9 +24,11 @@ namespace app {
 /// One running game on a scene; destroy it before the scene.
 class GameSession {
 public:
-    /// Starts the game on scene with the records kept in dataFolder.
+    /// Starts the game on scene with the records kept in dataFolder; ads serves the
+    /// advert hooks (none: no adverts).
     GameSession(platform::Scene& scene, const platform::AssetStore& assets,
-                platform::IDevice& device, const std::filesystem::path& dataFolder);
+                platform::IDevice& device, const std::filesystem::path& dataFolder,
+                platform::IAdNetwork* ads = nullptr);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
