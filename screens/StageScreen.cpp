@@ -258,10 +258,9 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
 
     game::IDealSource* deals = o.deals;
     if (!deals) {
-        const platform::AssetStore* assets = o.assets;
-        s->ownDeals = std::make_unique<game::StoredDealSource>([assets, settings](bool isOneCard) {
-            return assets->ReadText(settings->DealTableName(isOneCard));
-        });
+        // The packaged tables with their recycle companions, so Vegas deals stay winnable
+        // within the mode's recycle limit.
+        s->ownDeals = game::StoredDealSource::FromAssets(*o.assets, *settings);
         deals = s->ownDeals.get();
     }
     if (platform::IAdNetwork* network = o.ads) {

@@ -86,11 +86,9 @@ std::unique_ptr<TableScreen> BuildTableScreen(platform::Scene& scene, const Tabl
     s->clock = std::make_unique<game::SchedulerClock>(scene.Time());
     game::IDealSource* deals = o.deals;
     if (!deals) {
-        const platform::AssetStore* assets = o.assets;
-        storage::GameSettings* settings = o.settings;
-        s->ownDeals = std::make_unique<game::StoredDealSource>([assets, settings](bool isOneCard) {
-            return assets->ReadText(settings->DealTableName(isOneCard));
-        });
+        // The packaged tables with their recycle companions, so Vegas deals stay winnable
+        // within the mode's recycle limit.
+        s->ownDeals = game::StoredDealSource::FromAssets(*o.assets, *o.settings);
         deals = s->ownDeals.get();
     }
     game::StageServices services;

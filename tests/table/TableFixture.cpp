@@ -169,6 +169,9 @@ platform::HarnessOptions Options(const std::string& profile) {
     platform::HarnessOptions o;
     o.profile = profile;
     o.assets = std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets";
+    // Only screenshots are drawn: a full software redraw of every animated frame would make
+    // the long plays slow while they check nothing on the pixels.
+    o.drawFrames = false;
     return o;
 }
 } // namespace
