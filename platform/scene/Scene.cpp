@@ -1,5 +1,6 @@
 #include "platform/scene/Scene.h"
 
+#include "platform/Guarded.h"
 #include "platform/Log.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/DrawContext.h"
@@ -10,15 +11,8 @@ namespace platform {
 
 namespace {
 
-// Runs fn and logs what it throws; nothing leaves a dispatch.
 template <typename Fn> void Guarded(const char* what, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        LogError("scene", "{}: {}", what, e.what());
-    } catch (...) {
-        LogError("scene", "{}: unknown exception", what);
-    }
+    platform::Guarded("scene", what, std::forward<Fn>(fn));
 }
 
 } // namespace

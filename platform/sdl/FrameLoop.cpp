@@ -1,5 +1,6 @@
 #include "platform/sdl/FrameLoop.h"
 
+#include "platform/Guarded.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -8,14 +9,9 @@
 namespace platform {
 
 namespace {
+
 template <typename Fn> void Guarded(const char* what, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        LogError("loop", "{}: {}", what, e.what());
-    } catch (...) {
-        LogError("loop", "{}: unknown exception", what);
-    }
+    platform::Guarded("loop", what, std::forward<Fn>(fn));
 }
 } // namespace
 
