@@ -307,7 +307,15 @@ void SdlRenderer::Copy(TextureHandle texture, const RectI& src, const RectF& dst
     const SDL_Rect* sp = (src.w > 0 && src.h > 0) ? &s : nullptr;
     const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     if (angleDegrees == 0.0f && !mirrored) {
-        SDL_RenderCopyF(renderer_, tex, sp, &d);
+        // Unturned pictures land on whole pixels, each edge rounded once: pieces that share
+        // an edge (a 9-slice, a fan of cards) meet exactly instead of leaving a hairline
+        // where a renderer truncates position and size separately.
+        const int x0 = static_cast<int>(std::lround(d.x));
+        const int y0 = static_cast<int>(std::lround(d.y));
+        const SDL_Rect whole{x0, y0, static_cast<int>(std::lround(d.x + d.w)) - x0,
+                             static_cast<int>(std::lround(d.y + d.h)) - y0};
+        if (whole.w > 0 && whole.h > 0)
+            SDL_RenderCopy(renderer_, tex, sp, &whole);
     } else {
         const SDL_FPoint centre{pivotX, pivotY};
         SDL_RenderCopyExF(renderer_, tex, sp, &d, angleDegrees, &centre,

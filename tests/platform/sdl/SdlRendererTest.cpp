@@ -109,6 +109,18 @@ TEST_P(SdlRendererTest, TexturesAreTintedAndBlendedOverWhatIsBelow) {
     EXPECT_EQ(w, 0);
 }
 
+TEST_P(SdlRendererTest, PiecesThatShareAnEdgeMeetWithoutAGap) {
+    // Two pieces whose shared edge lies just below a whole pixel, as float sums leave it:
+    // drawn side by side they must cover every pixel between them.
+    const TextureHandle white = Solid({255, 255, 255, 255});
+    r->FillRect({0, 0, float(kW), float(kH)}, {0, 0, 255, 255});
+    const float edge = 20.99998f;
+    r->DrawTexture(white, {}, {3.00001f, 2, edge - 3.00001f, 8}, 0, 0, 0, {255, 255, 255, 255});
+    r->DrawTexture(white, {}, {edge, 2, 40 - edge, 8}, 0, 0, 0, {255, 255, 255, 255});
+    for (int x = 3; x < 40; ++x)
+        EXPECT_THAT(Pixel(x, 5), Near(Color{255, 255, 255, 255}, 2)) << x;
+}
+
 TEST_P(SdlRendererTest, RotationTurnsAboutTheGivenPivot) {
     // A 40x8 bar turned a quarter turn about its left end points down from there.
     const TextureHandle white = Solid({255, 255, 255, 255});
