@@ -38,14 +38,14 @@ public:
     }
 };
 
-struct ButtonSpec {
+struct ButtonEntry {
     const char* name;
     const char* icon;
     const char* caption;
     void (HUDController::*handler)();
 };
 
-constexpr std::array<ButtonSpec, 7> kMain{{
+constexpr std::array<ButtonEntry, 7> kMain{{
     {"New", "new_game", "New", &HUDController::OnNewPressed},
     {"Undo", "undo", "Undo", &HUDController::OnUndoPressed},
     {"Hint", "hint", "Hint", &HUDController::OnHintsPressed},
@@ -55,7 +55,7 @@ constexpr std::array<ButtonSpec, 7> kMain{{
     {"Back", "menu", "Menu", &HUDController::OnBackToMenuPressed},
 }};
 
-constexpr std::array<ButtonSpec, 5> kSolution{{
+constexpr std::array<ButtonEntry, 5> kSolution{{
     {"Pause", "pause", "Pause", &HUDController::OnPauseSolutionPressed},
     {"Play", "play", "Play", &HUDController::OnPlaySolutionPressed},
     {"X2", "speed_x2", "x2", &HUDController::OnX2SolutionPressed},
@@ -77,18 +77,18 @@ platform::Text* Caption(Node& n, const std::string& text, platform::Color color)
     return t;
 }
 
-Node* HudButton(Node& parent, const ButtonSpec& spec, HUDController& hud,
+Node* HudButton(Node& parent, const ButtonEntry& entry, HUDController& hud,
                 const std::string& suffix) {
-    Node* b = Corner(parent, spec.name + suffix);
+    Node* b = Corner(parent, entry.name + suffix);
     b->AddComponent<platform::Image>("images/ui/hud_button");
-    b->AddComponent<platform::Button>()->AddListener([&hud, h = spec.handler] { (hud.*h)(); });
+    b->AddComponent<platform::Button>()->AddListener([&hud, h = entry.handler] { (hud.*h)(); });
     Node* icon = b->CreateChild("Icon");
     icon->SetAnchors({0.5f, 0.62f}, {0.5f, 0.62f});
-    icon->AddComponent<platform::Image>(std::string("images/icons/") + spec.icon)
+    icon->AddComponent<platform::Image>(std::string("images/icons/") + entry.icon)
         ->SetHitTestable(false);
     Node* label = b->CreateChild("Label");
     label->SetAnchors({0.5f, 0.2f}, {0.5f, 0.2f});
-    Caption(*label, spec.caption, kStatusText);
+    Caption(*label, entry.caption, kStatusText);
     return b;
 }
 
@@ -110,12 +110,12 @@ Node* BottomPanel(Node& root, const std::string& name, HUDController& hud,
     Node* main = panel->CreateChild("MainButtons");
     main->SetAnchors({0, 0}, {1, 1});
     main->SetSizeDelta({0, 0});
-    for (const ButtonSpec& s : kMain)
+    for (const ButtonEntry& s : kMain)
         HudButton(*main, s, hud, "");
     Node* solution = panel->CreateChild("SolutionButtons");
     solution->SetAnchors({0, 0}, {1, 1});
     solution->SetSizeDelta({0, 0});
-    for (const ButtonSpec& s : kSolution)
+    for (const ButtonEntry& s : kSolution)
         HudButton(*solution, s, hud, "");
     solution->SetActive(false);
     anim = root.AddComponent<game::hud::HideBottomPanelAnim>();

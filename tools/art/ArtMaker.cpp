@@ -44,7 +44,7 @@ Json FaceGroup(const FaceStyle& style) {
 
 } // namespace
 
-Canvas Render(const PictureSpec& picture) {
+Canvas Render(const PictureEntry& picture) {
     Canvas canvas(picture.width, picture.height);
     picture.draw(canvas.Context(), picture.width, picture.height);
     const cairo_status_t status = cairo_status(canvas.Context());
@@ -55,9 +55,9 @@ Canvas Render(const PictureSpec& picture) {
     return canvas;
 }
 
-void WritePictures(const std::vector<PictureSpec>& pictures,
+void WritePictures(const std::vector<PictureEntry>& pictures,
                    const std::filesystem::path& imagesDir) {
-    for (const PictureSpec& picture : pictures) {
+    for (const PictureEntry& picture : pictures) {
         Render(picture).WritePng(imagesDir / FileOf(picture.name));
     }
 }
@@ -99,9 +99,9 @@ Json MakeImageSettings() {
     return s;
 }
 
-Json MakeManifest(const std::vector<PictureSpec>& pictures) {
+Json MakeManifest(const std::vector<PictureEntry>& pictures) {
     Json list = Json::array();
-    for (const PictureSpec& p : pictures) {
+    for (const PictureEntry& p : pictures) {
         Json entry{{"name", p.name},
                    {"width", p.width},
                    {"height", p.height},

@@ -13,10 +13,10 @@
 namespace art {
 
 /// Draws one picture on a fresh canvas of its size.
-Canvas Render(const PictureSpec& picture);
+Canvas Render(const PictureEntry& picture);
 
 /// Writes every picture of the list as a PNG file below `imagesDir`.
-void WritePictures(const std::vector<PictureSpec>& pictures,
+void WritePictures(const std::vector<PictureEntry>& pictures,
                    const std::filesystem::path& imagesDir);
 
 /// The image settings record: face styles, backs, backgrounds, previews, medals, plus the
@@ -24,7 +24,7 @@ void WritePictures(const std::vector<PictureSpec>& pictures,
 nlohmann::ordered_json MakeImageSettings();
 
 /// Name, size, transparency and 9-slice borders of every picture.
-nlohmann::ordered_json MakeManifest(const std::vector<PictureSpec>& pictures);
+nlohmann::ordered_json MakeManifest(const std::vector<PictureEntry>& pictures);
 
 /// Writes a JSON record with two-space indent and a final newline.
 void WriteJson(const nlohmann::ordered_json& json, const std::filesystem::path& file);

@@ -16,10 +16,10 @@
 
 namespace art {
 
-void WritePictureBoard(const std::vector<PictureSpec>& pictures, const std::string& prefix,
+void WritePictureBoard(const std::vector<PictureEntry>& pictures, const std::string& prefix,
                        const std::filesystem::path& file) {
-    std::vector<const PictureSpec*> chosen;
-    for (const PictureSpec& p : pictures) {
+    std::vector<const PictureEntry*> chosen;
+    for (const PictureEntry& p : pictures) {
         if (p.name.rfind(prefix, 0) == 0) {
             chosen.push_back(&p);
         }
@@ -36,7 +36,7 @@ void WritePictureBoard(const std::vector<PictureSpec>& pictures, const std::stri
         }
     }
     for (size_t i = 0; i < chosen.size(); ++i) {
-        const PictureSpec& p = *chosen[i];
+        const PictureEntry& p = *chosen[i];
         const double x = static_cast<double>(i % columns) * tile;
         const double y = static_cast<double>(i / columns) * tile;
         const double scale =
@@ -148,13 +148,13 @@ void DrawTableMock(Canvas& canvas, bool portrait, int style, int back, int backg
 
 // Paints a 9-slice picture stretched over (x, y, w, h): corners kept, edges and middle
 // stretched, as the screens draw windows and buttons.
-void NineSlice(cairo_t* cr, const PictureSpec& spec, double x, double y, double w, double h) {
-    Canvas picture = Render(spec);
-    const auto [l, t, r, b] = spec.nineSlice;
-    const double sx[] = {0, static_cast<double>(l), static_cast<double>(spec.width - r),
-                         static_cast<double>(spec.width)};
-    const double sy[] = {0, static_cast<double>(t), static_cast<double>(spec.height - b),
-                         static_cast<double>(spec.height)};
+void NineSlice(cairo_t* cr, const PictureEntry& entry, double x, double y, double w, double h) {
+    Canvas picture = Render(entry);
+    const auto [l, t, r, b] = entry.nineSlice;
+    const double sx[] = {0, static_cast<double>(l), static_cast<double>(entry.width - r),
+                         static_cast<double>(entry.width)};
+    const double sy[] = {0, static_cast<double>(t), static_cast<double>(entry.height - b),
+                         static_cast<double>(entry.height)};
     const double dx[] = {x, x + l, x + w - r, x + w};
     const double dy[] = {y, y + t, y + h - b, y + h};
     for (int row = 0; row < 3; ++row) {
@@ -177,8 +177,8 @@ void NineSlice(cairo_t* cr, const PictureSpec& spec, double x, double y, double 
     }
 }
 
-const PictureSpec& Find(const std::vector<PictureSpec>& catalog, const std::string& name) {
-    for (const PictureSpec& p : catalog) {
+const PictureEntry& Find(const std::vector<PictureEntry>& catalog, const std::string& name) {
+    for (const PictureEntry& p : catalog) {
         if (p.name == name) {
             return p;
         }
@@ -186,32 +186,32 @@ const PictureSpec& Find(const std::vector<PictureSpec>& catalog, const std::stri
     throw std::invalid_argument("art: no picture " + name);
 }
 
-void Picture(cairo_t* cr, const std::vector<PictureSpec>& catalog, const std::string& name,
+void Picture(cairo_t* cr, const std::vector<PictureEntry>& catalog, const std::string& name,
              double x, double y, double w, double h) {
-    const PictureSpec& spec = Find(catalog, name);
-    Canvas picture = Render(spec);
+    const PictureEntry& entry = Find(catalog, name);
+    Canvas picture = Render(entry);
     cairo_save(cr);
     cairo_translate(cr, x, y);
-    cairo_scale(cr, w / spec.width, h / spec.height);
+    cairo_scale(cr, w / entry.width, h / entry.height);
     cairo_set_source_surface(cr, picture.Surface(), 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
 }
 
 // Paints a white picture in a colour, as the screens tint icons.
-void TintedPicture(cairo_t* cr, const std::vector<PictureSpec>& catalog, const std::string& name,
+void TintedPicture(cairo_t* cr, const std::vector<PictureEntry>& catalog, const std::string& name,
                    double x, double y, double w, double h, Rgba color) {
-    const PictureSpec& spec = Find(catalog, name);
-    Canvas picture = Render(spec);
+    const PictureEntry& entry = Find(catalog, name);
+    Canvas picture = Render(entry);
     cairo_save(cr);
     cairo_translate(cr, x, y);
-    cairo_scale(cr, w / spec.width, h / spec.height);
+    cairo_scale(cr, w / entry.width, h / entry.height);
     SetColor(cr, color);
     cairo_mask_surface(cr, picture.Surface(), 0, 0);
     cairo_restore(cr);
 }
 
-void Button(cairo_t* cr, const std::vector<PictureSpec>& catalog, int skin,
+void Button(cairo_t* cr, const std::vector<PictureEntry>& catalog, int skin,
             const std::string& caption, double x, double y, double w, double h) {
     NineSlice(cr, Find(catalog, names::Ui("button_" + std::to_string(skin))), x, y, w, h);
     DrawText(cr, caption, Font{"DejaVu Sans", true, false},

@@ -16,7 +16,7 @@ void WriteContactSheet(const std::filesystem::path& file);
 
 /// A sheet of every picture whose name starts with `prefix`, each fitted into a tile over a
 /// checkerboard (so transparency shows), for looking at.
-void WritePictureBoard(const std::vector<PictureSpec>& pictures, const std::string& prefix,
+void WritePictureBoard(const std::vector<PictureEntry>& pictures, const std::string& prefix,
                        const std::filesystem::path& file);
 
 /// A dealt table mock-up with the HUD, upright (1080 x 2340) or lying (2340 x 1080), using a

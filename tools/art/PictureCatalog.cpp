@@ -67,10 +67,10 @@ namespace {
 
 using Draw = std::function<void(cairo_t*, double, double)>;
 
-void Add(std::vector<PictureSpec>& out, std::string name, int w, int h, Draw draw,
+void Add(std::vector<PictureEntry>& out, std::string name, int w, int h, Draw draw,
          Alpha alpha = Alpha::Transparent, bool tintable = false,
          std::array<int, 4> nineSlice = {}) {
-    PictureSpec p;
+    PictureEntry p;
     p.name = std::move(name);
     p.width = w;
     p.height = h;
@@ -84,7 +84,7 @@ void Add(std::vector<PictureSpec>& out, std::string name, int w, int h, Draw dra
 constexpr int kCardPxW = static_cast<int>(kCardWidth * kPixelsPerUnit);
 constexpr int kCardPxH = static_cast<int>(kCardHeight * kPixelsPerUnit);
 
-void AddFaceStyles(std::vector<PictureSpec>& out) {
+void AddFaceStyles(std::vector<PictureEntry>& out) {
     for (const FaceStyle& style : FaceStyles()) {
         for (int rank = 0; rank < 13; ++rank) {
             Add(
@@ -118,7 +118,7 @@ void AddFaceStyles(std::vector<PictureSpec>& out) {
     }
 }
 
-void AddTablePictures(std::vector<PictureSpec>& out) {
+void AddTablePictures(std::vector<PictureEntry>& out) {
     Add(out, names::kFaceBlank, kCardPxW, kCardPxH, DrawFaceBlank);
     Add(out, names::kPileBase, kCardPxW, kCardPxH, DrawPileBase);
     for (int suit = 0; suit < 4; ++suit) {
@@ -151,7 +151,7 @@ void AddTablePictures(std::vector<PictureSpec>& out) {
     }
 }
 
-void AddInterface(std::vector<PictureSpec>& out) {
+void AddInterface(std::vector<PictureEntry>& out) {
     for (int skin = 0; skin < kButtonSkinCount; ++skin) {
         Add(out, names::Ui("button_" + std::to_string(skin)), 192, 112,
             [skin](cairo_t* cr, double w, double h) { DrawButtonSkin(cr, w, h, skin); },
@@ -212,8 +212,8 @@ void AddInterface(std::vector<PictureSpec>& out) {
 
 } // namespace
 
-std::vector<PictureSpec> BuildCatalog() {
-    std::vector<PictureSpec> out;
+std::vector<PictureEntry> BuildCatalog() {
+    std::vector<PictureEntry> out;
     AddFaceStyles(out);
     AddTablePictures(out);
     AddInterface(out);

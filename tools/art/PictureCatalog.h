@@ -19,7 +19,7 @@ enum class Alpha {
 };
 
 /// One picture of the game.
-struct PictureSpec {
+struct PictureEntry {
     std::string name; ///< asset name, e.g. "images/faces/classic/rank_1"
     int width = 0;    ///< size in pixels
     int height = 0;
@@ -30,7 +30,7 @@ struct PictureSpec {
 };
 
 /// Every picture, in a fixed order.
-std::vector<PictureSpec> BuildCatalog();
+std::vector<PictureEntry> BuildCatalog();
 
 /// The asset name's file below the images folder ("faces/classic/rank_1.png").
 std::string FileOf(const std::string& assetName);

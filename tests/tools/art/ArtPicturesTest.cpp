@@ -77,7 +77,7 @@ void CollectNames(const Json& j, std::set<std::string>& out) {
 class ArtPicturesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        catalog_ = new std::vector<art::PictureSpec>(art::BuildCatalog());
+        catalog_ = new std::vector<art::PictureEntry>(art::BuildCatalog());
         made_ = new fs::path(fs::temp_directory_path() /
                              ("artmaker-test-" + std::to_string(::getpid())));
         fs::remove_all(*made_);
@@ -90,7 +90,7 @@ protected:
         delete catalog_;
     }
 
-    static const art::PictureSpec* Spec(const std::string& name) {
+    static const art::PictureEntry* Entry(const std::string& name) {
         for (const auto& p : *catalog_) {
             if (p.name == name) {
                 return &p;
@@ -101,11 +101,11 @@ protected:
     static Png Made(const std::string& name) { return ReadPng(*made_ / art::FileOf(name)); }
     static Json Settings() { return ReadJson(kSource / "assets/settings/ImageSettings.json"); }
 
-    static std::vector<art::PictureSpec>* catalog_;
+    static std::vector<art::PictureEntry>* catalog_;
     static fs::path* made_;
 };
 
-std::vector<art::PictureSpec>* ArtPicturesTest::catalog_ = nullptr;
+std::vector<art::PictureEntry>* ArtPicturesTest::catalog_ = nullptr;
 fs::path* ArtPicturesTest::made_ = nullptr;
 
 TEST_F(ArtPicturesTest, PackagedRecordsAreWhatTheToolWrites) {
@@ -121,11 +121,11 @@ TEST_F(ArtPicturesTest, EveryNamedPictureIsMadeWithItsSizeAndTransparency) {
     ASSERT_FALSE(named.empty());
     for (const std::string& name : named) {
         SCOPED_TRACE(name);
-        const art::PictureSpec* spec = Spec(name);
-        ASSERT_NE(spec, nullptr) << "the tool does not make this picture";
+        const art::PictureEntry* entry = Entry(name);
+        ASSERT_NE(entry, nullptr) << "the tool does not make this picture";
         const Png png = Made(name);
-        ASSERT_EQ(png.width, spec->width);
-        ASSERT_EQ(png.height, spec->height);
+        ASSERT_EQ(png.width, entry->width);
+        ASSERT_EQ(png.height, entry->height);
         int opaque = 0, clear = 0, coloured = 0;
         for (std::uint32_t px : png.pixels) {
             const std::uint8_t a = px >> 24, r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF,
@@ -134,14 +134,14 @@ TEST_F(ArtPicturesTest, EveryNamedPictureIsMadeWithItsSizeAndTransparency) {
             clear += a == 0;
             coloured += !(r == g && g == b);
         }
-        if (spec->alpha == art::Alpha::Opaque) {
+        if (entry->alpha == art::Alpha::Opaque) {
             EXPECT_EQ(opaque, png.width * png.height) << "a background must cover the table";
         } else {
             EXPECT_EQ(png.Alpha(0, 0), 0) << "the corner must show what lies beneath";
             EXPECT_GT(clear, 0);
             EXPECT_LT(clear, png.width * png.height) << "nothing was drawn";
         }
-        if (spec->tintable) {
+        if (entry->tintable) {
             EXPECT_EQ(coloured, 0) << "a tinted picture must be white or grey";
         }
     }
@@ -199,7 +199,7 @@ TEST_F(ArtPicturesTest, PicturesFitTheirPlacesOnTheTable) {
             const Png mark = Made(n);
             EXPECT_EQ(mark.width, ace.width) << n;
             EXPECT_EQ(mark.height, ace.height) << n;
-            EXPECT_TRUE(Spec(n)->tintable) << n;
+            EXPECT_TRUE(Entry(n)->tintable) << n;
         }
         // The large suit's two edge offsets leave the picture's own width.
         const Png large = Made(g["suitLarge"][0]);
@@ -229,12 +229,13 @@ TEST_F(ArtPicturesTest, CommittedPicturesAreTheToolsOutput) {
     // A font or rasteriser update may move a few edge pixels; any change to a
     // drawing moves far more than the 0.5 % allowed here.
     const fs::path committed = kSource / "assets/images";
-    for (const auto& spec : *catalog_) {
-        SCOPED_TRACE(spec.name);
-        const Png onFile = ReadPng(committed / art::FileOf(spec.name));
-        ASSERT_EQ(onFile.width, spec.width) << "missing or stale; run artmaker --out assets/images";
-        ASSERT_EQ(onFile.height, spec.height);
-        EXPECT_LE(DifferingPixels(onFile, Made(spec.name)), spec.width * spec.height / 200)
+    for (const auto& entry : *catalog_) {
+        SCOPED_TRACE(entry.name);
+        const Png onFile = ReadPng(committed / art::FileOf(entry.name));
+        ASSERT_EQ(onFile.width, entry.width)
+            << "missing or stale; run artmaker --out assets/images";
+        ASSERT_EQ(onFile.height, entry.height);
+        EXPECT_LE(DifferingPixels(onFile, Made(entry.name)), entry.width * entry.height / 200)
             << "differs from what the tool draws; run artmaker --out assets/images";
     }
 }
