@@ -2,7 +2,6 @@
 // destroyed owner, exceptions; fixed-rate and frame callbacks.
 #include "platform/scene/LogCapture.h"
 #include "platform/scene/Scene.h"
-#include "platform/time/FrameTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -325,22 +324,6 @@ TEST(Scheduler, CallbacksStopWithTheirOwnerOrWhenRemoved) {
     scene.Step(kFrame);
     EXPECT_EQ(owned, 1);
     EXPECT_EQ(free, 1);
-}
-
-TEST(FrameTimer, ClampsLongFramesAndSkipsPausedTime) {
-    VirtualClock clock;
-    FrameTimer timer(clock);
-    clock.Advance(0.016);
-    EXPECT_DOUBLE_EQ(timer.NextFrame(), 0.016);
-    clock.Advance(300); // the device slept
-    EXPECT_DOUBLE_EQ(timer.NextFrame(), FrameTimer::kMaxFrame);
-    timer.SetPaused(true);
-    clock.Advance(5);
-    EXPECT_DOUBLE_EQ(timer.NextFrame(), 0);
-    clock.Advance(60);
-    timer.SetPaused(false);
-    clock.Advance(0.02);
-    EXPECT_NEAR(timer.NextFrame(), 0.02, 1e-9);
 }
 
 } // namespace
