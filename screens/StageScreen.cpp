@@ -19,6 +19,7 @@
 #include "screens/BackScreen.h"
 #include "screens/HudScreen.h"
 #include "screens/PopUpManager.h"
+#include "screens/WindowCanvas.h"
 #include "screens/WindowTemplates.h"
 #include "storage/GameSettings.h"
 #include "table/CardImage.h"
@@ -109,41 +110,6 @@ public:
 
 namespace {
 
-/// Keeps the window holder inside the safe area (canvas units).
-class SafeAreaFitter : public platform::ComponentOf<SafeAreaFitter> {
-public:
-    std::function<platform::RectI()> safeArea;
-    platform::Canvas* canvas = nullptr;
-    void LateUpdate(double) override {
-        platform::Scene* scene = GetScene();
-        if (!scene || !safeArea || !canvas)
-            return;
-        const platform::RectI s = safeArea();
-        const platform::Vec2 screen = scene->ScreenSize();
-        const float k = canvas->CurrentScale() > 0 ? canvas->CurrentScale() : 1;
-        GetNode().SetOffsetMin(
-            {static_cast<float>(s.x) / k, (screen.y - static_cast<float>(s.y + s.h)) / k});
-        GetNode().SetOffsetMax(
-            {-(screen.x - static_cast<float>(s.x + s.w)) / k, -static_cast<float>(s.y) / k});
-    }
-};
-
-/// Canvas matching by shape: the width upright, the height lying.
-class CanvasShapeFollower : public platform::ComponentOf<CanvasShapeFollower> {
-public:
-    void LateUpdate(double) override {
-        platform::Scene* scene = GetScene();
-        auto* canvas = GetNode().GetComponent<platform::Canvas>();
-        if (!scene || !canvas)
-            return;
-        const float match = scene->ScreenSize().y >= scene->ScreenSize().x ? 0.0f : 1.0f;
-        if (canvas->matchWidthOrHeight != match) {
-            canvas->matchWidthOrHeight = match;
-            canvas->Apply();
-        }
-    }
-};
-
 void DressDanceCard(platform::Node& card, int suit, int rank) {
     auto* face = card.GetComponent<table::CardImage>();
     if (!face) {
@@ -223,19 +189,7 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     view.hud = &hud;
 
     // The windows above everything, inside the safe area.
-    platform::Node* canvasNode = scene.Root().CreateChild("PopUpWindow");
-    auto* canvas = canvasNode->AddComponent<platform::Canvas>();
-    canvas->scaleMode = platform::Canvas::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = {1080, 1920};
-    canvasNode->AddComponent<CanvasShapeFollower>();
-    platform::Node* holder = canvasNode->CreateChild("Holder");
-    holder->SetAnchors({0, 0}, {1, 1});
-    holder->SetSizeDelta({0, 0});
-    if (safe) {
-        auto* fitter = holder->AddComponent<SafeAreaFitter>();
-        fitter->safeArea = safe;
-        fitter->canvas = canvas;
-    }
+    platform::Node* holder = BuildWindowCanvas(scene.Root(), safe);
     s->popups = std::make_unique<PopUpManager>(scene, *holder);
     PopUpManager& popups = *s->popups;
     RegisterWindowTemplates(scene.Templates(), popups.settings);
