@@ -35,6 +35,7 @@
 #include "table/TableSceneBuilder.h"
 #include "table/TableShortcuts.h"
 #include "table/TableStandIns.h"
+#include "table/TableWiring.h"
 #include "table/ViewTableReads.h"
 #include "table/dance/AnimationSettings.h"
 #include "table/dance/DanceIniter.h"
@@ -133,21 +134,12 @@ game::ITableView& StageScreen::Table() const {
 }
 
 StageScreen::~StageScreen() {
-    table::CardTouchHandler::playTouchSound = nullptr;
-    table::SaluteAnimator::playCardFound = nullptr;
-    if (view) {
-        view->manager = nullptr;
-        view->hud = nullptr;
-        if (view->deckContainer)
-            view->deckContainer->manager = nullptr;
-        if (auto* keys = view->GetNode().GetComponent<table::TableShortcuts>())
-            keys->stage = nullptr;
-    }
     if (hud) {
         hud->managerHUD = nullptr;
         hud->managerCardActions = nullptr;
     }
-    stage.reset();
+    // The wiring ends the stage manager before the HUD and the windows it reaches go.
+    wiring.reset();
 }
 
 std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const StageScreenOptions& o) {
@@ -159,7 +151,8 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
         table::AnimationSettings::Load(*o.assets);
     std::unique_ptr<StageScreen> s(new StageScreen);
     storage::GameSettings* settings = o.settings;
-    s->view = table::BuildTableNodes(scene);
+    s->wiring = std::make_unique<table::TableWiring>(scene);
+    s->view = &s->wiring->View();
     table::SolitaireStageViewHelperClass& view = *s->view;
     std::function<platform::RectI()> safe;
     if (platform::IDevice* device = o.device) {
@@ -186,7 +179,6 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     auto* hudLayout = hudNode->GetComponent<HudLayout>();
     hudLayout->safeArea = safe;
     hudLayout->leftHanded = [settings] { return settings->isHandSet; };
-    view.hud = &hud;
 
     // The windows above everything, inside the safe area.
     platform::Node* holder = BuildWindowCanvas(scene.Root(), safe);
@@ -200,48 +192,34 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     game::flow::QuitGame* quit = s->quit.get();
     popups.Back().leave = [quit] { quit->Leave(); };
 
-    s->adapter = std::make_unique<table::StageView>(&view, view.deckContainer);
-    s->reads = std::make_unique<table::ViewTableReads>(view);
-    s->saved = std::make_unique<table::TableSavedGameStandIn>();
-    s->clock = std::make_unique<game::SchedulerClock>(scene.Time());
     s->flow = std::make_unique<game::flow::GameFlowDispatcher>(popups, *settings);
     s->celebrating = std::make_unique<CelebratingTable>();
     s->celebrating->view = &view;
     s->celebrating->dance = s->dance.get();
     s->celebrating->hud = &hud;
 
-    game::IDealSource* deals = o.deals;
-    if (!deals) {
-        // The packaged tables with their recycle companions, so Vegas deals stay winnable
-        // within the mode's recycle limit.
-        s->ownDeals = game::StoredDealSource::FromAssets(*o.assets, *settings);
-        deals = s->ownDeals.get();
-    }
     if (platform::IAdNetwork* network = o.ads) {
         s->adverts = std::make_unique<AdvertHooks>(*network);
         s->adverts->Start(true);
     }
-    game::StageServices services;
-    services.viewer = s->adapter.get();
-    services.table = s->celebrating.get();
-    services.motion = view.movementManager;
-    services.hud = &hud;
-    services.popups = &popups;
-    services.flow = s->flow.get();
-    services.saved = s->saved.get();
-    services.clock = s->clock.get();
-    services.deals = deals;
-    services.settings = settings;
-    services.stats = o.stats;
-    services.sound = o.sound;
-    services.saveSettings = o.saveSettings;
-    services.adverts = s->adverts.get();
-    s->stage = std::make_unique<game::StageManager>(services);
-    game::StageManager* stage = s->stage.get();
+    table::TableWiringParts parts;
+    parts.assets = o.assets;
+    parts.settings = settings;
+    parts.stats = o.stats;
+    parts.deals = o.deals;
+    parts.sound = o.sound;
+    parts.saveSettings = o.saveSettings;
+    parts.hud = &hud;
+    parts.popups = &popups;
+    parts.flow = s->flow.get();
+    parts.table = s->celebrating.get();
+    parts.adverts = s->adverts.get();
+    game::StageManager* stage = &s->wiring->Wire(parts);
+    s->stage = stage;
 
     hud.managerHUD = stage;
     hud.managerCardActions = stage;
-    hud.savedGame = s->saved.get();
+    hud.savedGame = &s->wiring->Saved();
     hud.hooks.hasHint = [stage] { return stage->HasHint(); };
     hud.hooks.onAuto = [stage] { stage->OnAuto(); };
     hud.hooks.startVisibleButtonComplete = [stage] { stage->VisibleButtonComplete(); };
@@ -259,31 +237,11 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     popups.context.settings = settings;
     popups.context.isBestTime = [stage] { return stage->GetBestTime(); };
     popups.context.savePreferences = o.saveSettings;
-    table::TableSavedGameStandIn* saved = s->saved.get();
+    table::TableSavedGameStandIn* saved = &s->wiring->Saved();
     popups.context.clearSavedGame = [saved] { saved->ClearAllDataCard(true); };
     s->flow->onNewGame = [stage] { stage->OnNewGame(); };
     s->flow->onRestartGame = [stage] { stage->OnRestartGame(); };
 
-    view.manager = stage;
-    view.deckContainer->manager = stage;
-    table::ViewTableReads* reads = s->reads.get();
-    s->adapter->onInit = [stage, reads] {
-        if (SolitaireEngine::Solitaire* engine = stage->GetSolitaire())
-            engine->GetLogic().SetTableReads(reads);
-    };
-    if (game::ISoundPlayer* sound = o.sound) {
-        auto touch = [sound, settings] {
-            if (settings->isSoundSet)
-                sound->Play(game::GameSound::TouchCard);
-        };
-        table::CardTouchHandler::playTouchSound = touch;
-        view.playTouch = touch;
-    }
-    auto* keys = view.GetNode().AddComponent<table::TableShortcuts>();
-    keys->stage = stage;
-    keys->view = &view;
-    scene.Time().AddFrameCallback([stage](double dt) { stage->Update(static_cast<float>(dt)); },
-                                  view.GetNode().Ref());
     if (table::DeviceOrientationHandler* handler = s->orientation.get()) {
         handler->OnVerticalOrientationChanged.Add([v = &view](bool) { v->UpdateViewSettings(); });
         if (AdvertHooks* ads = s->adverts.get())

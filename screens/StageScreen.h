@@ -22,9 +22,7 @@ class StatsSettings;
 namespace game {
 class IDealSource;
 class ITableView;
-class ISavedGameStore;
 class ISoundPlayer;
-class SchedulerClock;
 class StageManager;
 namespace flow {
 class GameFlowDispatcher;
@@ -39,9 +37,7 @@ namespace table {
 class DanceIniter;
 class DeviceOrientationHandler;
 class SolitaireStageViewHelperClass;
-class StageView;
-class TableSavedGameStandIn;
-class ViewTableReads;
+class TableWiring;
 } // namespace table
 
 namespace screens {
@@ -90,21 +86,17 @@ private:
     friend std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene&,
                                                          const StageScreenOptions&);
     StageScreen();
+    std::unique_ptr<table::TableWiring> wiring;
     table::SolitaireStageViewHelperClass* view = nullptr;
-    std::unique_ptr<table::StageView> adapter;
-    std::unique_ptr<table::ViewTableReads> reads;
+    game::StageManager* stage = nullptr;
     std::unique_ptr<game::hud::HUDController> hud;
     std::unique_ptr<PopUpManager> popups;
     std::unique_ptr<game::flow::GameFlowDispatcher> flow;
     std::unique_ptr<game::flow::QuitGame> quit;
-    std::unique_ptr<table::TableSavedGameStandIn> saved;
-    std::unique_ptr<game::SchedulerClock> clock;
-    std::unique_ptr<game::IDealSource> ownDeals;
     std::unique_ptr<table::DanceIniter> dance;
     std::unique_ptr<CelebratingTable> celebrating;
     std::unique_ptr<table::DeviceOrientationHandler> orientation;
     std::unique_ptr<AdvertHooks> adverts;
-    std::unique_ptr<game::StageManager> stage;
 };
 
 /// Builds the table screen into an empty scene and starts it: the stage manager puts

@@ -1,27 +1,16 @@
 #include "table/TableScreen.h"
 
-#include "engine/Solitaire.h"
-#include "game/ISoundPlayer.h"
-#include "game/SchedulerClock.h"
 #include "game/StageManager.h"
-#include "game/StoredDealSource.h"
 #include "platform/AssetStore.h"
 #include "platform/device/IDevice.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
-#include "storage/GameSettings.h"
-#include "table/CardItemsDeck.h"
-#include "table/CardTouchHandler.h"
 #include "table/ImageSettings.h"
-#include "table/SaluteAnimator.h"
-#include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "table/StageView.h"
-#include "table/TableSceneBuilder.h"
-#include "table/TableShortcuts.h"
 #include "table/TableStandIns.h"
+#include "table/TableWiring.h"
 #include "table/TouchShield.h"
-#include "table/ViewTableReads.h"
 
 #include <stdexcept>
 
@@ -49,17 +38,8 @@ private:
 TableScreen::TableScreen() = default;
 
 TableScreen::~TableScreen() {
-    CardTouchHandler::playTouchSound = nullptr;
-    SaluteAnimator::playCardFound = nullptr;
-    if (view) {
-        view->manager = nullptr;
-        view->hud = nullptr;
-        if (view->deckContainer)
-            view->deckContainer->manager = nullptr;
-        if (auto* keys = view->GetNode().GetComponent<TableShortcuts>())
-            keys->stage = nullptr;
-    }
-    stage.reset();
+    // The wiring ends the stage manager before the stand-ins it reaches go.
+    wiring.reset();
 }
 
 std::unique_ptr<TableScreen> BuildTableScreen(platform::Scene& scene, const TableScreenOptions& o) {
@@ -69,7 +49,8 @@ std::unique_ptr<TableScreen> BuildTableScreen(platform::Scene& scene, const Tabl
         ImageSettings::Load(*o.assets);
     std::unique_ptr<TableScreen> s(new TableScreen);
     s->scene = &scene;
-    s->view = BuildTableNodes(scene);
+    s->wiring = std::make_unique<TableWiring>(scene);
+    s->view = &s->wiring->View();
     SolitaireStageViewHelperClass& view = *s->view;
     if (platform::IDevice* device = o.device) {
         view.safeArea = [device] { return device->SafeArea(); };
@@ -77,61 +58,23 @@ std::unique_ptr<TableScreen> BuildTableScreen(platform::Scene& scene, const Tabl
     }
     auto* shield = scene.Find("TableShield")->GetComponent<TouchShield>();
     s->hud = std::make_unique<TableHudStandIn>(shield);
-    view.hud = s->hud.get();
-    s->adapter = std::make_unique<StageView>(&view, view.deckContainer);
-    s->reads = std::make_unique<ViewTableReads>(view);
     s->popups = std::make_unique<TablePopUpsStandIn>();
     s->flow = std::make_unique<TableFlowStandIn>();
-    s->saved = std::make_unique<TableSavedGameStandIn>();
-    s->clock = std::make_unique<game::SchedulerClock>(scene.Time());
-    game::IDealSource* deals = o.deals;
-    if (!deals) {
-        // The packaged tables with their recycle companions, so Vegas deals stay winnable
-        // within the mode's recycle limit.
-        s->ownDeals = game::StoredDealSource::FromAssets(*o.assets, *o.settings);
-        deals = s->ownDeals.get();
-    }
-    game::StageServices services;
-    services.viewer = s->adapter.get();
-    services.table = &view;
-    services.motion = view.movementManager;
-    services.hud = s->hud.get();
-    services.popups = s->popups.get();
-    services.flow = s->flow.get();
-    services.saved = s->saved.get();
-    services.clock = s->clock.get();
-    services.deals = deals;
-    services.settings = o.settings;
-    services.stats = o.stats;
-    services.sound = o.sound;
-    services.saveSettings = o.saveSettings;
-    s->stage = std::make_unique<game::StageManager>(services);
-    game::StageManager* stage = s->stage.get();
-    s->flow->stage = stage;
-    view.manager = stage;
-    view.deckContainer->manager = stage;
-    // The live game's rules read the table as the player sees it.
-    ViewTableReads* reads = s->reads.get();
-    s->adapter->onInit = [stage, reads] {
-        if (SolitaireEngine::Solitaire* engine = stage->GetSolitaire())
-            engine->GetLogic().SetTableReads(reads);
-    };
-    if (game::ISoundPlayer* sound = o.sound) {
-        storage::GameSettings* settings = o.settings;
-        auto touch = [sound, settings] {
-            if (settings->isSoundSet)
-                sound->Play(game::GameSound::TouchCard);
-        };
-        CardTouchHandler::playTouchSound = touch;
-        view.playTouch = touch;
-    }
-    auto* keys = view.GetNode().AddComponent<TableShortcuts>();
-    keys->stage = stage;
-    keys->view = &view;
-    scene.Time().AddFrameCallback([stage](double dt) { stage->Update(static_cast<float>(dt)); },
-                                  view.GetNode().Ref());
+    TableWiringParts parts;
+    parts.assets = o.assets;
+    parts.settings = o.settings;
+    parts.stats = o.stats;
+    parts.deals = o.deals;
+    parts.sound = o.sound;
+    parts.saveSettings = o.saveSettings;
+    parts.hud = s->hud.get();
+    parts.popups = s->popups.get();
+    parts.flow = s->flow.get();
+    s->stage = &s->wiring->Wire(parts);
+    s->adapter = &s->wiring->Adapter();
+    s->flow->stage = s->stage;
     view.UpdateViewSettings();
-    stage->Start();
+    s->stage->Start();
     return s;
 }
 

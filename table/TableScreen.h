@@ -20,7 +20,6 @@ class StatsSettings;
 namespace game {
 class IDealSource;
 class ISoundPlayer;
-class SchedulerClock;
 class StageManager;
 } // namespace game
 
@@ -31,8 +30,7 @@ class StageView;
 class TableHudStandIn;
 class TablePopUpsStandIn;
 class TableFlowStandIn;
-class TableSavedGameStandIn;
-class ViewTableReads;
+class TableWiring;
 
 /// What the table screen is built from; settings, stats and assets are required.
 struct TableScreenOptions {
@@ -62,16 +60,13 @@ private:
     friend std::unique_ptr<TableScreen> BuildTableScreen(platform::Scene&,
                                                          const TableScreenOptions&);
     TableScreen();
+    std::unique_ptr<TableWiring> wiring;
     SolitaireStageViewHelperClass* view = nullptr;
-    std::unique_ptr<StageView> adapter;
-    std::unique_ptr<ViewTableReads> reads;
+    StageView* adapter = nullptr;
+    game::StageManager* stage = nullptr;
     std::unique_ptr<TableHudStandIn> hud;
     std::unique_ptr<TablePopUpsStandIn> popups;
     std::unique_ptr<TableFlowStandIn> flow;
-    std::unique_ptr<TableSavedGameStandIn> saved;
-    std::unique_ptr<game::SchedulerClock> clock;
-    std::unique_ptr<game::IDealSource> ownDeals;
-    std::unique_ptr<game::StageManager> stage;
     platform::Scene* scene = nullptr;
 };
 

@@ -1,0 +1,87 @@
+#pragma once
+// The card table as every table screen wires it: the table's nodes, the command
+// adapter, the rules reading the live table, the clock of play, the deal source,
+// the stage manager over the HUD, windows and flow the screen brings, the touch
+// sounds, the keyboard shortcuts and the stage manager's frame step.
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+class AssetStore;
+class Scene;
+} // namespace platform
+namespace storage {
+class GameSettings;
+class StatsSettings;
+} // namespace storage
+namespace game {
+class IAdverts;
+class IDealSource;
+class IGameFlowDispatcher;
+class IGameHud;
+class IPopUpManager;
+class ISavedGameStore;
+class ISoundPlayer;
+class ITableView;
+class SchedulerClock;
+class StageManager;
+} // namespace game
+
+namespace table {
+
+class SolitaireStageViewHelperClass;
+class StageView;
+class TableSavedGameStandIn;
+class ViewTableReads;
+
+/// What a table screen brings to the wiring; assets (or deals), settings, stats, hud, popups
+/// and flow are required.
+struct TableWiringParts {
+    const platform::AssetStore* assets = nullptr; ///< the packaged deal tables
+    storage::GameSettings* settings = nullptr;    ///< the settings record
+    storage::StatsSettings* stats = nullptr;      ///< the statistics
+    game::IDealSource* deals = nullptr;           ///< deal source (none: the packaged tables)
+    game::ISoundPlayer* sound = nullptr;          ///< clips (none: silent)
+    std::function<void()> saveSettings;           ///< writes settings and statistics
+    game::IGameHud* hud = nullptr;                ///< the head-up display
+    game::IPopUpManager* popups = nullptr;        ///< the windows
+    game::IGameFlowDispatcher* flow = nullptr;    ///< the screen flow
+    game::ITableView* table = nullptr; ///< the table as the game sees it (none: the view)
+    game::IAdverts* adverts = nullptr; ///< the advert hooks (none: no adverts)
+};
+
+/// The shared table wiring; destroy it before the scene it was built into.
+class TableWiring {
+public:
+    /// Builds the table's nodes into an empty scene.
+    explicit TableWiring(platform::Scene& scene);
+    /// Unhooks the view, the shortcuts and the sounds from the stage manager, then ends it.
+    ~TableWiring();
+    TableWiring(const TableWiring&) = delete;
+    TableWiring& operator=(const TableWiring&) = delete;
+
+    /// Makes the stage manager over the parts and hooks the table to it (not started yet).
+    game::StageManager& Wire(const TableWiringParts& parts);
+
+    /// The table view.
+    SolitaireStageViewHelperClass& View() const { return *view_; }
+    /// The stage manager (after Wire).
+    game::StageManager& Stage() const { return *stage_; }
+    /// The command adapter (after Wire).
+    StageView& Adapter() const { return *adapter_; }
+    /// The saved game in progress.
+    TableSavedGameStandIn& Saved() const { return *saved_; }
+
+private:
+    platform::Scene& scene_;
+    SolitaireStageViewHelperClass* view_ = nullptr;
+    std::unique_ptr<StageView> adapter_;
+    std::unique_ptr<ViewTableReads> reads_;
+    std::unique_ptr<TableSavedGameStandIn> saved_;
+    std::unique_ptr<game::SchedulerClock> clock_;
+    std::unique_ptr<game::IDealSource> ownDeals_;
+    std::unique_ptr<game::StageManager> stage_;
+};
+
+} // namespace table
