@@ -1,9 +1,12 @@
 #include "engine/DealPool.h"
 
+#include <algorithm>
+#include <charconv>
 #include <fmt/format.h>
-#include <map>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/CalendarParser.h"
 #include "engine/DealTextWriter.h"
 #include "engine/SolutionReplay.h"
 #include "engine/search/ContractLine.h"
@@ -33,84 +36,158 @@ ReplayResult ReplayQuietly(const std::vector<Model::Card>& deck,
     }
 }
 
+bool ParseNumber(std::string_view text, int& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+// The record index and recycle count of an annotation line, when its first three fields
+// and its shape are as the companion reader wants them; its line of play is left for later.
+bool ScanNote(std::string_view line, int& index, int& fewest) {
+    std::string_view fields[3];
+    std::size_t begin = 0;
+    for (std::string_view& field : fields) {
+        const std::size_t space = line.find(' ', begin);
+        if (space == std::string_view::npos)
+            return false;
+        field = line.substr(begin, space - begin);
+        begin = space + 1;
+    }
+    const std::string_view play = line.substr(begin);
+    if (play.find(' ') != std::string_view::npos)
+        return false;
+    if (!ParseNumber(fields[0], index) || index < 0)
+        return false;
+    if (fields[1] == "-")
+        fewest = Search::RecycleRecord::kUnknown;
+    else if (!ParseNumber(fields[1], fewest) || fewest < 0 || fewest > 2)
+        return false;
+    if (fields[2] != "0" && fields[2] != "1")
+        return false;
+    return play == "-" || fewest != Search::RecycleRecord::kUnknown;
+}
+
+// One annotation line read by the companion reader, which logs it under its own line
+// number when it is damaged (the empty lines in front of it keep the count).
+std::vector<Search::RecycleRecord> ReadNote(int lineNumber, std::string_view line,
+                                            const DealLog& log) {
+    std::string text(Search::RecycleAnnotation::kSignature);
+    text.append(static_cast<std::size_t>(std::max(lineNumber - 1, 1)), '\n');
+    text += line;
+    return Search::RecycleAnnotation::Read(text, [&log](const std::string& message) {
+        if (log)
+            log(message);
+    });
+}
+
 } // namespace
 
-DealPool::DealPool(std::string_view tableText, std::optional<std::string_view> companionText,
-                   bool isOneCardSet, const DealLog& log) {
-    const auto say = [&log](const std::string& line) {
-        if (log)
-            log("deal pool: " + line);
-    };
-    std::vector<DealRecord> parsed;
-    try {
-        parsed = DealTable::Read(tableText, log);
-    } catch (const std::exception& error) {
-        say(fmt::format("table unreadable ({}); it serves no deal", error.what()));
-    }
-    std::map<int, std::size_t> positionOf;
-    records.reserve(parsed.size());
-    for (const DealRecord& record : parsed) {
-        positionOf[record.index] = records.size();
-        records.push_back(Stored{record.index, DealTextWriter::ConvertDeckToString(record.deck),
-                                 DealTextWriter::ConvertSolutionToString(record.solution)});
-    }
+DealPool::DealPool(std::string tableText, std::optional<std::string> companionText, bool isOneCard,
+                   const DealLog& logLine)
+    : table(std::move(tableText)), isOneCardSet(isOneCard), log(logLine) {
+    IndexTable();
     if (!companionText) {
-        say("no recycle annotation; no record is known winnable within a recycle limit");
+        Say("no recycle annotation; no record is known winnable within a recycle limit");
         return;
     }
+    companion = std::move(*companionText);
+    IndexCompanion();
+}
 
-    std::vector<Search::RecycleRecord> notes;
-    try {
-        notes = Search::RecycleAnnotation::Read(*companionText, log);
-    } catch (const std::exception& error) {
-        say(fmt::format("recycle annotation unreadable ({})", error.what()));
+void DealPool::IndexTable() {
+    // Lines end at each LF and lose one CR before it; record i is lines 2i and 2i + 1, and
+    // the piece after the last LF (empty in a whole table) ends no record.
+    std::vector<Span> lines;
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t end = table.find('\n', begin);
+        if (end == std::string::npos)
+            break;
+        const bool cr = end > begin && table[end - 1] == '\r';
+        lines.push_back(Span{begin, end - begin - (cr ? 1 : 0)});
+        begin = end + 1;
     }
-    annotated = !notes.empty();
-    std::map<int, bool> seen;
+    const std::size_t count = lines.size() / 2;
+    records.resize(count);
+    all.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        records[i].deck = lines[2 * i];
+        records[i].line = lines[2 * i + 1];
+        all.push_back(static_cast<int>(i));
+    }
+}
+
+void DealPool::IndexCompanion() {
+    const std::string_view text = companion;
+    const auto annotationLog = [this](const std::string& message) {
+        if (log)
+            log(message);
+    };
+    if (text.empty()) {
+        Search::RecycleAnnotation::Read(text, annotationLog); // says the file is empty
+        return;
+    }
     int withoutRecord = 0;
-    for (const Search::RecycleRecord& note : notes) {
-        const auto found = positionOf.find(note.index);
-        if (found == positionOf.end()) {
+    int lineNumber = 0;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string_view::npos)
+            end = text.size();
+        Span span{begin, end - begin};
+        if (span.size > 0 && text[end - 1] == '\r')
+            --span.size;
+        const std::string_view line = text.substr(span.begin, span.size);
+        begin = end + 1;
+        ++lineNumber;
+        if (lineNumber == 1) {
+            if (line != Search::RecycleAnnotation::kSignature) {
+                // the reader says what the file lacks
+                Search::RecycleAnnotation::Read(text.substr(0, begin), annotationLog);
+                return;
+            }
+            continue;
+        }
+        if (line.empty() || line.front() == '#')
+            continue;
+        int index = -1;
+        Note note{lineNumber, span, Search::RecycleRecord::kUnknown};
+        if (!ScanNote(line, index, note.fewest)) {
+            const std::vector<Search::RecycleRecord> read = ReadNote(lineNumber, line, log);
+            if (read.empty())
+                continue;
+            index = read.front().index;
+            note.fewest = read.front().fewest;
+        }
+        annotated = true;
+        if (static_cast<std::size_t>(index) >= records.size()) {
             ++withoutRecord;
             continue;
         }
-        if (!seen.emplace(note.index, true).second) {
-            say(fmt::format("record {} annotated twice; the first annotation holds", note.index));
+        Record& record = records[static_cast<std::size_t>(index)];
+        if (record.note >= 0) {
+            Say(fmt::format("record {} annotated twice; the first annotation holds", index));
             continue;
         }
-        if (!note.WinnableWithin(kLimits[0]))
-            continue;
-        const DealRecord& record = parsed[found->second];
-        const std::vector<ContractCommand> line =
-            note.line.empty() ? record.solution : Search::ToContractCommands(note.line);
-        const ReplayResult replay = ReplayQuietly(record.deck, line, isOneCardSet);
-        if (!replay.won) {
-            say(fmt::format("record {}: its line for {} recycles does not win (action {}: {}); "
-                            "not drawn under a recycle limit",
-                            note.index, note.fewest, replay.action, replay.reason));
-            continue;
-        }
-        const int recycles = RecyclesOf(line);
-        const std::string ownLine =
-            note.line.empty() ? std::string() : Search::LineToText(note.line);
-        for (int limit : kLimits) {
-            if (!note.WinnableWithin(limit))
-                continue;
-            if (recycles > limit) {
-                say(fmt::format("record {}: its line makes {} recycles, more than {}; not drawn "
-                                "under that limit",
-                                note.index, recycles, limit));
-                continue;
-            }
-            (limit == 0 ? withoutRecycle : withinTwo).push_back(Limited{found->second, ownLine});
-        }
+        record.note = static_cast<int>(notes.size());
+        notes.push_back(note);
+        const Search::RecycleRecord known{index, note.fewest, false, {}};
+        for (int limit : kLimits)
+            if (known.WinnableWithin(limit))
+                Pool(limit).push_back(index);
     }
     if (withoutRecord > 0)
-        say(fmt::format("{} annotation lines name no record of the table; left out",
+        Say(fmt::format("{} annotation lines name no record of the table; left out",
                         withoutRecord));
 }
 
-const std::vector<DealPool::Limited>& DealPool::Pool(int recycleLimit) const {
+std::vector<int>& DealPool::Pool(int recycleLimit) {
+    return const_cast<std::vector<int>&>(std::as_const(*this).Pool(recycleLimit));
+}
+
+const std::vector<int>& DealPool::Pool(int recycleLimit) const {
+    if (recycleLimit == kNoLimit)
+        return all;
     if (recycleLimit == 0)
         return withoutRecycle;
     if (recycleLimit == 2)
@@ -120,26 +197,119 @@ const std::vector<DealPool::Limited>& DealPool::Pool(int recycleLimit) const {
 }
 
 int DealPool::Count(int recycleLimit) const {
-    if (recycleLimit == kNoLimit)
-        return static_cast<int>(records.size());
     return static_cast<int>(Pool(recycleLimit).size());
 }
 
-PooledDeal DealPool::Get(int recycleLimit, Utility::Utils& utils) const {
-    if (recycleLimit == kNoLimit) {
-        if (records.empty())
-            throw std::out_of_range("the deal table holds no record");
-        const Stored& record = utils.RandomElement(records);
-        return PooledDeal{record.index, record.deckText, record.lineText};
+PooledDeal DealPool::Get(int recycleLimit, Utility::Utils& utils) {
+    std::vector<int>& pool = Pool(recycleLimit);
+    // Each record that fails leaves the pool, so this ends.
+    while (!pool.empty()) {
+        const int chosen =
+            pool[static_cast<std::size_t>(utils.NextIndex(static_cast<int>(pool.size())))];
+        if (!Usable(chosen, recycleLimit))
+            continue;
+        const Record& record = records[static_cast<std::size_t>(chosen)];
+        const bool ownLine = recycleLimit != kNoLimit && !record.ownLine.empty();
+        return PooledDeal{chosen, record.deckText, ownLine ? record.ownLine : record.lineText};
     }
-    const std::vector<Limited>& pool = Pool(recycleLimit);
-    if (pool.empty())
-        throw std::out_of_range(
-            fmt::format("no record is known winnable within {} recycles", recycleLimit));
-    const Limited& chosen = utils.RandomElement(pool);
-    const Stored& record = records[chosen.record];
-    return PooledDeal{record.index, record.deckText,
-                      chosen.lineText.empty() ? record.lineText : chosen.lineText};
+    if (recycleLimit == kNoLimit)
+        throw std::out_of_range("the deal table holds no usable record");
+    throw std::out_of_range(
+        fmt::format("no record is known winnable within {} recycles", recycleLimit));
+}
+
+void DealPool::CheckAll() {
+    for (int limit : {kNoLimit, kLimits[0], kLimits[1]}) {
+        const std::vector<int> pool = Pool(limit); // checking drops from the pool
+        for (int record : pool)
+            Usable(record, limit);
+    }
+}
+
+bool DealPool::Usable(int index, int recycleLimit) {
+    Record& record = records[static_cast<std::size_t>(index)];
+    if (!ReadRecord(record, index))
+        return false;
+    if (recycleLimit == kNoLimit)
+        return true;
+    if (!CheckLine(record, index))
+        return false;
+    if (record.recycles > recycleLimit) {
+        Say(fmt::format("record {}: its line makes {} recycles, more than {}; not drawn under "
+                        "that limit",
+                        index, record.recycles, recycleLimit));
+        Drop(index, Pool(recycleLimit));
+        return false;
+    }
+    return true;
+}
+
+bool DealPool::ReadRecord(Record& record, int index) {
+    if (record.table != Check::Unchecked)
+        return record.table == Check::Usable;
+    const std::string_view text = table;
+    try {
+        const std::vector<Model::Card> deck =
+            CalendarParser::DeckParse(text.substr(record.deck.begin, record.deck.size));
+        const std::vector<ContractCommand> solution =
+            CalendarParser::SolutionCommandsParse(text.substr(record.line.begin, record.line.size));
+        if (solution.empty()) {
+            // Every stored deal comes with the line that wins it.
+            throw DealTextError("solution line: no action");
+        }
+        record.deckText = DealTextWriter::ConvertDeckToString(deck);
+        record.lineText = DealTextWriter::ConvertSolutionToString(solution);
+        record.table = Check::Usable;
+        return true;
+    } catch (const std::exception& error) {
+        if (log)
+            log(fmt::format("deal table record {} skipped: {}", index, error.what()));
+    }
+    record.table = Check::Damaged;
+    for (int limit : {kNoLimit, kLimits[0], kLimits[1]})
+        Drop(index, Pool(limit));
+    return false;
+}
+
+bool DealPool::CheckLine(Record& record, int index) {
+    if (record.limited != Check::Unchecked)
+        return record.limited == Check::Usable;
+    record.limited = Check::Damaged;
+    const Note& note = notes[static_cast<std::size_t>(record.note)];
+    const std::vector<Search::RecycleRecord> read = ReadNote(
+        note.lineNumber, std::string_view(companion).substr(note.text.begin, note.text.size), log);
+    if (!read.empty()) {
+        const Search::RecycleRecord& full = read.front();
+        const std::vector<ContractCommand> line =
+            full.line.empty() ? CalendarParser::SolutionCommandsParse(record.lineText)
+                              : Search::ToContractCommands(full.line);
+        const ReplayResult replay =
+            ReplayQuietly(CalendarParser::DeckParse(record.deckText), line, isOneCardSet);
+        if (replay.won) {
+            record.limited = Check::Usable;
+            record.recycles = RecyclesOf(line);
+            record.ownLine = full.line.empty() ? std::string() : Search::LineToText(full.line);
+        } else {
+            Say(fmt::format("record {}: its line for {} recycles does not win (action {}: {}); "
+                            "not drawn under a recycle limit",
+                            index, full.fewest, replay.action, replay.reason));
+        }
+    }
+    if (record.limited == Check::Damaged)
+        for (int limit : kLimits)
+            Drop(index, Pool(limit));
+    return record.limited == Check::Usable;
+}
+
+void DealPool::Drop(int record, std::vector<int>& pool) {
+    const auto found = std::find(pool.begin(), pool.end(), record);
+    if (found != pool.end())
+        pool.erase(found);
+}
+
+void DealPool::Say(const std::string& line) const {
+    if (log)
+        log("deal pool: " + line);
 }
 
 } // namespace SolitaireEngine

@@ -1,5 +1,6 @@
 #include "game/StoredDealSource.h"
 
+#include <fstream>
 #include <stdexcept>
 
 #include "game/GameError.h"
@@ -18,6 +19,21 @@ const char* TableLabel(bool isOneCard) {
     return isOneCard ? "one-card" : "three-card";
 }
 
+// A text asset read as AssetStore::ReadText names it, in one read into a string of the
+// file's size: the tables are megabytes, and this runs in the frame of the first deal.
+std::string ReadAsset(const platform::AssetStore& assets, const std::string& name) {
+    const std::filesystem::path path = assets.PathOf(name, {"", ".txt", ".json"});
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        throw platform::AssetNotFound();
+    const std::streamoff size = in.tellg();
+    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+        throw std::runtime_error("the asset " + name + " does not read to its end");
+    return text;
+}
+
 } // namespace
 
 StoredDealSource::StoredDealSource(TextOf text, SolitaireEngine::Utility::Utils random,
@@ -29,12 +45,12 @@ StoredDealSource::FromAssets(const platform::AssetStore& assets,
                              const storage::GameSettings& settings) {
     return std::make_unique<StoredDealSource>(
         [&assets, &settings](bool isOneCard) {
-            return assets.ReadText(settings.DealTableName(isOneCard));
+            return ReadAsset(assets, settings.DealTableName(isOneCard));
         },
         SolitaireEngine::Utility::Utils(),
         [&assets, &settings](bool isOneCard) -> std::optional<std::string> {
             try {
-                return assets.ReadText(CompanionName(settings.DealTableName(isOneCard)));
+                return ReadAsset(assets, CompanionName(settings.DealTableName(isOneCard)));
             } catch (const platform::AssetNotFound&) {
                 return std::nullopt;
             }
@@ -62,7 +78,7 @@ int StoredDealSource::RecycleLimit(ScoringMode scoring) {
     return SolitaireEngine::DealPool::kNoLimit;
 }
 
-const SolitaireEngine::DealPool& StoredDealSource::Table(bool isOneCard) {
+SolitaireEngine::DealPool& StoredDealSource::Table(bool isOneCard) {
     auto& table = tables[isOneCard];
     if (table)
         return *table;
@@ -83,9 +99,8 @@ const SolitaireEngine::DealPool& StoredDealSource::Table(bool isOneCard) {
                                TableLabel(isOneCard), error.what());
         }
     }
-    table = std::make_unique<SolitaireEngine::DealPool>(
-        text, companion ? std::optional<std::string_view>(*companion) : std::nullopt, isOneCard,
-        log);
+    table = std::make_unique<SolitaireEngine::DealPool>(std::move(text), std::move(companion),
+                                                        isOneCard, log);
     return *table;
 }
 
@@ -96,22 +111,32 @@ DealRecord StoredDealSource::Get(bool isOneCard) {
 }
 
 DealRecord StoredDealSource::GetFor(const GameRules& rules) {
-    const SolitaireEngine::DealPool& table = Table(rules.isOneCard);
-    if (table.Count(SolitaireEngine::DealPool::kNoLimit) <= 0)
-        throw GameError(rules.isOneCard ? "The one-card deal table holds no deal"
-                                        : "The three-card deal table holds no deal");
-    int limit = RecycleLimit(rules.scoring);
-    if (limit != SolitaireEngine::DealPool::kNoLimit && table.Count(limit) <= 0) {
-        // Better a deal won only with more recycles than none at all: the player can still
-        // play (and give up) it, and nothing they have earned is touched.
-        platform::LogWarning(kLog,
-                             "the {} deal table has no deal known winnable within {} recycles; "
-                             "drawing from all of its deals",
-                             TableLabel(rules.isOneCard), limit);
-        limit = SolitaireEngine::DealPool::kNoLimit;
+    SolitaireEngine::DealPool& table = Table(rules.isOneCard);
+    const int limit = RecycleLimit(rules.scoring);
+    std::optional<SolitaireEngine::PooledDeal> deal;
+    if (table.Count(SolitaireEngine::DealPool::kNoLimit) > 0 &&
+        limit != SolitaireEngine::DealPool::kNoLimit) {
+        try {
+            deal = table.Get(limit, utils);
+        } catch (const std::out_of_range&) {
+            // Better a deal won only with more recycles than none at all: the player can
+            // still play (and give up) it, and nothing they have earned is touched.
+            platform::LogWarning(
+                kLog,
+                "the {} deal table has no deal known winnable within {} recycles; drawing "
+                "from all of its deals",
+                TableLabel(rules.isOneCard), limit);
+        }
     }
-    SolitaireEngine::PooledDeal deal = table.Get(limit, utils);
-    return DealRecord{std::move(deal.deckText), std::move(deal.lineText)};
+    if (!deal) {
+        try {
+            deal = table.Get(SolitaireEngine::DealPool::kNoLimit, utils);
+        } catch (const std::out_of_range&) {
+            throw GameError(rules.isOneCard ? "The one-card deal table holds no deal"
+                                            : "The three-card deal table holds no deal");
+        }
+    }
+    return DealRecord{std::move(deal->deckText), std::move(deal->lineText)};
 }
 
 } // namespace game

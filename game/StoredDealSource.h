@@ -32,7 +32,8 @@ public:
     using CompanionOf = std::function<std::optional<std::string>(bool isOneCard)>;
 
     /// tableText gives the text of a table and companionText that of its recycle companion
-    /// (none: no table has one); each is read once, on the first draw of its draw mode.
+    /// (none: no table has one); each is read once, on the first draw of its draw mode, and
+    /// only the records drawn are checked.
     explicit StoredDealSource(TextOf tableText, SolitaireEngine::Utility::Utils utils = {},
                               CompanionOf companionText = {});
     /// The packaged tables named by the settings (textAssetOneCard, textAssetThreeCards) and
@@ -52,7 +53,7 @@ public:
     DealRecord GetFor(const GameRules& rules) override;
 
 private:
-    const SolitaireEngine::DealPool& Table(bool isOneCard);
+    SolitaireEngine::DealPool& Table(bool isOneCard);
 
     TextOf tableText;
     SolitaireEngine::Utility::Utils utils;

@@ -87,8 +87,9 @@ protected:
 TEST_P(ShippedCompanionTest, EachVegasLimitHasEnoughDealsAndNoneIsDropped) {
     const ShippedCase& c = GetParam();
     std::vector<std::string> log;
-    const DealPool pool(ShippedOf(c).tableText, ShippedOf(c).companionText, c.isOneCardSet,
-                        [&](const std::string& line) { log.push_back(line); });
+    DealPool pool(ShippedOf(c).tableText, ShippedOf(c).companionText, c.isOneCardSet,
+                  [&](const std::string& line) { log.push_back(line); });
+    pool.CheckAll();
     EXPECT_TRUE(log.empty()) << log.front();
     EXPECT_GE(pool.Count(0), kEnoughDeals);
     EXPECT_GE(pool.Count(2), kEnoughDeals);

@@ -64,15 +64,19 @@ TEST(Deal, AStoredRecordThatDoesNotReadIsReplacedByAFreshOne) {
     EXPECT_EQ(t.Drift(), "");
 }
 
-TEST(Deal, TheTablesGiveTheirRecordsAndAnEmptyTableIsAnError) {
+TEST(Deal, TheTablesGiveTheirRecordsAndAnEmptyOrDamagedTableIsAnError) {
     const std::string table = gametest::MakeDealTable(true, 3, 500);
-    StoredDealSource deals([&](bool isOneCard) { return isOneCard ? table : std::string(); },
-                           SolitaireEngine::Utility::Utils(1));
-    for (int i = 0; i < 10; ++i) {
-        const DealRecord record = deals.Get(true);
-        EXPECT_NE(table.find(record[0] + "\r\n" + record[1] + "\r\n"), std::string::npos);
+    const std::string damaged = "1:1:0:1*2:2\r\n1:1:-1\r\n1:1:0:1\r\n\r\n";
+    for (const std::string& bad : {std::string(), damaged}) {
+        StoredDealSource deals([&](bool isOneCard) { return isOneCard ? table : bad; },
+                               SolitaireEngine::Utility::Utils(1));
+        for (int i = 0; i < 10; ++i) {
+            const DealRecord record = deals.Get(true);
+            EXPECT_NE(table.find(record[0] + "\r\n" + record[1] + "\r\n"), std::string::npos);
+        }
+        EXPECT_THROW(deals.Get(false), GameError) << bad;
+        EXPECT_THROW(deals.Get(false), GameError) << "and again: " << bad;
     }
-    EXPECT_THROW(deals.Get(false), GameError);
 }
 
 TEST(Deal, BeforeTheFirstDealTouchesAndButtonsDoNothing) {

@@ -19,19 +19,26 @@ using gametest::GameTable;
 
 namespace {
 
-StoredDealSource FixtureSource(bool withCompanion) {
+// The fixture table for one-card draw (and an empty three-card table), with the
+// companion text given for the one-card table, or none.
+StoredDealSource SourceWith(std::optional<std::string> companionText) {
     StoredDealSource::CompanionOf companion;
-    if (withCompanion)
-        companion = [](bool isOneCard) -> std::optional<std::string> {
+    if (companionText)
+        companion = [companionText](bool isOneCard) -> std::optional<std::string> {
             if (!isOneCard)
                 return std::nullopt;
-            return dealpooltest::FixtureCompanion();
+            return companionText;
         };
     return StoredDealSource(
         [](bool isOneCard) {
             return isOneCard ? dealpooltest::TableOf(dealpooltest::FixtureLines()) : std::string();
         },
         SolitaireEngine::Utility::Utils(3), companion);
+}
+
+StoredDealSource FixtureSource(bool withCompanion) {
+    return SourceWith(withCompanion ? std::optional<std::string>(dealpooltest::FixtureCompanion())
+                                    : std::nullopt);
 }
 
 std::set<std::string> LinesOf(const std::map<int, std::string>& draws) {
@@ -88,24 +95,36 @@ TEST(VegasDeal, TheRecycleLimitsAreThoseOfTheScoringModes) {
         EXPECT_EQ(StoredDealSource::RecycleLimit(mode.scoring), mode.recycleLimit) << mode.name;
 }
 
-TEST(VegasDeal, WithoutACompanionVegasDealsFromAllRecordsWithAWarning) {
-    std::vector<std::string> warnings;
-    platform::SetLogSink([&](platform::LogLevel level, std::string_view, std::string_view text) {
-        if (level >= platform::LogLevel::Warning)
-            warnings.emplace_back(text);
-    });
-    StoredDealSource deals = FixtureSource(false);
-    GameRules vegas;
-    vegas.isOneCard = true;
-    vegas.scoring = ScoringMode::CumulativeVegas;
-    std::set<std::string> dealt;
-    for (int deal = 0; deal < 60; ++deal)
-        dealt.insert(deals.GetFor(vegas)[1]);
-    platform::SetLogSink(nullptr);
-    EXPECT_EQ(dealt, LinesOf(dealpooltest::FixtureDraws(-1)));
-    ASSERT_FALSE(warnings.empty());
-    EXPECT_NE(warnings.back().find("no deal known winnable within 0 recycles"), std::string::npos)
-        << warnings.back();
+TEST(VegasDeal, WithoutAUsableCompanionVegasDealsFromAllRecordsWithAWarning) {
+    // Every line of the second companion falls one action short of a win: each record
+    // is found unusable when first drawn.
+    std::vector<std::string> falseLines = {"# deal recycles 1"};
+    for (int record = 0; record < 8; ++record)
+        falseLines.push_back(std::to_string(record) + " 0 1 " + dealpooltest::UnfinishedWin());
+    const std::optional<std::string> companions[] = {std::nullopt,
+                                                     dealpooltest::CompanionOf(falseLines)};
+    for (const auto& companion : companions) {
+        SCOPED_TRACE(companion ? "no line wins" : "no companion");
+        std::vector<std::string> warnings;
+        platform::SetLogSink(
+            [&](platform::LogLevel level, std::string_view, std::string_view text) {
+                if (level >= platform::LogLevel::Warning)
+                    warnings.emplace_back(text);
+            });
+        StoredDealSource deals = SourceWith(companion);
+        GameRules vegas;
+        vegas.isOneCard = true;
+        vegas.scoring = ScoringMode::CumulativeVegas;
+        std::set<std::string> dealt;
+        for (int deal = 0; deal < 60; ++deal)
+            dealt.insert(deals.GetFor(vegas)[1]);
+        platform::SetLogSink(nullptr);
+        EXPECT_EQ(dealt, LinesOf(dealpooltest::FixtureDraws(-1)));
+        ASSERT_FALSE(warnings.empty());
+        EXPECT_NE(warnings.back().find("no deal known winnable within 0 recycles"),
+                  std::string::npos)
+            << warnings.back();
+    }
 }
 
 TEST(VegasDeal, ThePackagedTablesComeWithTheirCompanions) {
