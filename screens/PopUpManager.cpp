@@ -15,7 +15,7 @@ using Dir = PopUpAnimator::Direction;
 PopUpManager* PopUpManager::instance = nullptr;
 
 PopUpManager::PopUpManager(platform::Scene& scene, platform::Node& holderNode)
-    : scene(scene), holder(&holderNode) {
+    : settings(WindowSettings::Instance()), scene(scene), holder(&holderNode) {
     animator = holder->GetComponent<PopUpAnimator>();
     if (!animator)
         animator = holder->AddComponent<PopUpAnimator>();

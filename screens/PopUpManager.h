@@ -28,14 +28,15 @@ public:
     /// The manager of the running table screen (null when there is none).
     static PopUpManager* instance;
 
-    /// A manager whose windows go into holder (which carries the animator and the back key).
+    /// A manager whose windows go into holder (which carries the animator and the back key);
+    /// raises "Asset can't found" before the window settings are loaded.
     PopUpManager(platform::Scene& scene, platform::Node& holder);
     ~PopUpManager() override;
     PopUpManager(const PopUpManager&) = delete;
     PopUpManager& operator=(const PopUpManager&) = delete;
 
     WindowContext context;   ///< what the windows read of the game
-    WindowSettings settings; ///< the template of each kind of window
+    WindowSettings settings; ///< the template of each kind of window (the loaded asset)
 
     /// The container new windows are placed in.
     platform::Node& Holder() const { return *holder; }

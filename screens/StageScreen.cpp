@@ -20,6 +20,7 @@
 #include "screens/HudScreen.h"
 #include "screens/PopUpManager.h"
 #include "screens/WindowCanvas.h"
+#include "screens/WindowSettings.h"
 #include "screens/WindowTemplates.h"
 #include "storage/GameSettings.h"
 #include "table/CardImage.h"
@@ -149,6 +150,8 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
         table::ImageSettings::Load(*o.assets);
     if (!table::AnimationSettings::HasInstance())
         table::AnimationSettings::Load(*o.assets);
+    if (!WindowSettings::HasInstance())
+        WindowSettings::Load(*o.assets);
     std::unique_ptr<StageScreen> s(new StageScreen);
     storage::GameSettings* settings = o.settings;
     s->wiring = std::make_unique<table::TableWiring>(scene);

@@ -2,6 +2,7 @@
 // A table-less scene with the pop-up manager, its window templates and a
 // settings record: enough to open, slide and close every window.
 
+#include "platform/AssetStore.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "screens/PopUpManager.h"
@@ -10,11 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 class PopUpFixture : public ::testing::Test {
 protected:
     PopUpFixture() : scene(1080, 2340) {
+        if (!screens::WindowSettings::HasInstance())
+            screens::WindowSettings::Load(
+                platform::AssetStore(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets"));
         holder = scene.Root().CreateChild("PopUpWindow");
         holder->SetAnchors({0, 0}, {1, 1});
         holder->SetSizeDelta({0, 0});
