@@ -2,6 +2,7 @@
 #include "screens/AdvertHooks.h"
 
 #include "engine/Solitaire.h"
+#include "game/ISavedGameStore.h"
 #include "game/ISoundPlayer.h"
 #include "game/SchedulerClock.h"
 #include "game/StageManager.h"
@@ -217,6 +218,7 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     parts.flow = s->flow.get();
     parts.table = s->celebrating.get();
     parts.adverts = s->adverts.get();
+    parts.saved = o.saved;
     game::StageManager* stage = &s->wiring->Wire(parts);
     s->stage = stage;
 
@@ -240,7 +242,7 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     popups.context.settings = settings;
     popups.context.isBestTime = [stage] { return stage->GetBestTime(); };
     popups.context.savePreferences = o.saveSettings;
-    table::TableSavedGameStandIn* saved = &s->wiring->Saved();
+    game::ISavedGameStore* saved = &s->wiring->Saved();
     popups.context.clearSavedGame = [saved] { saved->ClearAllDataCard(true); };
     s->flow->onNewGame = [stage] { stage->OnNewGame(); };
     s->flow->onRestartGame = [stage] { stage->OnRestartGame(); };
@@ -257,6 +259,7 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     view.UpdateViewSettings();
     hud.UpdateGameMode();
     hud.SetBarsVisibility(settings->isMoveTimeSet, settings->isMoveTimeSet, settings->isScoreSet);
+    s->wiring->CoverTable();
     stage->Start();
     return s;
 }

@@ -21,6 +21,7 @@ class StatsSettings;
 
 namespace game {
 class IDealSource;
+class ISavedGameStore;
 class ITableView;
 class ISoundPlayer;
 class StageManager;
@@ -59,6 +60,7 @@ struct StageScreenOptions {
     bool isAndroid = false;                 ///< back sends the app to the background
     std::function<void()> moveToBackground; ///< the Android way out
     platform::IAdNetwork* ads = nullptr;    ///< serves the advert hooks (none: no adverts)
+    game::ISavedGameStore* saved = nullptr; ///< the saved game (none: nothing to restore)
 };
 
 /// The built table screen; destroy it before its scene.
@@ -99,8 +101,9 @@ private:
     std::unique_ptr<AdvertHooks> adverts;
 };
 
-/// Builds the table screen into an empty scene and starts it: the stage manager puts
-/// the menu over the table, which hands straight back to the game and deals.
+/// Builds the table screen into an empty scene and starts it: the loading cover lies over
+/// everything until the saved game is restored (five seconds at most), and the stage
+/// manager puts the menu over the table, which hands straight back to the game and deals.
 std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene,
                                               const StageScreenOptions& options);
 

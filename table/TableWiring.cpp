@@ -1,12 +1,15 @@
 #include "table/TableWiring.h"
 
 #include "engine/Solitaire.h"
+#include "game/ISavedGameStore.h"
 #include "game/ISoundPlayer.h"
 #include "game/SchedulerClock.h"
 #include "game/StageManager.h"
 #include "game/StoredDealSource.h"
+#include "game/flow/LoadingScene.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
 #include "storage/GameSettings.h"
 #include "table/CardItemsDeck.h"
 #include "table/CardTouchHandler.h"
@@ -23,16 +26,45 @@
 
 namespace table {
 
-TableWiring::TableWiring(platform::Scene& scene)
-    : scene_(scene), view_(BuildTableNodes(scene)),
-      saved_(std::make_unique<TableSavedGameStandIn>()) {}
+/// The saved game the game sees: the screen's store, or live at once when the wait for
+/// its restore was ended.
+class TableWiring::Gate : public game::ISavedGameStore {
+public:
+    explicit Gate(game::ISavedGameStore& store) : store_(store) {}
+    bool forced = false; ///< the wait was ended (the cover's five seconds ran out)
+
+    bool LoadSuccess() const override { return forced || store_.LoadSuccess(); }
+    void AddDataStep(int id, int bestPlaceId, int parentID, bool isOpen) override {
+        store_.AddDataStep(id, bestPlaceId, parentID, isOpen);
+    }
+    void RemoveDataStepInMatch() override { store_.RemoveDataStepInMatch(); }
+    void ClearAllDataCard(bool resetGameData) override { store_.ClearAllDataCard(resetGameData); }
+    void SaveTimeAndMove(int move, int timer, int score) override {
+        store_.SaveTimeAndMove(move, timer, score);
+    }
+
+private:
+    game::ISavedGameStore& store_;
+};
+
+TableWiring::TableWiring(platform::Scene& scene) : scene_(scene), view_(BuildTableNodes(scene)) {}
 
 TableWiring::~TableWiring() {
+    if (platform::Node* cover = cover_.Get()) {
+        // The cover must not reach the gate once it is gone.
+        if (auto* loading = cover->GetComponent<game::flow::LoadingScene>()) {
+            loading->loadSuccess = nullptr;
+            loading->forceLoadSuccess = nullptr;
+            loading->background = nullptr;
+        }
+        cover->Destroy();
+    }
     CardTouchHandler::playTouchSound = nullptr;
     SaluteAnimator::playCardFound = nullptr;
     if (view_) {
         view_->manager = nullptr;
         view_->hud = nullptr;
+        view_->loadSuccess = nullptr;
         if (view_->deckContainer)
             view_->deckContainer->manager = nullptr;
         if (auto* keys = view_->GetNode().GetComponent<TableShortcuts>())
@@ -49,6 +81,14 @@ game::StageManager& TableWiring::Wire(const TableWiringParts& p) {
         throw std::logic_error("the table is wired already");
     SolitaireStageViewHelperClass& view = *view_;
     view.hud = p.hud;
+    game::ISavedGameStore* store = p.saved;
+    if (!store) {
+        ownSaved_ = std::make_unique<TableSavedGameStandIn>();
+        store = ownSaved_.get();
+    }
+    gate_ = std::make_unique<Gate>(*store);
+    Gate* gate = gate_.get();
+    view.loadSuccess = [gate] { return gate->LoadSuccess(); };
     adapter_ = std::make_unique<StageView>(&view, view.deckContainer);
     reads_ = std::make_unique<ViewTableReads>(view);
     clock_ = std::make_unique<game::SchedulerClock>(scene_.Time());
@@ -66,7 +106,7 @@ game::StageManager& TableWiring::Wire(const TableWiringParts& p) {
     services.hud = p.hud;
     services.popups = p.popups;
     services.flow = p.flow;
-    services.saved = saved_.get();
+    services.saved = gate_.get();
     services.clock = clock_.get();
     services.deals = deals;
     services.settings = p.settings;
@@ -100,6 +140,30 @@ game::StageManager& TableWiring::Wire(const TableWiringParts& p) {
     scene_.Time().AddFrameCallback([stage](double dt) { stage->Update(static_cast<float>(dt)); },
                                    view.GetNode().Ref());
     return *stage;
+}
+
+game::ISavedGameStore& TableWiring::Saved() const {
+    return *gate_;
+}
+
+bool TableWiring::LoadSuccess() const {
+    return gate_->LoadSuccess();
+}
+
+void TableWiring::ForceLoadSuccess() {
+    gate_->forced = true;
+}
+
+game::flow::LoadingScene& TableWiring::CoverTable() {
+    game::flow::LoadingScene* loading = game::flow::BuildLoadingCover(scene_.Root());
+    loading->GetNode().SetAsLastSibling();
+    cover_ = loading->GetNode().Ref();
+    loading->loadSuccess = [this] { return LoadSuccess(); };
+    loading->forceLoadSuccess = [this] { ForceLoadSuccess(); };
+    platform::Image* bg = view_->bg;
+    loading->background = [bg] { return bg ? bg->Sprite() : std::string(); };
+    loading->Refresh();
+    return *loading;
 }
 
 } // namespace table

@@ -2,7 +2,10 @@
 // The card table as every table screen wires it: the table's nodes, the command
 // adapter, the rules reading the live table, the clock of play, the deal source,
 // the stage manager over the HUD, windows and flow the screen brings, the touch
-// sounds, the keyboard shortcuts and the stage manager's frame step.
+// sounds, the keyboard shortcuts, the stage manager's frame step and the
+// loading cover that holds the game until a saved game is restored.
+
+#include "platform/scene/NodeRef.h"
 
 #include <functional>
 #include <memory>
@@ -28,6 +31,10 @@ class SchedulerClock;
 class StageManager;
 } // namespace game
 
+namespace game::flow {
+class LoadingScene;
+}
+
 namespace table {
 
 class SolitaireStageViewHelperClass;
@@ -47,8 +54,9 @@ struct TableWiringParts {
     game::IGameHud* hud = nullptr;                ///< the head-up display
     game::IPopUpManager* popups = nullptr;        ///< the windows
     game::IGameFlowDispatcher* flow = nullptr;    ///< the screen flow
-    game::ITableView* table = nullptr; ///< the table as the game sees it (none: the view)
-    game::IAdverts* adverts = nullptr; ///< the advert hooks (none: no adverts)
+    game::ITableView* table = nullptr;      ///< the table as the game sees it (none: the view)
+    game::IAdverts* adverts = nullptr;      ///< the advert hooks (none: no adverts)
+    game::ISavedGameStore* saved = nullptr; ///< the saved game (none: nothing to restore)
 };
 
 /// The shared table wiring; destroy it before the scene it was built into.
@@ -70,15 +78,26 @@ public:
     game::StageManager& Stage() const { return *stage_; }
     /// The command adapter (after Wire).
     StageView& Adapter() const { return *adapter_; }
-    /// The saved game in progress.
-    TableSavedGameStandIn& Saved() const { return *saved_; }
+    /// The saved game in progress as the game sees it (after Wire): its LoadSuccess is
+    /// forced true by ForceLoadSuccess.
+    game::ISavedGameStore& Saved() const;
+    /// The engine side of commands and the view's waits are live (after Wire).
+    bool LoadSuccess() const;
+    /// Ends the wait for the saved game's restore: LoadSuccess answers true from now on.
+    void ForceLoadSuccess();
+    /// Puts the loading cover over everything built so far (after Wire): it shows the
+    /// table's background until LoadSuccess, forcing it after five seconds.
+    game::flow::LoadingScene& CoverTable();
 
 private:
+    class Gate;
     platform::Scene& scene_;
     SolitaireStageViewHelperClass* view_ = nullptr;
     std::unique_ptr<StageView> adapter_;
     std::unique_ptr<ViewTableReads> reads_;
-    std::unique_ptr<TableSavedGameStandIn> saved_;
+    std::unique_ptr<TableSavedGameStandIn> ownSaved_;
+    std::unique_ptr<Gate> gate_;
+    platform::NodeRef cover_;
     std::unique_ptr<game::SchedulerClock> clock_;
     std::unique_ptr<game::IDealSource> ownDeals_;
     std::unique_ptr<game::StageManager> stage_;

@@ -1,0 +1,129 @@
+// The loading cover on the real table screen: it hides the table until the
+// saved game has been restored and five seconds at the latest, and the stage
+// manager's engine side waits with it.
+
+#include "AppFixture.h"
+
+#include "engine/Solitaire.h"
+#include "game/ISavedGameStore.h"
+#include "game/StageManager.h"
+#include "game/flow/LoadingScene.h"
+#include "platform/AssetStore.h"
+#include "platform/harness/SceneHarness.h"
+#include "platform/ui/Image.h"
+#include "screens/StageScreen.h"
+#include "storage/GameSettings.h"
+#include "storage/StatsSettings.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+/// A saved game whose restore finishes when the test says so.
+class SlowRestore : public game::ISavedGameStore {
+public:
+    bool loaded = false;
+    bool LoadSuccess() const override { return loaded; }
+    void AddDataStep(int, int, int, bool) override {}
+    void RemoveDataStepInMatch() override {}
+    void ClearAllDataCard(bool) override {}
+    void SaveTimeAndMove(int, int, int) override {}
+};
+
+/// The table screen over a saved game that is still being restored.
+class CoveredTable {
+public:
+    CoveredTable()
+        : harness([] {
+              platform::HarnessOptions o;
+              o.assets = std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets";
+              return o;
+          }()),
+          assets(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets"), settings(assets),
+          stats(assets) {
+        screens::StageScreenOptions o;
+        o.assets = &assets;
+        o.settings = &settings;
+        o.stats = &stats;
+        o.device = &harness.Host().Device();
+        o.saved = &restore;
+        screen = screens::BuildStageScreen(harness.GetScene(), o);
+    }
+    ~CoveredTable() { screen.reset(); }
+
+    bool Covered() const { return harness.Find("LoadingCover") != nullptr; }
+    /// True when a draw through the stage manager's engine half turns the engine's stock.
+    bool DrawTurnsTheEngineStock() {
+        SolitaireEngine::Solitaire& engine = *screen->Stage().GetSolitaire();
+        const int before = engine.GetDeck().Element().front().Id();
+        screen->Stage().ShiftDeck();
+        return engine.GetDeck().Element().front().Id() != before;
+    }
+
+    platform::SceneHarness harness;
+    platform::AssetStore assets;
+    storage::GameSettings settings;
+    storage::StatsSettings stats;
+    SlowRestore restore;
+    std::unique_ptr<screens::StageScreen> screen;
+};
+
+TEST(LoadingCover, StaysUntilTheRestoreEndsOrFiveSecondsAndHoldsTheEngineMeanwhile) {
+    struct Case {
+        const char* what;
+        double restoreEndsAt; // < 0: the restore never finishes
+        double goneBy;        // the cover is gone by then
+    };
+    const Case cases[] = {{"restore ends after 1.5 s", 1.5, 1.55},
+                          {"restore never ends", -1, game::flow::LoadingScene::MAX_TIME + 0.05}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CoveredTable t;
+        t.harness.StepFrames(2); // the menu hands back and the deal starts
+        ASSERT_TRUE(t.Covered());
+        ASSERT_NE(t.screen->Stage().GetSolitaire(), nullptr);
+        const platform::Vec2 middle = t.harness.GetScene().ScreenSize() * 0.5f;
+        EXPECT_EQ(t.harness.NodeAt(middle.x, middle.y), t.harness.Find("LoadingCover"))
+            << "the table beneath takes no touch while covered";
+        EXPECT_FALSE(t.DrawTurnsTheEngineStock()) << "the engine side waits for the restore";
+        EXPECT_FALSE(t.screen->View().LoadSuccess());
+
+        const double until =
+            c.restoreEndsAt > 0 ? c.restoreEndsAt : game::flow::LoadingScene::MAX_TIME - 0.1;
+        t.harness.StepSeconds(until - t.harness.GetScene().Time().Now());
+        EXPECT_TRUE(t.Covered()) << "still covered at " << t.harness.GetScene().Time().Now();
+        if (c.restoreEndsAt > 0)
+            t.restore.loaded = true;
+        t.harness.StepSeconds(c.goneBy - t.harness.GetScene().Time().Now());
+        EXPECT_FALSE(t.Covered()) << "still covered at " << t.harness.GetScene().Time().Now();
+        EXPECT_TRUE(t.screen->View().LoadSuccess());
+        EXPECT_TRUE(t.DrawTurnsTheEngineStock()) << "the engine side is live again";
+    }
+}
+
+TEST(LoadingCover, ShowsTheTablesBackgroundWithTheLoadingStrip) {
+    for (bool lying : {false, true}) {
+        SCOPED_TRACE(lying);
+        CoveredTable t;
+        if (lying) {
+            t.harness.Host().TurnDevice();
+            t.harness.Host().Device().RequestScreenOrientation(
+                platform::DeviceOrientation::LandscapeLeft);
+        }
+        t.harness.StepSeconds(1.2); // the orientation handler's quiet second, then the turn
+        const auto* cover = t.harness.Get("LoadingCover").GetComponent<platform::Image>();
+        EXPECT_FALSE(cover->Sprite().empty());
+        EXPECT_EQ(cover->Sprite(), t.screen->View().bg->Sprite());
+        EXPECT_TRUE(t.harness.IsShown("LoadingCover/Strip/Loading"));
+        std::filesystem::create_directories(AppFixture::ArtifactDir());
+        EXPECT_TRUE(t.harness.Screenshot(
+            AppFixture::ArtifactDir() /
+            (std::string("phone") + (lying ? "_lying" : "") + "_loading.png")));
+    }
+}
+
+} // namespace
