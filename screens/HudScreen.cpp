@@ -11,9 +11,12 @@
 #include "platform/ui/Text.h"
 #include "screens/HudPopUpWindow.h"
 #include "screens/WindowStyle.h"
+#include "table/orientation/AdjustRectTransformForSafeArea.h"
+#include "table/orientation/CanvasSmartOrientation.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace screens {
 
@@ -106,7 +109,12 @@ void LayButton(Node& b, Vec2 centre, float size) {
 Node* BottomPanel(Node& root, const std::string& name, HUDController& hud,
                   game::hud::HideBottomPanelAnim*& anim) {
     Node* panel = Corner(root, name);
-    panel->AddComponent<platform::Image>()->SetColor(kStrip);
+    panel->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});
+    // The strip behind the buttons reaches out to the screen's sides and down to the banner,
+    // so the room kept for cut-outs reads as part of the panel, not as a gap.
+    Node* skirt = panel->CreateChild("Skirt");
+    skirt->SetAnchors({0, 0}, {1, 1});
+    skirt->AddComponent<platform::Image>()->SetColor(kStrip);
     Node* main = panel->CreateChild("MainButtons");
     main->SetAnchors({0, 0}, {1, 1});
     main->SetSizeDelta({0, 0});
@@ -161,12 +169,23 @@ void LayStatus(Node& bar, Vec2 centre, Vec2 size) {
 
 } // namespace
 
+platform::RectI HudLayout::ControlsRect(Vec2 screen) const {
+    platform::RectI device = safeArea ? safeArea() : platform::RectI{};
+    if (device.w <= 0 || device.h <= 0)
+        device = {0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    if (!safePanel)
+        return device;
+    return safePanel->SafeRectFor(screen, device);
+}
+
 void HudLayout::LateUpdate(double) {
     platform::Scene* scene = GetScene();
     if (!scene)
         return;
+    if (safePanel && safeArea && !safePanel->safeArea)
+        safePanel->safeArea = safeArea;
     const Vec2 screen = scene->ScreenSize();
-    const platform::RectI safe = safeArea ? safeArea() : platform::RectI{};
+    const platform::RectI safe = ControlsRect(screen);
     const int hand = leftHanded && leftHanded() ? 1 : 0;
     if (screen == laidScreen_ && safe.x == laidSafe_.x && safe.y == laidSafe_.y &&
         safe.w == laidSafe_.w && safe.h == laidSafe_.h && hand == laidHand_)
@@ -176,76 +195,110 @@ void HudLayout::LateUpdate(double) {
     Layout(screen);
 }
 
+namespace {
+
+/// The sizes of one bottom panel's layout.
+struct PanelSizes {
+    float band = 0;   ///< the panel's height
+    float button = 0; ///< a button's side
+};
+
+/// Lays one bottom panel with its buttons out along the bottom of the controls' rect:
+/// upright the buttons spread over the width, lying they form a block on the side away from
+/// the status figures (the player's hand decides which side).
+PanelSizes LayPanel(Node& root, Node& panel, bool uprightRules, bool leftHand, float left,
+                    float bottom, float width, float height, float margin, float screenW,
+                    float floorY) {
+    PanelSizes p;
+    const float inner = width - 2 * margin;
+    if (uprightRules) {
+        p.band = height * 0.085f;
+        p.button = std::min(p.band * 0.9f, inner / 7 * 0.92f);
+    } else {
+        p.band = height * 0.12f;
+        p.button = p.band * 0.9f;
+    }
+    panel.SetPivot({0.5f, 0.5f});
+    panel.SetSizeDelta({width, p.band});
+    const Vec2 opened{left + width / 2, bottom + p.band / 2};
+    for (auto* a : root.GetComponents<game::hud::HideBottomPanelAnim>())
+        if (a->targetPanel.Get() == &panel) {
+            a->openedAnchor = opened;
+            // Away means off the screen altogether, below the banner and the gesture bar.
+            a->closedAnchor = {opened.x, -p.band};
+            panel.SetAnchoredPosition(a->is_open ? a->openedAnchor : a->closedAnchor);
+        }
+    if (Node* skirt = panel.FindChild("Skirt")) {
+        skirt->SetOffsetMin({-left, std::min(0.0f, floorY - bottom)});
+        skirt->SetOffsetMax({screenW - left - width, 0});
+    }
+    for (const char* set : {"MainButtons", "SolutionButtons"}) {
+        Node* group = panel.FindChild(set);
+        const std::size_t n = group->ChildCount();
+        for (std::size_t i = 0; i < n; ++i) {
+            float x;
+            if (uprightRules) {
+                x = margin + inner / static_cast<float>(n) * (static_cast<float>(i) + 0.5f);
+            } else {
+                const float pitch = p.button * 1.08f;
+                const float blockW = pitch * static_cast<float>(n);
+                const float start = leftHand ? margin : width - margin - blockW;
+                x = start + pitch * (static_cast<float>(i) + 0.5f);
+            }
+            LayButton(*group->Child(i), {x, p.band / 2}, p.button);
+        }
+    }
+    return p;
+}
+
+bool InSolutionLayout(const HUDController* hud) {
+    if (!hud || !hud->bottomPanel)
+        return false;
+    const Node* solution = hud->bottomPanel->solutionButtonsContainer.Get();
+    return solution && solution->ActiveSelf();
+}
+
+} // namespace
+
 void HudLayout::Layout(Vec2 screen) {
     laidScreen_ = screen;
     Node& root = GetNode();
-    platform::RectI safe = safeArea ? safeArea() : platform::RectI{};
-    if (safe.w <= 0 || safe.h <= 0)
-        safe = {0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    const platform::RectI safe = ControlsRect(screen);
     const float left = static_cast<float>(safe.x), width = static_cast<float>(safe.w);
     const float top = screen.y - static_cast<float>(safe.y);
     const float height = static_cast<float>(safe.h);
     const float bottom = top - height;
     const bool upright = screen.y >= screen.x;
     const bool leftHand = laidHand_ == 1;
+    // One margin for every edge the controls keep from the rect's sides.
+    const float margin = std::round(std::min(screen.x, screen.y) * 0.02f);
+    // The panels' strip reaches down to the banner's top (the screen's foot without one).
+    const float floorY = safePanel ? safePanel->bannerHeight : 0;
 
     Node* portPanel = root.FindChild("BottomPanel");
     Node* landPanel = root.FindChild("BottomPanelLandscape");
     Node* portBar = root.FindChild("StatusBar");
     Node* landBar = root.FindChild("StatusBarLandscape");
-    portPanel->SetActive(upright);
-    portBar->SetActive(upright);
-    landPanel->SetActive(!upright);
-    landBar->SetActive(!upright);
-    root.FindChild("AutoComplete")->SetActive(false);
-    root.FindChild("AutoCompleteLand")->SetActive(false);
+    // The panels' variants follow the HUD's orientation component; the portrait status strip
+    // stays away during solution playback whatever the shape.
+    portBar->SetActive(upright && !InSolutionLayout(hud));
 
-    float band, size;
-    Node* panel = upright ? portPanel : landPanel;
-    if (upright) {
-        band = height * 0.085f;
-        size = std::min(band * 0.92f, width / 7 * 0.94f);
-        LayStatus(*portBar, {left, top - height * 0.04f}, {width, height * 0.04f});
-        portBar->SetPivot({0, 0});
-        portBar->SetAnchoredPosition({left, top - height * 0.04f});
-    } else {
-        band = height * 0.12f;
-        size = band * 0.9f;
-        const float statusW = width * 0.36f;
-        landBar->SetPivot({0, 0});
-        LayStatus(*landBar, {0, 0}, {statusW, band * 0.5f});
-        landBar->SetAnchoredPosition(
-            {leftHand ? left + width - statusW : left, bottom + band * 0.25f});
-    }
-    panel->SetPivot({0.5f, 0.5f});
-    panel->SetSizeDelta({width, band});
-    const Vec2 opened{left + width / 2, bottom + band / 2};
-    panel->SetAnchoredPosition(opened);
-    auto anims = root.GetComponents<game::hud::HideBottomPanelAnim>();
-    for (auto* a : anims)
-        if (a->targetPanel.Get() == panel) {
-            a->openedAnchor = opened;
-            a->closedAnchor = {opened.x, opened.y - band * 1.1f};
-            panel->SetAnchoredPosition(a->is_open ? a->openedAnchor : a->closedAnchor);
-        }
-    // Buttons: spread across the width upright; lying, a block on the side away from the
-    // figures (the player's hand decides which side).
-    for (const char* set : {"MainButtons", "SolutionButtons"}) {
-        Node* group = panel->FindChild(set);
-        const std::size_t n = group->ChildCount();
-        for (std::size_t i = 0; i < n; ++i) {
-            float x;
-            if (upright) {
-                x = width / static_cast<float>(n) * (static_cast<float>(i) + 0.5f);
-            } else {
-                const float pitch = size * 1.08f;
-                const float blockW = pitch * static_cast<float>(n);
-                const float start = leftHand ? width * 0.04f : width * 0.96f - blockW;
-                x = start + pitch * (static_cast<float>(i) + 0.5f);
-            }
-            LayButton(*group->Child(i), {x, band / 2}, size);
-        }
-    }
+    const PanelSizes port = LayPanel(root, *portPanel, true, leftHand, left, bottom, width, height,
+                                     margin, screen.x, floorY);
+    const PanelSizes land = LayPanel(root, *landPanel, false, leftHand, left, bottom, width, height,
+                                     margin, screen.x, floorY);
+    const float stripH = height * 0.04f;
+    LayStatus(*portBar, {0, 0}, {width - 2 * margin, stripH});
+    portBar->SetPivot({0, 0});
+    portBar->SetAnchoredPosition({left + margin, top - stripH - margin * 0.5f});
+    const float statusW = width * 0.36f;
+    landBar->SetPivot({0, 0});
+    LayStatus(*landBar, {0, 0}, {statusW, land.band * 0.5f});
+    landBar->SetAnchoredPosition(
+        {leftHand ? left + width - margin - statusW : left + margin, bottom + land.band * 0.25f});
+    const PanelSizes& shown = upright ? port : land;
+    const float band = shown.band, size = shown.button;
+
     const float above = bottom + band + size * 0.7f;
     for (const char* name : {"AutoComplete", "AutoCompleteLand"}) {
         Node* b = root.FindChild(name);
@@ -292,6 +345,15 @@ Node* BuildHud(Node& parent, HUDController& hud) {
     root->SetSizeDelta({0, 0});
     auto* layout = root->AddComponent<HudLayout>();
     layout->hud = &hud;
+
+    // The rect the controls keep to: clear of the cut-outs, and of the banner when adverts run
+    // (the banner is the same strip on every screen class).
+    Node* safe = style::Stretch(*root, "SafeArea");
+    auto* insets = safe->AddComponent<table::AdjustRectTransformForSafeArea>();
+    insets->ratio = 1; // the HUD works in screen pixels
+    insets->bannerHeightMobile = insets->bannerHeightLarge2 = insets->bannerHeightTable =
+        kBannerHeight;
+    layout->safePanel = insets;
 
     Node* less = Corner(*root, "TriggerLess");
     less->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});
@@ -349,6 +411,13 @@ Node* BuildHud(Node& parent, HUDController& hud) {
     Node* land0 = Corner(*root, "AdsOffsetLand");
     land0->SetSizeDelta({0, 0});
     hud.adsOffsetLand = land0->Ref();
+
+    // The upright and lying button panels and the lying status line are swapped by the
+    // orientation; the hand mirrors the layout itself (HudLayout).
+    auto* orientation = root->AddComponent<table::SmartOrientationHUD>();
+    orientation->portraitOnlyObjects = {root->FindChild("BottomPanel")->Ref()};
+    orientation->landscapeOnlyObjects = {root->FindChild("BottomPanelLandscape")->Ref(),
+                                         root->FindChild("StatusBarLandscape")->Ref()};
     return root;
 }
 

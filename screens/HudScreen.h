@@ -1,7 +1,8 @@
 #pragma once
 // The HUD's nodes over the table: the status strip, the two bottom button
 // panels (upright and lying), the auto-complete button, the no-hints notice,
-// the choice panel and the touch shields, laid out inside the safe area.
+// the choice panel and the touch shields, laid out inside the HUD's safe-area
+// panel (clear of cut-outs and of the advert banner).
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/Component.h"
@@ -18,15 +19,25 @@ namespace game::hud {
 class HUDController;
 }
 
+namespace table {
+class AdjustRectTransformForSafeArea;
+}
+
 namespace screens {
+
+/// The advert banner's height in screen pixels, kept free under the HUD when adverts run.
+inline constexpr float kBannerHeight = 140;
 
 /// Lays the HUD out again whenever the screen, the safe area or the hand changes.
 class HudLayout : public platform::ComponentOf<HudLayout> {
 public:
-    std::function<platform::RectI()> safeArea; ///< the safe area (screen pixels, y down)
+    std::function<platform::RectI()> safeArea; ///< the device's safe area (screen px, y down)
     std::function<bool()> leftHanded;          ///< the left-handed layout is on
     game::hud::HUDController* hud = nullptr;   ///< the controller whose panels slide
+    table::AdjustRectTransformForSafeArea* safePanel = nullptr; ///< the HUD's safe-area panel
 
+    /// The rect the HUD's controls keep to on a screen of this size (screen pixels, y down).
+    platform::RectI ControlsRect(platform::Vec2 screen) const;
     /// Lays the HUD out now for a screen of this size.
     void Layout(platform::Vec2 screen);
 

@@ -42,6 +42,8 @@
 #include "table/dance/AnimationSettings.h"
 #include "table/dance/DanceIniter.h"
 #include "table/dance/DanceManager.h"
+#include "table/orientation/AdjustRectTransformForSafeArea.h"
+#include "table/orientation/CanvasSmartOrientation.h"
 #include "table/orientation/DeviceOrientationHandler.h"
 #include <algorithm>
 
@@ -161,7 +163,6 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     std::function<platform::RectI()> safe;
     if (platform::IDevice* device = o.device) {
         safe = [device] { return device->SafeArea(); };
-        view.safeArea = safe;
         s->orientation = std::make_unique<table::DeviceOrientationHandler>(*device, *settings);
     }
     view.leftHanded = [settings] { return settings->isHandSet; };
@@ -183,9 +184,14 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     auto* hudLayout = hudNode->GetComponent<HudLayout>();
     hudLayout->safeArea = safe;
     hudLayout->leftHanded = [settings] { return settings->isHandSet; };
+    hudLayout->safePanel->adjustForBannerAd = o.ads != nullptr;
+    // The table keeps to the HUD's rect, so its piles lie between the status strip and the
+    // buttons, clear of the cut-outs and the banner.
+    platform::Scene* screen = &scene;
+    view.safeArea = [hudLayout, screen] { return hudLayout->ControlsRect(screen->ScreenSize()); };
 
-    // The windows above everything, inside the safe area.
-    platform::Node* holder = BuildWindowCanvas(scene.Root(), safe);
+    // The windows above everything, inside the safe area and above the banner.
+    platform::Node* holder = BuildWindowCanvas(scene.Root(), safe, o.ads != nullptr);
     s->popups = std::make_unique<PopUpManager>(scene, *holder);
     PopUpManager& popups = *s->popups;
     RegisterWindowTemplates(scene.Templates(), popups.settings);
@@ -238,6 +244,13 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     }
     for (auto* panel : {hud.bottomPanel, hud.bottomPanelLandscape})
         panel->updateViewSettings = [v = &view] { v->UpdateViewSettings(); };
+    if (AdvertHooks* ads = s->adverts.get()) {
+        // The banner goes with the bottom panel, and shows only upright.
+        for (auto* panel : {hud.bottomPanel, hud.bottomPanelLandscape})
+            panel->visibleBanner = [ads](bool visible) { ads->VisbileBanner(visible); };
+        if (auto* table = view.GetNode().GetComponent<table::SmartOrientationStage>())
+            table->visibleBanner = [ads](bool upright) { ads->VisbileBanner(upright); };
+    }
 
     popups.context.settings = settings;
     popups.context.isBestTime = [stage] { return stage->GetBestTime(); };

@@ -3,49 +3,56 @@
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "screens/HudScreen.h"
+#include "table/orientation/AdjustRectTransformForSafeArea.h"
+#include "table/orientation/ChangeOrient.h"
+#include "table/orientation/ResolutionTablet.h"
 
 namespace screens {
 
-void SafeAreaFitter::LateUpdate(double) {
-    platform::Scene* scene = GetScene();
-    if (!scene || !safeArea || !canvas)
-        return;
-    const platform::RectI s = safeArea();
-    const platform::Vec2 screen = scene->ScreenSize();
-    const float k = canvas->CurrentScale() > 0 ? canvas->CurrentScale() : 1;
-    GetNode().SetOffsetMin(
-        {static_cast<float>(s.x) / k, (screen.y - static_cast<float>(s.y + s.h)) / k});
-    GetNode().SetOffsetMax(
-        {-(screen.x - static_cast<float>(s.x + s.w)) / k, -static_cast<float>(s.y) / k});
-}
-
 void CanvasShapeFollower::LateUpdate(double) {
     platform::Scene* scene = GetScene();
-    auto* canvas = GetNode().GetComponent<platform::Canvas>();
+    platform::Node& node = GetNode();
+    auto* canvas = node.GetComponent<platform::Canvas>();
     if (!scene || !canvas)
         return;
     const float match = scene->ScreenSize().y >= scene->ScreenSize().x ? 0.0f : 1.0f;
-    if (canvas->matchWidthOrHeight != match) {
+    const platform::Vec2 covered = node.Parent() ? node.Parent()->Size() : scene->ScreenSize();
+    if (canvas->matchWidthOrHeight != match || covered != covered_) {
         canvas->matchWidthOrHeight = match;
+        covered_ = covered;
         canvas->Apply();
     }
 }
 
-platform::Node* BuildWindowCanvas(platform::Node& parent,
-                                  std::function<platform::RectI()> safeArea) {
-    platform::Node* canvasNode = parent.CreateChild("PopUpWindow");
+platform::Node* BuildWindowCanvas(platform::Node& parent, std::function<platform::RectI()> safeArea,
+                                  bool bannerSpace) {
+    // The safe-area panel works in screen pixels; the canvas inside it scales the windows to
+    // the room that is left.
+    platform::Node* safe = parent.CreateChild("WindowSafeArea");
+    safe->SetAnchors({0, 0}, {1, 1});
+    safe->SetSizeDelta({0, 0});
+    auto* insets = safe->AddComponent<table::AdjustRectTransformForSafeArea>();
+    insets->safeArea = std::move(safeArea);
+    insets->ratio = 1;
+    insets->adjustForBannerAd = bannerSpace;
+    insets->bannerHeightMobile = insets->bannerHeightLarge2 = insets->bannerHeightTable =
+        kBannerHeight;
+
+    platform::Node* canvasNode = safe->CreateChild("PopUpWindow");
     auto* canvas = canvasNode->AddComponent<platform::Canvas>();
     canvas->scaleMode = platform::Canvas::ScaleMode::ScaleWithScreenSize;
     canvas->referenceResolution = {1080, 1920};
     canvasNode->AddComponent<CanvasShapeFollower>();
+    // Long screens keep the design size; on a squarer tablet the windows get a larger
+    // reference, so they do not grow as wide as the screen.
+    auto* sizes = canvasNode->AddComponent<table::ResolutionTablet>();
+    sizes->resolution = {1080, 1920};
+    sizes->resolutionTablet = {1280, 1920};
+    canvasNode->AddComponent<table::ChangeOrient>();
     platform::Node* holder = canvasNode->CreateChild("Holder");
     holder->SetAnchors({0, 0}, {1, 1});
     holder->SetSizeDelta({0, 0});
-    if (safeArea) {
-        auto* fitter = holder->AddComponent<SafeAreaFitter>();
-        fitter->safeArea = std::move(safeArea);
-        fitter->canvas = canvas;
-    }
     return holder;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
-// The windows' canvas: a "PopUpWindow" canvas over everything, matched by the screen's
-// shape, with a holder kept inside the safe area that the windows open into.
+// The windows' canvas: a full-screen safe-area panel (clear of cut-outs, and of
+// the advert banner when adverts run) holding the "PopUpWindow" canvas, matched
+// by the screen's shape and sized for long or tablet screens, with the holder
+// the windows open into.
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Vec2.h"
 
 #include <functional>
 
@@ -14,25 +17,20 @@ class Node;
 
 namespace screens {
 
-/// Keeps the window holder inside the safe area (canvas units).
-class SafeAreaFitter : public platform::ComponentOf<SafeAreaFitter> {
-public:
-    std::function<platform::RectI()> safeArea; ///< the safe area in screen pixels
-    platform::Canvas* canvas = nullptr;        ///< the canvas whose scale converts pixels
-    /// Fits the holder to the safe area.
-    void LateUpdate(double) override;
-};
-
-/// Canvas matching by shape: the width upright, the height lying.
+/// Canvas matching by shape (the width upright, the height lying), applied again whenever the
+/// shape or the size of the rect the canvas covers changes.
 class CanvasShapeFollower : public platform::ComponentOf<CanvasShapeFollower> {
 public:
     /// Sets the canvas's match for the screen's current shape.
     void LateUpdate(double) override;
+
+private:
+    platform::Vec2 covered_{};
 };
 
-/// Builds the windows' canvas under parent and returns its holder (kept inside safeArea
-/// when one is given, the whole screen otherwise).
-platform::Node* BuildWindowCanvas(platform::Node& parent,
-                                  std::function<platform::RectI()> safeArea);
+/// Builds the windows' canvas under parent and returns its holder, kept inside safeArea (the
+/// whole screen when empty) and above the banner when bannerSpace is set.
+platform::Node* BuildWindowCanvas(platform::Node& parent, std::function<platform::RectI()> safeArea,
+                                  bool bannerSpace = false);
 
 } // namespace screens

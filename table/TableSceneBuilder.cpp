@@ -14,6 +14,9 @@
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "table/TouchShield.h"
+#include "table/orientation/BackGround.h"
+#include "table/orientation/BottomPanelHandle.h"
+#include "table/orientation/CanvasSmartOrientation.h"
 
 #include <string>
 
@@ -106,6 +109,12 @@ SolitaireStageViewHelperClass* BuildTableNodes(platform::Scene& scene) {
     view->bg = background->AddComponent<platform::Image>();
     view->bg->SetColor({255, 255, 255, 255});
     background->AddComponent<VoidTouchHandler>();
+    background->AddComponent<BackGround>();
+
+    // The table's orientation component and its handle for the HUD's bottom panel, drawn
+    // under the piles so a card lying over the handle keeps its touch.
+    auto* orientation = table->AddComponent<SmartOrientationStage>();
+    BuildBottomPanelHandle(*table)->stage = orientation;
 
     for (int i = 0; i < 4; ++i) {
         CardItem* f = MakeBase(*table, "Foundation" + std::to_string(i),

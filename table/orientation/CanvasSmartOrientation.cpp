@@ -1,5 +1,6 @@
 #include "table/orientation/CanvasSmartOrientation.h"
 
+#include "game/hud/HUDController.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Node.h"
 #include "table/orientation/DeviceOrientationHandler.h"
@@ -70,6 +71,13 @@ void SmartOrientationStage::OnDeviceOrientationChanged(bool isPortrait) {
             StartRoutine(MoveLater(record, isPortrait));
     if (visibleBanner)
         visibleBanner(isPortrait);
+}
+
+void SmartOrientationStage::ToggleBottomPanel() {
+    if (toggleBottomPanel)
+        toggleBottomPanel();
+    else if (game::hud::HUDController* hud = game::hud::HUDController::_instance)
+        hud->ToggleBottomPanel();
 }
 
 platform::Routine SmartOrientationStage::MoveLater(SmartTransformHand record, bool isPortrait) {

@@ -54,13 +54,10 @@ public:
     std::function<void(bool)> scaleCard;                       ///< rescales the table (ScaleCard)
     std::function<void()> refan;                               ///< forces the tableau re-fan
     std::function<void(bool)> visibleBanner; ///< banner by orientation (may be empty)
-    std::function<void()> toggleBottomPanel; ///< the HUD's bottom panel toggle
+    std::function<void()> toggleBottomPanel; ///< the toggle to use instead of the HUD's own
 
-    /// Toggles the HUD's bottom panel.
-    void ToggleBottomPanel() {
-        if (toggleBottomPanel)
-            toggleBottomPanel();
-    }
+    /// Toggles the HUD's bottom panel when a HUD exists (the table's handle).
+    void ToggleBottomPanel();
     void OnDeviceOrientationChanged(bool isPortrait) override;
 
 private:
