@@ -61,13 +61,32 @@ int Limit(const benchmark::State& state) {
     return static_cast<int>(state.range(1));
 }
 
-// A pool over copies of the texts, as the deal source hands it over, with no log.
-std::unique_ptr<SolitaireEngine::DealPool> MakePool(bool isOneCard) {
+// Copies of the texts of a table, made and freed outside the time measured, for a pool to
+// take over as the deal source hands them over.
+struct Copies {
+    std::string table;
+    std::string companion;
+};
+
+Copies CopiesOf(benchmark::State& state, bool isOneCard) {
+    state.PauseTiming();
     const Texts& texts = TextsOf(isOneCard);
-    std::string table = texts.table;
-    std::string companion = texts.companion;
-    return std::make_unique<SolitaireEngine::DealPool>(std::move(table), std::move(companion),
-                                                       isOneCard, SolitaireEngine::DealLog());
+    Copies copies{texts.table, texts.companion};
+    state.ResumeTiming();
+    return copies;
+}
+
+std::unique_ptr<SolitaireEngine::DealPool> MakePool(Copies copies, bool isOneCard) {
+    return std::make_unique<SolitaireEngine::DealPool>(std::move(copies.table),
+                                                       std::move(copies.companion), isOneCard,
+                                                       SolitaireEngine::DealLog());
+}
+
+// Frees the pool outside the time measured (the game keeps its pools to the end).
+void Free(benchmark::State& state, std::unique_ptr<SolitaireEngine::DealPool>& pool) {
+    state.PauseTiming();
+    pool.reset();
+    state.ResumeTiming();
 }
 
 // The two texts through the asset store's own reader (what the deal source used to read
@@ -81,8 +100,11 @@ BENCHMARK(BM_AssetStoreReadText)->Arg(1)->Arg(3)->ArgName("draw")->Unit(benchmar
 void BM_Load(benchmark::State& state) {
     const bool isOneCard = IsOneCard(state);
     TextsOf(isOneCard);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(MakePool(isOneCard));
+    for (auto _ : state) {
+        auto pool = MakePool(CopiesOf(state, isOneCard), isOneCard);
+        benchmark::DoNotOptimize(pool.get());
+        Free(state, pool);
+    }
 }
 BENCHMARK(BM_Load)->Arg(1)->Arg(3)->ArgName("draw")->Unit(benchmark::kMillisecond);
 
@@ -91,9 +113,10 @@ void BM_FirstDraw(benchmark::State& state) {
     TextsOf(isOneCard);
     std::uint64_t seed = 1;
     for (auto _ : state) {
-        auto pool = MakePool(isOneCard);
+        auto pool = MakePool(CopiesOf(state, isOneCard), isOneCard);
         SolitaireEngine::Utility::Utils utils(seed++);
         benchmark::DoNotOptimize(pool->Get(Limit(state), utils));
+        Free(state, pool);
     }
 }
 BENCHMARK(BM_FirstDraw)
@@ -101,32 +124,34 @@ BENCHMARK(BM_FirstDraw)
     ->ArgNames({"draw", "limit"})
     ->Unit(benchmark::kMillisecond);
 
-// The draw after the first, of a record not drawn before.
+// The draw after the first (almost always of a record not drawn before).
 void BM_SecondDraw(benchmark::State& state) {
     const bool isOneCard = IsOneCard(state);
     TextsOf(isOneCard);
     std::uint64_t seed = 1;
     for (auto _ : state) {
+        Copies copies = CopiesOf(state, isOneCard);
         state.PauseTiming();
-        auto pool = MakePool(isOneCard);
+        auto pool = MakePool(std::move(copies), isOneCard);
         SolitaireEngine::Utility::Utils utils(seed++);
         pool->Get(Limit(state), utils);
         state.ResumeTiming();
         benchmark::DoNotOptimize(pool->Get(Limit(state), utils));
-        state.PauseTiming();
-        pool.reset();
-        state.ResumeTiming();
+        Free(state, pool);
     }
 }
+// A fixed count: making the pool is left out of the time, and must not run for ever.
 BENCHMARK(BM_SecondDraw)
     ->ArgsProduct({{1, 3}, {-1, 2, 0}})
     ->ArgNames({"draw", "limit"})
+    ->Iterations(100)
     ->Unit(benchmark::kMicrosecond);
 
 // Draws from a pool in use for a long while (most records drawn before).
 void BM_LaterDraw(benchmark::State& state) {
     const bool isOneCard = IsOneCard(state);
-    auto pool = MakePool(isOneCard);
+    const Texts& texts = TextsOf(isOneCard);
+    auto pool = MakePool(Copies{texts.table, texts.companion}, isOneCard);
     SolitaireEngine::Utility::Utils utils(1);
     for (int i = 0; i < 20000; ++i)
         pool->Get(Limit(state), utils);

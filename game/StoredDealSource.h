@@ -45,11 +45,12 @@ public:
     /// The recycle limit drawn under for a scoring mode (DealPool::kNoLimit for standard).
     static int RecycleLimit(ScoringMode scoring);
 
-    /// A random record of the table; fails with GameError when the table holds none.
+    /// A random record of the table; fails with GameError when it holds none that reads.
     DealRecord Get(bool isOneCard) override;
     /// A random record for the scoring mode of rules. When the table has no record known
-    /// winnable within the mode's limit (its companion missing or damaged), a warning is
-    /// logged and the draw is the standard one, so that a game can still be dealt.
+    /// winnable within the mode's limit (its companion missing or damaged, or every such
+    /// record found damaged when drawn), a warning is logged and the draw is the standard
+    /// one, so that a game can still be dealt.
     DealRecord GetFor(const GameRules& rules) override;
 
 private:
