@@ -163,7 +163,9 @@ void LayStatus(Node& bar, Vec2 centre, Vec2 size) {
         Node* p = bar.FindChild(parts[i]);
         p->SetAnchoredPosition({w * (static_cast<float>(i) + 0.5f), size.y / 2});
         p->SetSizeDelta({w * 0.94f, size.y * 0.8f});
-        p->GetComponent<platform::Text>()->SetFontSize(static_cast<int>(size.y * 0.55f));
+        // One type size for the whole line, small enough for the widest figure (a time).
+        p->GetComponent<platform::Text>()->SetFontSize(
+            static_cast<int>(std::min(size.y * 0.55f, w * 0.19f)));
     }
 }
 
@@ -176,6 +178,18 @@ platform::RectI HudLayout::ControlsRect(Vec2 screen) const {
     if (!safePanel)
         return device;
     return safePanel->SafeRectFor(screen, device);
+}
+
+float HudLayout::Margin(Vec2 screen) {
+    return std::round(std::min(screen.x, screen.y) * 0.02f);
+}
+
+platform::RectI HudLayout::TableRect(Vec2 screen) const {
+    platform::RectI r = ControlsRect(screen);
+    const int m = static_cast<int>(Margin(screen));
+    r.x += m;
+    r.w -= 2 * m;
+    return r;
 }
 
 void HudLayout::LateUpdate(double) {
@@ -197,6 +211,9 @@ void HudLayout::LateUpdate(double) {
 
 namespace {
 
+/// The part of the width the lying status line takes.
+constexpr float kLyingStatusShare = 0.36f;
+
 /// The sizes of one bottom panel's layout.
 struct PanelSizes {
     float band = 0;   ///< the panel's height
@@ -216,7 +233,9 @@ PanelSizes LayPanel(Node& root, Node& panel, bool uprightRules, bool leftHand, f
         p.button = std::min(p.band * 0.9f, inner / 7 * 0.92f);
     } else {
         p.band = height * 0.12f;
-        p.button = p.band * 0.9f;
+        // The block leaves the status line its share of the width, a margin apart.
+        const float room = inner - width * kLyingStatusShare - margin;
+        p.button = std::min(p.band * 0.9f, room / (7 * 1.08f));
     }
     panel.SetPivot({0.5f, 0.5f});
     panel.SetSizeDelta({width, p.band});
@@ -270,8 +289,7 @@ void HudLayout::Layout(Vec2 screen) {
     const float bottom = top - height;
     const bool upright = screen.y >= screen.x;
     const bool leftHand = laidHand_ == 1;
-    // One margin for every edge the controls keep from the rect's sides.
-    const float margin = std::round(std::min(screen.x, screen.y) * 0.02f);
+    const float margin = Margin(screen);
     // The panels' strip reaches down to the banner's top (the screen's foot without one).
     const float floorY = safePanel ? safePanel->bannerHeight : 0;
 
@@ -287,11 +305,13 @@ void HudLayout::Layout(Vec2 screen) {
                                      margin, screen.x, floorY);
     const PanelSizes land = LayPanel(root, *landPanel, false, leftHand, left, bottom, width, height,
                                      margin, screen.x, floorY);
-    const float stripH = height * 0.04f;
+    // The strip fills the band the table keeps free above its piles, a half margin below the
+    // rect's top.
+    const float stripH = height * 0.04f - margin * 0.5f;
     LayStatus(*portBar, {0, 0}, {width - 2 * margin, stripH});
     portBar->SetPivot({0, 0});
-    portBar->SetAnchoredPosition({left + margin, top - stripH - margin * 0.5f});
-    const float statusW = width * 0.36f;
+    portBar->SetAnchoredPosition({left + margin, top - height * 0.04f});
+    const float statusW = width * kLyingStatusShare;
     landBar->SetPivot({0, 0});
     LayStatus(*landBar, {0, 0}, {statusW, land.band * 0.5f});
     landBar->SetAnchoredPosition(

@@ -38,6 +38,11 @@ public:
 
     /// The rect the HUD's controls keep to on a screen of this size (screen pixels, y down).
     platform::RectI ControlsRect(platform::Vec2 screen) const;
+    /// The rect the table's piles keep to: the controls' rect less the side margins, so the
+    /// piles line up with the status strip and the buttons.
+    platform::RectI TableRect(platform::Vec2 screen) const;
+    /// The margin the controls keep from the rect's sides (screen pixels).
+    static float Margin(platform::Vec2 screen);
     /// Lays the HUD out now for a screen of this size.
     void Layout(platform::Vec2 screen);
 

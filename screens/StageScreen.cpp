@@ -188,7 +188,7 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     // The table keeps to the HUD's rect, so its piles lie between the status strip and the
     // buttons, clear of the cut-outs and the banner.
     platform::Scene* screen = &scene;
-    view.safeArea = [hudLayout, screen] { return hudLayout->ControlsRect(screen->ScreenSize()); };
+    view.safeArea = [hudLayout, screen] { return hudLayout->TableRect(screen->ScreenSize()); };
 
     // The windows above everything, inside the safe area and above the banner.
     platform::Node* holder = BuildWindowCanvas(scene.Root(), safe, o.ads != nullptr);

@@ -60,10 +60,9 @@ protected:
         }
         f.Step(4.2);
         f.Settle();
-        if (GetParam().leftHanded) {
-            f.app->Settings().isHandSet = true;
-            f.app->Stage()->View().UpdateViewSettings();
-        }
+        // The first-run settings pick a hand; each pose sets its own.
+        f.app->Settings().isHandSet = GetParam().leftHanded;
+        f.app->Stage()->View().UpdateViewSettings();
         f.Step(2.5); // the quiet second and the banner's load
         f.Settle();
     }
@@ -177,6 +176,6 @@ TEST_P(SafeAreaTest, TheTablesHandleSlidesTheBottomPanelAwayAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(TallPhone, SafeAreaTest,
                          ::testing::Values(Pose{"upright", false, false},
-                                           Pose{"lying", true, false},
+                                           Pose{"lying_right", true, false},
                                            Pose{"lying_left", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
