@@ -7,6 +7,7 @@
 #include "screens/ResultButtonIniter.h"
 #include "screens/ResultTextLineIniter.h"
 #include "storage/GameSettings.h"
+#include "table/orientation/DeviceOrientationHandler.h"
 
 #include <algorithm>
 #include <cctype>
@@ -82,8 +83,7 @@ platform::Routine ResultWindowScreen::BuildSteps() {
         BuildButtons(*row, buttons_);
     if (platform::Node* row = root.FindDescendant("ButtonsLandscape"))
         BuildButtons(*row, buttons_);
-    if (platform::Scene* scene = GetScene())
-        ApplyOrientation(scene->ScreenSize().y >= scene->ScreenSize().x);
+    FollowOrientation();
     const screens::WindowContext* ctx = Context();
     const bool best = ctx && ctx->isBestTime && ctx->isBestTime();
     platform::Node* effect = root.FindDescendant("HighScore");
@@ -97,19 +97,77 @@ platform::Routine ResultWindowScreen::BuildSteps() {
         ctx->savePreferences();
 }
 
-void ResultWindowScreen::ApplyOrientation(bool portrait) {
-    appliedPortrait_ = portrait ? 1 : 0;
-    ShowNode(GetNode(), "ButtonsPortrait", portrait);
-    ShowNode(GetNode(), "ButtonsLandscape", !portrait);
+void ResultWindowScreen::FollowOrientation() {
+    bool upright = true;
+    if (auto* handler = table::DeviceOrientationHandler::_instance) {
+        if (!subscription_) {
+            subscription_ = handler->OnVerticalOrientationWin.Add(
+                [this](bool isVertical) { ApplyOrientation(isVertical); });
+            followed_ = handler;
+        }
+        upright = handler->isVertical;
+    } else if (platform::Scene* scene = GetScene()) {
+        upright = scene->ScreenSize().y >= scene->ScreenSize().x; // no handler: the shape
+    }
+    ApplyOrientation(upright);
 }
 
-void ResultWindowScreen::Update(double) {
-    if (appliedPortrait_ < 0)
-        return;
-    if (platform::Scene* scene = GetScene()) {
-        const bool portrait = scene->ScreenSize().y >= scene->ScreenSize().x;
-        if ((portrait ? 1 : 0) != appliedPortrait_)
-            ApplyOrientation(portrait);
+void ResultWindowScreen::OnDestroy() {
+    auto* handler = table::DeviceOrientationHandler::_instance;
+    if (subscription_ && !table::DeviceOrientationHandler::destroyed && handler &&
+        handler == followed_)
+        handler->OnVerticalOrientationWin.Remove(subscription_);
+    subscription_ = 0;
+    followed_ = nullptr;
+}
+
+void ResultWindowScreen::ApplyOrientation(bool portrait) {
+    appliedPortrait_ = portrait ? 1 : 0;
+    platform::Node& root = GetNode();
+    ShowNode(root, "ButtonsPortrait", portrait);
+    ShowNode(root, "ButtonsLandscape", !portrait);
+    // Upright: one column under the logos. Lying: the logos and the day on the left, the
+    // lines in the middle, the buttons in a column on the right.
+    const auto place = [&root](const char* name, platform::Vec2 position) {
+        if (platform::Node* n = root.FindDescendant(name))
+            n->SetAnchoredPosition(position);
+    };
+    const auto width = [&root](const char* name, float w) {
+        if (platform::Node* n = root.FindDescendant(name))
+            n->SetSizeDelta({w, n->Rect().sizeDelta.y});
+    };
+    const float panelWidth = portrait ? PORTRAIT_PANEL_WIDTH : LANDSCAPE_PANEL_WIDTH;
+    width("Panel", panelWidth);
+    width("BottomPanel", panelWidth);
+    width("TitleStrip", panelWidth - 80);
+    const platform::Vec2 logo = portrait ? platform::Vec2{0, -300} : platform::Vec2{-605, -400};
+    for (const char* name : {"WinLogo", "LoseLogo", "AwardLeaf"})
+        place(name, logo);
+    place("CalendarPanel", portrait ? platform::Vec2{0, -500} : platform::Vec2{-605, -690});
+    if (platform::Node* cal = root.FindDescendant("CalendarPanel"))
+        cal->SetLocalScale(portrait ? platform::Vec2{1, 1} : platform::Vec2{0.65f, 0.65f});
+    place("HighScore", portrait ? platform::Vec2{300, -240} : platform::Vec2{-375, -330});
+    const float x = portrait ? 0.0f : 100.0f;
+    place("ListBack", {x, portrait ? -520.0f : -300.0f});
+    if (platform::Node* back = root.FindDescendant("ListBack"))
+        back->SetSizeDelta({880, portrait ? 600.0f : 560.0f});
+    place("TitleSlot", {x, portrait ? -270.0f : -60.0f});
+    place("List", {x, portrait ? -310.0f : -100.0f});
+    place("ButtonsLandscape", {700, 0});
+    if (minHeight_)
+        StopRoutine(minHeight_);
+    minHeight_ = StartRoutine(SetMinHeightLater(portrait));
+}
+
+platform::Routine ResultWindowScreen::SetMinHeightLater(bool portrait) {
+    co_await platform::WaitSeconds(MIN_HEIGHT_WAIT);
+    const float height = portrait ? PORTRAIT_MIN_HEIGHT : LANDSCAPE_MIN_HEIGHT;
+    platform::Node& root = GetNode();
+    if (platform::Node* bottom = root.FindDescendant("BottomPanel")) {
+        bottom->SetSizeDelta({bottom->Rect().sizeDelta.x, height});
+        // The panel holds the logos above the bottom panel.
+        if (platform::Node* panel = bottom->Parent())
+            panel->SetSizeDelta({panel->Rect().sizeDelta.x, HEAD_HEIGHT + height});
     }
 }
 

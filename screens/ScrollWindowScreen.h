@@ -1,6 +1,6 @@
 #pragma once
-// The record-table result window: the day, the title line, a scrolling list of
-// records and the buttons.
+// The record-table result window: the day, the title line, a list of records
+// and the buttons; it follows the screen's turns through the orientation handler.
 
 #include "game/UserWindow.h"
 #include "platform/scene/Component.h"
@@ -13,20 +13,37 @@ namespace UserWindow {
 /// The content of a scroll window.
 class ScrollWindowScreen : public platform::ComponentOf<ScrollWindowScreen> {
 public:
+    static constexpr float WIDTH = 800;                 ///< the window's width, both ways
+    static constexpr float PORTRAIT_Y = 150;            ///< the window's height above the middle
+    static constexpr float LANDSCAPE_Y = -150;          ///< the same, lying
+    static constexpr float PORTRAIT_LIST_HEIGHT = 0;    ///< the list area's least height upright
+    static constexpr float LANDSCAPE_LIST_HEIGHT = 350; ///< the same, lying
+
     /// Keeps the content and reads the game's won flag.
     void Init(const std::optional<ResultTextLineData>& title,
               const std::vector<ResultTextLineData>& list, bool isAwarded,
               const std::vector<ResultButtonData>& buttons);
-    /// Makes the logo, date, title, list lines and buttons.
+    /// Makes the logo, date, title, list lines and buttons, then follows the screen's turns.
     void Build();
+    /// Lays the window out upright (portrait) or lying.
+    void ApplyOrientation(bool portrait);
+    /// True while the upright layout is shown (false before the build).
+    bool IsPortraitLayout() const { return appliedPortrait_ == 1; }
 
     bool isTitle = false; ///< a title was given
     bool isWin = false;   ///< the game was won
 
+    void OnDestroy() override;
+
 private:
+    void FollowOrientation();
+
     std::optional<ResultTextLineData> title_;
     std::vector<ResultTextLineData> list_;
     std::vector<ResultButtonData> buttons_;
+    int appliedPortrait_ = -1;
+    int subscription_ = 0;
+    const void* followed_ = nullptr; // the orientation handler listened to
 };
 
 } // namespace UserWindow

@@ -103,7 +103,8 @@ std::unique_ptr<Node> Collection(const std::string& name) {
     return w;
 }
 
-void ResultBody(Node& panel) {
+/// The logos, the award leaf and the daily-challenge panel at the panel's top.
+void ResultHead(Node& panel) {
     Picture(panel, "WinLogo", "images/awards/trophy", {0.5f, 1}, {0, -300}, {260, 260});
     Picture(panel, "LoseLogo", "images/awards/lost_cards", {0.5f, 1}, {0, -300}, {260, 260});
     Picture(panel, "AwardLeaf", "images/awards/laurel", {0.5f, 1}, {0, -300}, {420, 300});
@@ -114,29 +115,50 @@ void ResultBody(Node& panel) {
     BodyText(*win, "CalendarPoints", "", {0, 0}, {800, 60});
     Node* lose = Place(*cal, "CalendarLose", {0.5f, 0.5f}, {0, -40}, {840, 60});
     BodyText(*lose, "CalendarLost", "Try again tomorrow", {0, 0}, {800, 60});
+}
+
+/// The dark inset with the title line and the list of figure lines (their top edge at top).
+Node* ResultList(Node& parent, float top, float insetHeight) {
     // The figure lines are written in light colours: they sit on a dark inset.
-    Node* inset = Place(panel, "ListBack", {0.5f, 1}, {0, -880}, {880, 600});
+    Node* inset =
+        Place(parent, "ListBack", {0.5f, 1}, {0, top - insetHeight / 2}, {880, insetHeight});
     auto* insetImg = inset->AddComponent<platform::Image>();
     insetImg->SetColor({24, 78, 52, 255});
     insetImg->SetHitTestable(false);
-    Place(panel, "TitleSlot", {0.5f, 1}, {0, -630}, {840, 80});
-    Node* list = Place(panel, "List", {0.5f, 1}, {0, -670}, {840, 480});
+    Place(parent, "TitleSlot", {0.5f, 1}, {0, top - 50}, {840, 80});
+    Node* list = Place(parent, "List", {0.5f, 1}, {0, top - 90}, {840, insetHeight - 120});
     list->SetPivot({0.5f, 1});
-    list->SetAnchoredPosition({0, -670});
+    list->SetAnchoredPosition({0, top - 90});
     auto* group = list->AddComponent<platform::VerticalLayoutGroup>();
     group->spacing = 6;
     group->childAlignment = {0.5f, 1};
-    Node* effect =
-        Picture(panel, "HighScore", "images/effects/best_time", {0.5f, 1}, {300, -240}, {240, 240});
-    effect->SetActive(false);
+    return list;
+}
+
+/// A column of buttons (the lying result window's).
+Node* ButtonColumn(Node& panel, const std::string& name) {
+    Node* column = Place(panel, name, {0.5f, 0.5f}, {0, 0}, {kButton.x, 3 * kButton.y + 2 * 24});
+    auto* group = column->AddComponent<platform::VerticalLayoutGroup>();
+    group->spacing = 24;
+    group->childAlignment = {0.5f, 0.5f};
+    return column;
 }
 
 std::unique_ptr<Node> Result(const std::string& name) {
     auto w = NewWindow(name);
     Node* panel = WindowFrame(*w, "RESULT", 1560);
-    ResultBody(*panel);
-    ButtonRow(*panel, "ButtonsPortrait", 110);
-    ButtonRow(*panel, "ButtonsLandscape", 110)->SetActive(false);
+    ResultHead(*panel);
+    // Everything under the logos: its minimum height follows the screen's turn (the window's
+    // screen lays it out), its content keeps to its top and bottom edges.
+    Node* bottom = Place(*panel, "BottomPanel", {0.5f, 0}, {0, 0}, {kPanelWidth, 1200});
+    bottom->SetPivot({0.5f, 0});
+    bottom->SetAnchoredPosition({0, 0});
+    ResultList(*bottom, -220, 600);
+    ButtonRow(*bottom, "ButtonsPortrait", 110);
+    ButtonColumn(*bottom, "ButtonsLandscape")->SetActive(false);
+    Node* effect = Picture(*panel, "HighScore", "images/effects/best_time", {0.5f, 1}, {300, -240},
+                           {240, 240});
+    effect->SetActive(false);
     w->AddComponent<UserWindow::ResultWindowScreen>();
     return w;
 }
@@ -144,8 +166,35 @@ std::unique_ptr<Node> Result(const std::string& name) {
 std::unique_ptr<Node> Scroll(const std::string& name) {
     auto w = NewWindow(name);
     Node* panel = WindowFrame(*w, "RECORDS", 1560);
-    ResultBody(*panel);
-    ButtonRow(*panel, "Buttons", 110);
+    panel->SetSizeDelta({800, 1560});
+    panel->FindChild("TitleStrip")->SetSizeDelta({720, 120});
+    // Upright: the logo, the day and the title line in the middle of the panel's top.
+    Node* central = Place(*panel, "PortraitCentral", {0.5f, 1}, {0, -360}, {760, 440});
+    Picture(*central, "WinLogo", "images/awards/trophy", {0.5f, 1}, {0, -120}, {220, 220});
+    BodyText(*central, "CalendarMonth", "", {0, -20}, {700, 60});
+    Place(*central, "TitleSlot", {0.5f, 0}, {0, 40}, {720, 80});
+    // Lying: the day, the title's figure and its cup in one row under the title strip.
+    Node* region = Place(*panel, "LandscapeRegion", {0.5f, 1}, {0, -210}, {760, 100});
+    BodyText(*region, "CalendarMonthLandscape", "", {-190, 0}, {360, 80});
+    Node* figure = Place(*region, "TitleLandscape", {0.5f, 0.5f}, {200, 0}, {260, 80});
+    Label(*figure, "", kBodySize, kBody)->SetAlign(platform::TextAlign::Right);
+    Picture(*region, "CupLandscape", "images/awards/cup_mark", {0.5f, 0.5f}, {30, 0}, {56, 56})
+        ->SetActive(false);
+    region->SetActive(false);
+    // The records: at least as tall as the list area's minimum height.
+    Node* area = Place(*panel, "ListArea", {0.5f, 1}, {0, -600}, {720, 0});
+    area->SetPivot({0.5f, 1});
+    area->SetAnchoredPosition({0, -600});
+    auto* back = area->AddComponent<platform::Image>();
+    back->SetColor({24, 78, 52, 255});
+    back->SetHitTestable(false);
+    Node* list = Place(*area, "List", {0.5f, 1}, {0, -10}, {680, 0});
+    list->SetPivot({0.5f, 1});
+    list->SetAnchoredPosition({0, -10});
+    auto* group = list->AddComponent<platform::VerticalLayoutGroup>();
+    group->spacing = 6;
+    group->childAlignment = {0.5f, 1};
+    ButtonRow(*panel, "Buttons", 110)->SetSizeDelta({720, kButton.y});
     w->AddComponent<UserWindow::ScrollWindowScreen>();
     return w;
 }

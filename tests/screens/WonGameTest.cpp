@@ -186,7 +186,7 @@ TEST_P(WonGame, PlayedThroughTheScreensEndsInTheResultWindowAndItsButton) {
     // Score with the best score, time with the best time, moves with the fewest moves.
     std::string window = s.PopUps().Animator().window.back().Obj()->Path() + "/";
     window.erase(0, window.find('/') + 1); // paths are read from under the root
-    const std::string list = window + "Panel/List/";
+    const std::string list = window + "Panel/BottomPanel/List/";
     const auto left = [&](int i) { return TextOf(f, list + "Line" + std::to_string(i) + "/Left"); };
     const auto right = [&](int i) {
         return TextOf(f, list + "Line" + std::to_string(i) + "/Right");
@@ -201,7 +201,7 @@ TEST_P(WonGame, PlayedThroughTheScreensEndsInTheResultWindowAndItsButton) {
     f.Shot("won_result");
 
     // The buttons in their order; the case's button leads on.
-    const std::string row = window + "Panel/ButtonsPortrait/";
+    const std::string row = window + "Panel/BottomPanel/ButtonsPortrait/";
     const char* captions[] = {"Random Shuffle", "Winning Deal", "Restart This Game"};
     int index = -1;
     for (int i = 0; i < 3; ++i) {
