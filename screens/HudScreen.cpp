@@ -110,8 +110,8 @@ Node* BottomPanel(Node& root, const std::string& name, HUDController& hud,
                   game::hud::HideBottomPanelAnim*& anim) {
     Node* panel = Corner(root, name);
     panel->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});
-    // The strip behind the buttons reaches out to the screen's sides and down to the banner,
-    // so the room kept for cut-outs reads as part of the panel, not as a gap.
+    // The strip behind the buttons reaches out to the screen's sides and down to its foot, so
+    // the room kept for cut-outs and the banner reads as part of the panel, not as a gap.
     Node* skirt = panel->CreateChild("Skirt");
     skirt->SetAnchors({0, 0}, {1, 1});
     skirt->AddComponent<platform::Image>()->SetColor(kStrip);
@@ -224,8 +224,7 @@ struct PanelSizes {
 /// upright the buttons spread over the width, lying they form a block on the side away from
 /// the status figures (the player's hand decides which side).
 PanelSizes LayPanel(Node& root, Node& panel, bool uprightRules, bool leftHand, float left,
-                    float bottom, float width, float height, float margin, float screenW,
-                    float floorY) {
+                    float bottom, float width, float height, float margin, float screenW) {
     PanelSizes p;
     const float inner = width - 2 * margin;
     if (uprightRules) {
@@ -248,7 +247,9 @@ PanelSizes LayPanel(Node& root, Node& panel, bool uprightRules, bool leftHand, f
             panel.SetAnchoredPosition(a->is_open ? a->openedAnchor : a->closedAnchor);
         }
     if (Node* skirt = panel.FindChild("Skirt")) {
-        skirt->SetOffsetMin({-left, std::min(0.0f, floorY - bottom)});
+        // Down to the screen's foot: the banner, when it shows, lies over the lowest part; when
+        // it is hidden no bare strip of table is left below the buttons.
+        skirt->SetOffsetMin({-left, -bottom});
         skirt->SetOffsetMax({screenW - left - width, 0});
     }
     for (const char* set : {"MainButtons", "SolutionButtons"}) {
@@ -290,8 +291,6 @@ void HudLayout::Layout(Vec2 screen) {
     const bool upright = screen.y >= screen.x;
     const bool leftHand = laidHand_ == 1;
     const float margin = Margin(screen);
-    // The panels' strip reaches down to the banner's top (the screen's foot without one).
-    const float floorY = safePanel ? safePanel->bannerHeight : 0;
 
     Node* portPanel = root.FindChild("BottomPanel");
     Node* landPanel = root.FindChild("BottomPanelLandscape");
@@ -301,10 +300,10 @@ void HudLayout::Layout(Vec2 screen) {
     // stays away during solution playback whatever the shape.
     portBar->SetActive(upright && !InSolutionLayout(hud));
 
-    const PanelSizes port = LayPanel(root, *portPanel, true, leftHand, left, bottom, width, height,
-                                     margin, screen.x, floorY);
-    const PanelSizes land = LayPanel(root, *landPanel, false, leftHand, left, bottom, width, height,
-                                     margin, screen.x, floorY);
+    const PanelSizes port =
+        LayPanel(root, *portPanel, true, leftHand, left, bottom, width, height, margin, screen.x);
+    const PanelSizes land =
+        LayPanel(root, *landPanel, false, leftHand, left, bottom, width, height, margin, screen.x);
     // The strip fills the band the table keeps free above its piles, a half margin below the
     // rect's top.
     const float stripH = height * 0.04f - margin * 0.5f;
