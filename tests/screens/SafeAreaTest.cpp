@@ -13,6 +13,7 @@
 #include "screens/PopUpManager.h"
 #include "screens/StageScreen.h"
 #include "storage/GameSettings.h"
+#include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,16 @@ TEST_P(SafeAreaTest, NoControlUnderTheNotchOrTheBannerOnAnyScreen) {
     screens::StageScreen& s = *f.app->Stage();
     ExpectControlsClear("table");
     f.ShotWithAds("table");
+    // The hand mirrors the layout: the stock on the hand's side; lying, the buttons there too
+    // and the figures on the other side.
+    const float middle = f.harness.GetScene().ScreenSize().x / 2;
+    const bool left = GetParam().leftHanded;
+    EXPECT_EQ(s.View().stockStack->GetNode().WorldPosition().x < middle, left);
+    if (GetParam().lying) {
+        EXPECT_EQ(f.harness.ScreenCentre("HUD/BottomPanelLandscape/MainButtons/New").x < middle,
+                  left);
+        EXPECT_EQ(f.harness.ScreenCentre("HUD/StatusBarLandscape").x > middle, left);
+    }
 
     s.Hud().OnNewPressed();
     f.harness.StepFrames(2);
