@@ -42,6 +42,7 @@ public:
     /// True while the upright layout is shown (false before the build).
     bool IsPortraitLayout() const { return appliedPortrait_ == 1; }
 
+    /// Stops following the screen's turns.
     void OnDestroy() override;
 
 private:

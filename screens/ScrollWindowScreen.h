@@ -33,6 +33,7 @@ public:
     bool isTitle = false; ///< a title was given
     bool isWin = false;   ///< the game was won
 
+    /// Stops following the screen's turns.
     void OnDestroy() override;
 
 private:
