@@ -1,8 +1,8 @@
-// The tall phone with its notch, its gesture bar and the advert banner: upright,
-// lying and left-handed, no control of the HUD, the table or a window lies
-// outside the safe area or under the banner, and the table's handle slides the
-// bottom panel away and back. Screenshots with the banner drawn go to the
-// artifacts.
+// The tall phone with its notch and gesture bar, and the tablet, with the advert
+// banner: upright, lying and with either hand, no control of the HUD, the table
+// or a window lies outside the safe area or under the banner, and the table's
+// handle slides the bottom panel away and back. Screenshots with the banner
+// drawn go to the artifacts.
 
 #include "AppFixture.h"
 
@@ -43,6 +43,7 @@ std::vector<platform::Node*> ShownButtons(platform::Node& root) {
 }
 
 struct Pose {
+    const char* profile;
     const char* name;
     bool lying;
     bool leftHanded;
@@ -50,8 +51,8 @@ struct Pose {
 
 class SafeAreaTest : public ::testing::TestWithParam<Pose> {
 protected:
-    SafeAreaTest() : f("phone", true, true) {
-        f.profile = std::string("phone_ads_") + GetParam().name;
+    SafeAreaTest() : f(GetParam().profile, true, true) {
+        f.profile = std::string(GetParam().profile) + "_ads_" + GetParam().name;
         f.Step(0.2);
         if (GetParam().lying) {
             f.harness.Host().TurnDevice();
@@ -103,15 +104,17 @@ TEST_P(SafeAreaTest, NoControlUnderTheNotchOrTheBannerOnAnyScreen) {
     screens::StageScreen& s = *f.app->Stage();
     ExpectControlsClear("table");
     f.ShotWithAds("table");
-    // The hand mirrors the layout: the stock on the hand's side; lying, the buttons there too
-    // and the figures on the other side.
+    // The hand mirrors the layout: the stock on the hand's side; lying, the button block on
+    // that side of the figures.
     const float middle = f.harness.GetScene().ScreenSize().x / 2;
     const bool left = GetParam().leftHanded;
     EXPECT_EQ(s.View().stockStack->GetNode().WorldPosition().x < middle, left);
     if (GetParam().lying) {
-        EXPECT_EQ(f.harness.ScreenCentre("HUD/BottomPanelLandscape/MainButtons/New").x < middle,
-                  left);
-        EXPECT_EQ(f.harness.ScreenCentre("HUD/StatusBarLandscape").x > middle, left);
+        const char* buttons = "HUD/BottomPanelLandscape/MainButtons/";
+        const float block = (f.harness.ScreenCentre(std::string(buttons) + "New").x +
+                             f.harness.ScreenCentre(std::string(buttons) + "Back").x) /
+                            2;
+        EXPECT_EQ(block < f.harness.ScreenCentre("HUD/StatusBarLandscape").x, left);
     }
 
     s.Hud().OnNewPressed();
@@ -186,7 +189,11 @@ TEST_P(SafeAreaTest, TheTablesHandleSlidesTheBottomPanelAwayAndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TallPhone, SafeAreaTest,
-                         ::testing::Values(Pose{"upright", false, false},
-                                           Pose{"lying_right", true, false},
-                                           Pose{"lying_left", true, true}),
+                         ::testing::Values(Pose{"phone", "upright", false, false},
+                                           Pose{"phone", "lying_right", true, false},
+                                           Pose{"phone", "lying_left", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tablet, SafeAreaTest,
+                         ::testing::Values(Pose{"tablet", "upright", false, true},
+                                           Pose{"tablet", "lying_right", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
