@@ -16,6 +16,7 @@ namespace platform {
 struct SdlRenderer::Texture {
     sdl::TexturePtr texture;
     int width = 0, height = 0;
+    bool opaque = false; // no pixel lets anything through: copied, not blended
 };
 
 void SdlRenderer::FontDeleter::operator()(_TTF_Font* font) const {
@@ -25,6 +26,8 @@ void SdlRenderer::FontDeleter::operator()(_TTF_Font* font) const {
 namespace {
 
 constexpr std::uint32_t kPixelFormat = SDL_PIXELFORMAT_RGBA32; // R, G, B, A bytes in memory
+constexpr int kStripHeight = 64;      // rows of a fill strip; taller fills draw it again
+constexpr std::size_t kMaxStrips = 8; // fill colours kept
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -48,19 +51,35 @@ sdl::SurfacePtr ToRgba(SDL_Surface* surface) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets,
                          std::size_t textCacheBytes)
     : renderer_(renderer), assets_(assets),
-      texts_(textCacheBytes, [this](TextureHandle t) { DestroyTexture(t); }) {
+      texts_(textCacheBytes, [this](TextureHandle t) { DestroyTexture(t); }),
+      scaled_(
+          kScaledCopyBytes, [this](const ScaledCopyKey& key) { return MakeScaledCopy(key); },
+          [this](TextureHandle t) { Erase(t.id); }) {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    shortcuts_ = software_;
     // Premultiplied blending only where the renderer can do it (not in software).
     sdl::TexturePtr probe(
         SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, 1, 1));
     premultiplied_ = probe && SDL_SetTextureBlendMode(probe.get(), PremultipliedBlend()) == 0;
     blendMode_ = premultiplied_ ? int(PremultipliedBlend()) : int(SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    LogDebug("render", "{} alpha", premultiplied_ ? "premultiplied" : "straight");
+    LogDebug("render", "{} alpha, {}", premultiplied_ ? "premultiplied" : "straight",
+             software_ ? "software" : "accelerated");
 }
 
 SdlRenderer::~SdlRenderer() {
     texts_.Clear();
+    scaled_.Clear();
+}
+
+void SdlRenderer::SetSoftwareShortcuts(bool on) {
+    shortcuts_ = on;
+    if (!on) {
+        scaled_.Clear();
+        strips_.clear();
+    }
 }
 
 void SdlRenderer::SetOutputSize(int width, int height) {
@@ -75,15 +94,42 @@ void SdlRenderer::Clear(Color color) {
     targets_.clear();
     clips_.clear();
     ApplyClip();
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    // Cleared for real before the first drawing that does not cover the whole screen.
+    clearColor_ = color;
+    clearPending_ = true;
+}
+
+void SdlRenderer::FlushClear() {
+    if (!clearPending_)
+        return;
+    clearPending_ = false;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (target)
+        SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     SDL_RenderClear(renderer_);
+    if (target)
+        SDL_SetRenderTarget(renderer_, target);
+    ApplyClip();
+}
+
+bool SdlRenderer::CoversScreen(int x, int y, int w, int h) const {
+    if (!targets_.empty() || !clips_.empty() || x > 0 || y > 0 || x + w < width_ || y + h < height_)
+        return false;
+    // Drawing in the screen's own pixels: a scaled-down window has bars outside them.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    return ow == width_ && oh == height_;
 }
 
 void SdlRenderer::Present() {
+    FlushClear();
     SDL_RenderPresent(renderer_);
 }
 
 std::vector<std::uint8_t> SdlRenderer::ReadPixels(int& width, int& height) {
+    FlushClear();
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
     if (pixels.empty() ||
@@ -110,6 +156,10 @@ bool SdlRenderer::SavePng(const std::filesystem::path& file) {
 }
 
 // ---- textures ------------------------------------------------------------------------
+
+void SdlRenderer::Erase(std::uint32_t id) {
+    textures_.erase(id);
+}
 
 TextureHandle SdlRenderer::Adopt(SDL_Texture* texture, int width, int height) {
     SDL_SetTextureBlendMode(texture, SDL_BlendMode(blendMode_));
@@ -161,8 +211,12 @@ TextureHandle SdlRenderer::CreateTexture(int width, int height, const std::uint8
         LogError("render", "texture {}x{} failed: {}", width, height, SDL_GetError());
         return {};
     }
+    const std::size_t bytes = std::size_t(width) * height * 4;
+    bool opaque = true;
+    for (std::size_t i = 3; i < bytes && opaque; i += 4)
+        opaque = rgba[i] == 255;
     if (premultiplied_) {
-        std::vector<std::uint8_t> pm(rgba, rgba + std::size_t(width) * height * 4);
+        std::vector<std::uint8_t> pm(rgba, rgba + bytes);
         for (std::size_t i = 0; i < pm.size(); i += 4)
             for (int c = 0; c < 3; ++c)
                 pm[i + c] = Mul(pm[i + c], pm[i + 3]);
@@ -170,7 +224,9 @@ TextureHandle SdlRenderer::CreateTexture(int width, int height, const std::uint8
     } else {
         SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
     }
-    return Adopt(texture, width, height);
+    const TextureHandle handle = Adopt(texture, width, height);
+    Lookup(handle)->opaque = opaque;
+    return handle;
 }
 
 TextureHandle SdlRenderer::CreateTargetTexture(int width, int height) {
@@ -188,6 +244,7 @@ TextureHandle SdlRenderer::CreateTargetTexture(int width, int height) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     SDL_SetRenderTarget(renderer_, previous);
+    ApplyClip(); // switching targets drops the clip of the one drawn into
     return Adopt(texture, width, height);
 }
 
@@ -195,6 +252,7 @@ void SdlRenderer::DestroyTexture(TextureHandle texture) {
     auto it = textures_.find(texture.id);
     if (it == textures_.end())
         return;
+    scaled_.Forget(texture.id);
     textures_.erase(it);
     for (auto n = byName_.begin(); n != byName_.end(); ++n)
         if (n->second == texture) {
@@ -298,34 +356,131 @@ void SdlRenderer::Copy(TextureHandle texture, const RectI& src, const RectF& dst
     if (!t || tint.a == 0)
         return;
     SDL_Texture* tex = t->texture.get();
+    SDL_Rect s{src.x, src.y, src.w, src.h};
+    if (s.w <= 0 || s.h <= 0)
+        s = {0, 0, t->width, t->height};
+    const SDL_Rect* sp = &s;
+    // A picture with no transparent pixel, drawn untinted by alpha, looks the same copied
+    // as blended, and copying is much cheaper.
+    const bool copied = t->opaque && tint.a == 255;
+    const bool unturned = angleDegrees == 0.0f && !mirrored;
+    SDL_Rect whole{};
+    if (unturned) {
+        // Unturned pictures land on whole pixels, each edge rounded once: pieces that share
+        // an edge (a 9-slice, a fan of cards) meet exactly instead of leaving a hairline
+        // where a renderer truncates position and size separately.
+        const int x0 = static_cast<int>(std::lround(dst.x));
+        const int y0 = static_cast<int>(std::lround(dst.y));
+        whole = {x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0,
+                 static_cast<int>(std::lround(dst.y + dst.h)) - y0};
+        if (whole.w <= 0 || whole.h <= 0)
+            return;
+        if (clearPending_ && !(copied && CoversScreen(whole.x, whole.y, whole.w, whole.h)))
+            FlushClear();
+        clearPending_ = false; // covered by this picture
+        if (shortcuts_ && (whole.w != s.w || whole.h != s.h)) {
+            const ScaledCopyKey key{texture.id, {s.x, s.y, s.w, s.h}, whole.w, whole.h};
+            if (const Texture* copy = Lookup(scaled_.Find(key))) {
+                tex = copy->texture.get();
+                sp = nullptr;
+            }
+        }
+    } else {
+        FlushClear();
+    }
     if (premultiplied_)
         SDL_SetTextureColorMod(tex, Mul(tint.r, tint.a), Mul(tint.g, tint.a), Mul(tint.b, tint.a));
     else
         SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tex, tint.a);
-    const SDL_Rect s{src.x, src.y, src.w, src.h};
-    const SDL_Rect* sp = (src.w > 0 && src.h > 0) ? &s : nullptr;
-    const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
-    if (angleDegrees == 0.0f && !mirrored) {
-        // Unturned pictures land on whole pixels, each edge rounded once: pieces that share
-        // an edge (a 9-slice, a fan of cards) meet exactly instead of leaving a hairline
-        // where a renderer truncates position and size separately.
-        const int x0 = static_cast<int>(std::lround(d.x));
-        const int y0 = static_cast<int>(std::lround(d.y));
-        const SDL_Rect whole{x0, y0, static_cast<int>(std::lround(d.x + d.w)) - x0,
-                             static_cast<int>(std::lround(d.y + d.h)) - y0};
-        if (whole.w > 0 && whole.h > 0)
-            SDL_RenderCopy(renderer_, tex, sp, &whole);
+    SDL_SetTextureBlendMode(tex, copied ? SDL_BLENDMODE_NONE : SDL_BlendMode(blendMode_));
+    if (unturned) {
+        SDL_RenderCopy(renderer_, tex, sp, &whole);
     } else {
+        const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
         const SDL_FPoint centre{pivotX, pivotY};
         SDL_RenderCopyExF(renderer_, tex, sp, &d, angleDegrees, &centre,
                           mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
 }
 
+TextureHandle SdlRenderer::MakeScaledCopy(const ScaledCopyKey& key) {
+    const Texture* source = Lookup(TextureHandle{key.texture});
+    if (!source)
+        return {};
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+    if (!copy)
+        return {}; // drawn scaled as before
+    // The picture's own pixels, sampled as a scaled draw samples them; blended later.
+    SDL_Texture* tex = source->texture.get();
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy);
+    const SDL_Rect s{key.src.x, key.src.y, key.src.w, key.src.h};
+    const SDL_Rect d{0, 0, key.width, key.height};
+    SDL_RenderCopy(renderer_, tex, &s, &d);
+    SDL_SetRenderTarget(renderer_, previous);
+    ApplyClip();
+    const TextureHandle handle = Adopt(copy, key.width, key.height);
+    Lookup(handle)->opaque = source->opaque;
+    return handle;
+}
+
+SDL_Texture* SdlRenderer::FillStrip(Color color) {
+    const Color solid{color.r, color.g, color.b, 255};
+    for (auto it = strips_.begin(); it != strips_.end(); ++it)
+        if (it->first == solid) {
+            if (it + 1 != strips_.end())
+                std::rotate(it, it + 1, strips_.end()); // most recent last
+            return strips_.back().second->texture.get();
+        }
+    SDL_Texture* strip = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
+                                           SDL_TEXTUREACCESS_STATIC, width_, kStripHeight);
+    if (!strip)
+        return nullptr;
+    const std::vector<std::uint32_t> rows(std::size_t(width_) * kStripHeight,
+                                          (std::uint32_t(color.r) << 16) |
+                                              (std::uint32_t(color.g) << 8) | color.b);
+    SDL_UpdateTexture(strip, nullptr, rows.data(), width_ * 4);
+    SDL_SetTextureBlendMode(strip, SDL_BLENDMODE_BLEND);
+    auto entry = std::make_unique<Texture>();
+    entry->texture.reset(strip);
+    entry->width = width_;
+    entry->height = kStripHeight;
+    if (strips_.size() >= kMaxStrips)
+        strips_.erase(strips_.begin());
+    strips_.emplace_back(solid, std::move(entry));
+    return strip;
+}
+
 void SdlRenderer::FillRect(const RectF& rect, Color color) {
     if (color.a == 0 || rect.w <= 0 || rect.h <= 0)
         return;
+    if (clearPending_ &&
+        !(color.a == 255 && CoversScreen(int(rect.x), int(rect.y), int(rect.w), int(rect.h))))
+        FlushClear();
+    clearPending_ = false;
+    if (shortcuts_ && color.a < 255 && !premultiplied_ && targets_.empty()) {
+        // Whole pixels as the renderer's own fill takes them, kept on the screen.
+        const int x0 = std::max(0, int(rect.x)), y0 = std::max(0, int(rect.y));
+        const int x1 = std::min(width_, int(rect.x) + std::max(1, int(rect.w)));
+        const int y1 = std::min(height_, int(rect.y) + std::max(1, int(rect.h)));
+        if (x1 <= x0 || y1 <= y0)
+            return;
+        if (SDL_Texture* strip = FillStrip(color)) {
+            SDL_SetTextureAlphaMod(strip, color.a);
+            for (int y = y0; y < y1; y += kStripHeight) {
+                const int h = std::min(kStripHeight, y1 - y);
+                const SDL_Rect s{0, 0, x1 - x0, h};
+                const SDL_Rect d{x0, y, x1 - x0, h};
+                SDL_RenderCopy(renderer_, strip, &s, &d);
+            }
+            return;
+        }
+    }
     SDL_SetRenderDrawBlendMode(renderer_,
                                color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -372,6 +527,8 @@ void SdlRenderer::PopClip() {
 }
 
 void SdlRenderer::BeginTarget(TextureHandle target) {
+    FlushClear();              // the screen's clear belongs before what is drawn into targets
+    scaled_.Forget(target.id); // its copies would show what it held before
     const Texture* t = Lookup(target);
     if (!t)
         LogWarning("render", "drawing into an unknown target goes to the screen");

@@ -4,9 +4,18 @@
 // targets. Textures hold premultiplied alpha where the renderer can blend that
 // way; the software renderer cannot, and gets straight alpha with the standard
 // blend instead (the same picture, apart from the edges of composed targets).
+//
+// Drawing in software is the slow case, and a few habits keep its frames short
+// without changing the picture: pictures with no transparent pixel are copied
+// instead of blended; a picture drawn scaled again and again is kept ready at
+// its drawn size (ScaledCopyCache); a translucent fill is blended from a strip
+// of its colour, which the software renderer blends several times faster than
+// it fills (within two levels of the fill's rounding); and the clear at the start
+// of a frame is left out when the first thing drawn covers the whole screen.
 
 #include "platform/AssetStore.h"
 #include "platform/render/Renderer.h"
+#include "platform/sdl/ScaledCopyCache.h"
 #include "platform/sdl/TextCache.h"
 
 #include <cstdint>
@@ -29,6 +38,8 @@ class SdlRenderer : public IRenderer {
 public:
     /// Default budget of the text cache: 32 MB of pixels.
     static constexpr std::size_t kDefaultTextCacheBytes = 32u << 20;
+    /// Budget of the scaled copies of pictures (software renderer): 48 MB of pixels.
+    static constexpr std::size_t kScaledCopyBytes = 48u << 20;
 
     /// A renderer over an SDL renderer, loading pictures and fonts from assets.
     SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets,
@@ -41,6 +52,13 @@ public:
     void SetOutputSize(int width, int height);
     /// True when textures hold premultiplied alpha (the renderer supports that blend).
     bool Premultiplied() const { return premultiplied_; }
+    /// True when the SDL renderer draws in software.
+    bool Software() const { return software_; }
+    /// Turns the software renderer's shortcuts (scaled copies, strip fills) on or off;
+    /// they start on for the software renderer and off for a GPU one.
+    void SetSoftwareShortcuts(bool on);
+    /// The scaled copies of pictures (their counts).
+    const ScaledCopyCache& ScaledCopies() const { return scaled_; }
 
     /// Clears the screen to a colour before a frame is drawn.
     void Clear(Color color);
@@ -86,6 +104,11 @@ private:
     using Font = std::unique_ptr<_TTF_Font, FontDeleter>;
 
     TextureHandle Adopt(SDL_Texture* texture, int width, int height);
+    void Erase(std::uint32_t id);
+    TextureHandle MakeScaledCopy(const ScaledCopyKey& key);
+    SDL_Texture* FillStrip(Color color);
+    void FlushClear();
+    bool CoversScreen(int x, int y, int w, int h) const;
     Texture* Lookup(TextureHandle handle) const;
     _TTF_Font* FontFor(const std::string& name, int pixelSize);
     void ApplyClip();
@@ -94,12 +117,18 @@ private:
     const AssetStore& assets_;
     int width_ = 0, height_ = 0;
     bool premultiplied_ = false;
+    bool software_ = false;
+    bool shortcuts_ = false; // scaled copies and strip fills
+    bool clearPending_ = false;
+    Color clearColor_;
     int blendMode_ = 0; // the SDL_BlendMode textures are drawn with
     std::uint32_t nextId_ = 1;
     std::unordered_map<std::uint32_t, std::unique_ptr<Texture>> textures_;
     std::map<std::string, TextureHandle> byName_; // loaded pictures; {} marks a failed load
     std::map<std::pair<std::string, int>, Font> fonts_;
     TextCache texts_;
+    ScaledCopyCache scaled_;
+    std::vector<std::pair<Color, std::unique_ptr<Texture>>> strips_; // fill strips, newest last
     std::vector<RectI> clips_;
     std::vector<std::pair<TextureHandle, std::vector<RectI>>> targets_; // target, outer clips
 };

@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -215,6 +217,129 @@ TEST_P(SdlRendererTest, TranslucentTargetsComposeExactlyWithPremultipliedAlpha) 
     r->FillRect({32, 0, 16, 16}, {255, 0, 0, 128});
     EXPECT_THAT(Pixel(8, 8), Near(Pixel(40, 8), 3));
     EXPECT_THAT(Pixel(8, 8), Near(Color{128, 0, 127, 255}, 3));
+}
+
+// What the software renderer does to keep its frames short must not show: the same
+// drawing with its shortcuts on and off gives the same pixels (translucent fills within
+// two levels of rounding).
+TEST_P(SdlRendererTest, TheSoftwareShortcutsLeaveThePictureAsItWas) {
+    EXPECT_EQ(r->Software(), GetParam() != RendererKind::Accelerated);
+    std::vector<std::uint8_t> soft(12 * 10 * 4), opaque(7 * 5 * 4);
+    for (std::size_t i = 0; i < soft.size(); ++i)
+        soft[i] = std::uint8_t(i * 37 % 251); // every pixel its own colour and alpha
+    for (std::size_t i = 0; i < opaque.size(); ++i)
+        opaque[i] = i % 4 == 3 ? 255 : std::uint8_t(i * 53 % 241);
+    const TextureHandle pattern = r->CreateTexture(12, 10, soft.data());
+    const TextureHandle solid = r->CreateTexture(7, 5, opaque.data());
+    auto draw = [&] {
+        r->Clear({10, 60, 30, 255});
+        r->DrawTexture(solid, {}, {-3, -2, 70, 52}, 0, 0, 0, {255, 255, 255, 255});
+        for (int i = 0; i < 2; ++i) { // a second use makes the copies
+            r->DrawTexture(pattern, {}, {1, 1 + 20.0f * i, 31, 17}, 0, 0, 0, {255, 255, 255, 255});
+            r->DrawTexture(pattern, {2, 1, 8, 7}, {33, 1 + 20.0f * i, 29, 13}, 0, 0, 0,
+                           {200, 255, 90, 180});
+            r->DrawTexture(solid, {}, {40, 30.0f + 8 * i, 20, 7}, 0, 0, 0, {255, 255, 255, 120});
+        }
+        int w = 0, h = 0;
+        return r->ReadPixels(w, h);
+    };
+    r->SetSoftwareShortcuts(false);
+    const std::vector<std::uint8_t> plain = draw();
+    r->SetSoftwareShortcuts(true);
+    draw();
+    EXPECT_EQ(draw(), plain) << "the copies drawn in place of scaled pictures";
+    if (r->Software()) {
+        EXPECT_GT(r->ScaledCopies().Copies(), 0u);
+    }
+
+    // Cut by a clip, a scaled picture shows the very pixels it has there unclipped (the
+    // renderer's own clipped scaling may sample them a source pixel off).
+    auto scaled = [&](bool clipped) {
+        r->Clear({0, 0, 0, 255});
+        if (clipped)
+            r->PushClip({5, 5, 40, 30});
+        r->DrawTexture(pattern, {}, {0, 0, 50, 40}, 0, 0, 0, {255, 255, 255, 255});
+        if (clipped)
+            r->PopClip();
+        int w = 0, h = 0;
+        return r->ReadPixels(w, h);
+    };
+    const std::vector<std::uint8_t> whole = scaled(false), cut = scaled(true);
+    for (int y = 5; y < 35; ++y)
+        for (int x = 5; x < 45; ++x) {
+            const std::size_t i = (std::size_t(y) * kW + x) * 4;
+            ASSERT_TRUE(std::equal(&cut[i], &cut[i] + 4, &whole[i])) << x << "," << y;
+        }
+
+    auto fills = [&] {
+        r->Clear({0, 0, 0, 255});
+        r->DrawTexture(solid, {}, {0, 0, float(kW), float(kH)}, 0, 0, 0, {255, 255, 255, 255});
+        r->FillRect({-20, -7, 200, 30}, {8, 20, 14, 170});   // a backdrop past the edges
+        r->FillRect({3, 30, 41, 9}, {250, 240, 10, 200});    // a panel
+        r->FillRect({30, 20, 10, 20}, {255, 255, 255, 255}); // opaque: filled as before
+        int w = 0, h = 0;
+        return r->ReadPixels(w, h);
+    };
+    const std::vector<std::uint8_t> stripped = fills();
+    r->SetSoftwareShortcuts(false);
+    const std::vector<std::uint8_t> filled = fills();
+    ASSERT_EQ(stripped.size(), filled.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < filled.size(); ++i)
+        worst = std::max(worst, std::abs(int(stripped[i]) - int(filled[i])));
+    EXPECT_LE(worst, 2);
+}
+
+TEST_P(SdlRendererTest, TheClearIsLeftOutOnlyWhenAnOpaquePictureCoversTheScreen) {
+    const TextureHandle red = Solid({255, 0, 0, 255});
+    const TextureHandle halfRed = Solid({255, 0, 0, 128});
+    const Color blue{0, 0, 255, 255};
+    r->Clear(blue);
+    EXPECT_THAT(Pixel(5, 5), Near(blue, 0)) << "nothing drawn: the clear still shows";
+    r->Clear(blue);
+    r->DrawTexture(red, {}, {0, 0, float(kW) / 2, float(kH)}, 0, 0, 0, {255, 255, 255, 255});
+    EXPECT_THAT(Pixel(kW - 2, 5), Near(blue, 0)) << "half covered";
+    r->Clear(blue);
+    r->DrawTexture(halfRed, {}, {0, 0, float(kW), float(kH)}, 0, 0, 0, {255, 255, 255, 255});
+    EXPECT_THAT(Pixel(5, 5), Near(Color{128, 0, 127, 255}, 3)) << "blended over the clear";
+    r->Clear(blue);
+    r->DrawTexture(red, {}, {0, 0, float(kW), float(kH)}, 0, 0, 0, {255, 255, 255, 128});
+    EXPECT_THAT(Pixel(5, 5), Near(Color{128, 0, 127, 255}, 3)) << "faded: blended, not copied";
+    r->Clear(blue);
+    const TextureHandle target = r->CreateTargetTexture(8, 8);
+    r->BeginTarget(target);
+    r->FillRect({0, 0, 8, 8}, {0, 255, 0, 255});
+    r->EndTarget();
+    r->DrawTexture(target, {}, {0, 0, 8, 8}, 0, 0, 0, {255, 255, 255, 255});
+    EXPECT_THAT(Pixel(4, 4), Near(Color{0, 255, 0, 255}, 0));
+    EXPECT_THAT(Pixel(20, 20), Near(blue, 0)) << "cleared before the target was drawn into";
+    r->Clear(blue);
+    r->DrawTexture(red, {}, {0, 0, float(kW), float(kH)}, 0, 0, 0, {255, 255, 255, 255});
+    EXPECT_THAT(Pixel(kW - 1, kH - 1), Near(Color{255, 0, 0, 255}, 0));
+}
+
+// A composed picture that is drawn into again shows what it holds now, not a copy
+// kept from before (and a destroyed one leaves no copy behind).
+TEST_P(SdlRendererTest, ScaledCopiesFollowTheirPicture) {
+    const TextureHandle face = r->CreateTargetTexture(8, 8);
+    auto compose = [&](Color c) {
+        r->BeginTarget(face);
+        r->FillRect({0, 0, 8, 8}, c);
+        r->EndTarget();
+    };
+    compose({255, 0, 0, 255});
+    for (int i = 0; i < 3; ++i)
+        r->DrawTexture(face, {}, {0, 0, 20, 20}, 0, 0, 0, {255, 255, 255, 255});
+    EXPECT_THAT(Pixel(10, 10), Near(Color{255, 0, 0, 255}, 0));
+    compose({0, 255, 0, 255});
+    r->DrawTexture(face, {}, {0, 0, 20, 20}, 0, 0, 0, {255, 255, 255, 255});
+    EXPECT_THAT(Pixel(10, 10), Near(Color{0, 255, 0, 255}, 0));
+    r->DrawTexture(face, {}, {0, 0, 20, 20}, 0, 0, 0, {255, 255, 255, 255});
+    const std::size_t textures = r->TextureCount(), copies = r->ScaledCopies().Copies();
+    EXPECT_EQ(copies, r->Software() ? 1u : 0u);
+    r->DestroyTexture(face);
+    EXPECT_EQ(r->TextureCount(), textures - 1 - copies) << "the picture and its copies are gone";
+    EXPECT_EQ(r->ScaledCopies().Copies(), 0u);
 }
 
 TEST_P(SdlRendererTest, PicturesLoadOnceAndBadOnesAreReportedNotFatal) {

@@ -1,0 +1,83 @@
+#include "platform/sdl/ScaledCopyCache.h"
+
+#include <iterator>
+
+namespace platform {
+
+namespace {
+void Mix(std::size_t& seed, std::size_t value) {
+    seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
+}
+} // namespace
+
+std::size_t ScaledCopyKeyHash::operator()(const ScaledCopyKey& key) const {
+    std::size_t h = key.texture;
+    for (int v : {key.src.x, key.src.y, key.src.w, key.src.h, key.width, key.height})
+        Mix(h, std::size_t(std::uint32_t(v)));
+    return h;
+}
+
+ScaledCopyCache::ScaledCopyCache(std::size_t budgetBytes, Make make, Release release)
+    : budget_(budgetBytes), make_(std::move(make)), release_(std::move(release)) {}
+
+ScaledCopyCache::~ScaledCopyCache() {
+    Clear();
+}
+
+std::size_t ScaledCopyCache::BytesOf(const ScaledCopyKey& key) {
+    return std::size_t(key.width) * std::size_t(key.height) * 4;
+}
+
+TextureHandle ScaledCopyCache::Find(const ScaledCopyKey& key) {
+    auto it = map_.find(key);
+    if (it == map_.end()) {
+        lru_.push_front(Entry{key, {}});
+        map_.emplace(key, lru_.begin());
+        Trim();
+        return {};
+    }
+    lru_.splice(lru_.begin(), lru_, it->second);
+    Entry& entry = *it->second;
+    if (!entry.copy && BytesOf(key) <= budget_) {
+        entry.copy = make_(key);
+        if (entry.copy) {
+            bytes_ += BytesOf(key);
+            ++copies_;
+            Trim();
+        }
+    }
+    return entry.copy;
+}
+
+void ScaledCopyCache::Trim() {
+    // The newest entry always stays: it is the one about to be drawn.
+    while ((bytes_ > budget_ || lru_.size() > kMaxEntries) && lru_.size() > 1)
+        Drop(std::prev(lru_.end()));
+}
+
+void ScaledCopyCache::Drop(List::iterator it) {
+    if (it->copy) {
+        bytes_ -= BytesOf(it->key);
+        --copies_;
+        if (release_)
+            release_(it->copy);
+    }
+    map_.erase(it->key);
+    lru_.erase(it);
+}
+
+void ScaledCopyCache::Forget(std::uint32_t texture) {
+    for (auto it = lru_.begin(); it != lru_.end();) {
+        auto next = std::next(it);
+        if (it->key.texture == texture)
+            Drop(it);
+        it = next;
+    }
+}
+
+void ScaledCopyCache::Clear() {
+    while (!lru_.empty())
+        Drop(lru_.begin());
+}
+
+} // namespace platform

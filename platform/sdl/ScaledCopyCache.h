@@ -1,0 +1,78 @@
+#pragma once
+// Pictures kept ready at the size they are drawn at, for a renderer that scales
+// in software: a picture drawn scaled every frame (a card, a panel piece, the
+// table's background) costs a scaled blend per pixel each time, while a copy of
+// the right size is only blended. A size is kept from its second use on, so a
+// picture that grows or shrinks frame by frame never fills the store; entries are
+// dropped least recently used first once the pixels they hold pass a budget.
+
+#include "platform/render/Renderer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <unordered_map>
+
+namespace platform {
+
+/// Which picture, which region of it and what size on screen.
+struct ScaledCopyKey {
+    std::uint32_t texture = 0;
+    RectI src;
+    int width = 0, height = 0;
+    bool operator==(const ScaledCopyKey&) const = default;
+};
+
+/// A hash of a ScaledCopyKey.
+struct ScaledCopyKeyHash {
+    std::size_t operator()(const ScaledCopyKey& key) const;
+};
+
+/// Least-recently-used store of scaled copies with a byte budget.
+class ScaledCopyCache {
+public:
+    /// Makes the copy for a key (an empty handle when it cannot).
+    using Make = std::function<TextureHandle(const ScaledCopyKey&)>;
+    /// Frees the copy of an entry the cache drops.
+    using Release = std::function<void(TextureHandle)>;
+
+    /// A cache holding at most budgetBytes of pixels (4 bytes each).
+    ScaledCopyCache(std::size_t budgetBytes, Make make, Release release);
+    ~ScaledCopyCache();
+    ScaledCopyCache(const ScaledCopyCache&) = delete;
+    ScaledCopyCache& operator=(const ScaledCopyCache&) = delete;
+
+    /// The copy for a key: empty on its first use, made on the second, kept after.
+    TextureHandle Find(const ScaledCopyKey& key);
+    /// Drops every entry made from a texture (it is being destroyed).
+    void Forget(std::uint32_t texture);
+    /// Drops every entry.
+    void Clear();
+
+    /// Number of copies made and kept.
+    std::size_t Copies() const { return copies_; }
+    /// Bytes of pixels held.
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    struct Entry {
+        ScaledCopyKey key;
+        TextureHandle copy; // empty while the key was seen only once
+    };
+    using List = std::list<Entry>;
+    void Drop(List::iterator it);
+    void Trim();
+    static std::size_t BytesOf(const ScaledCopyKey& key);
+
+    static constexpr std::size_t kMaxEntries = 4096; // copies and keys seen once
+    std::size_t budget_;
+    Make make_;
+    Release release_;
+    List lru_; // most recent first
+    std::unordered_map<ScaledCopyKey, List::iterator, ScaledCopyKeyHash> map_;
+    std::size_t bytes_ = 0;
+    std::size_t copies_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,96 @@
+#include "platform/sdl/ScaledCopyCache.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace platform {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// A picture 1..n drawn at width x 10 pixels: width * 40 bytes a copy.
+ScaledCopyKey Key(std::uint32_t texture, int width) {
+    return {texture, {0, 0, 4, 4}, width, 10};
+}
+
+class ScaledCopyCacheTest : public ::testing::Test {
+protected:
+    std::vector<ScaledCopyKey> made;
+    std::vector<std::uint32_t> released;
+    std::uint32_t next = 100;
+    ScaledCopyCache cache{1000,
+                          [this](const ScaledCopyKey& k) {
+                              made.push_back(k);
+                              return TextureHandle{next++};
+                          },
+                          [this](TextureHandle t) { released.push_back(t.id); }};
+};
+
+TEST_F(ScaledCopyCacheTest, ACopyIsMadeOnTheSecondUseAndKeptAfter) {
+    EXPECT_FALSE(cache.Find(Key(1, 10))) << "one use may be a size passing by";
+    EXPECT_THAT(made, IsEmpty());
+    const TextureHandle copy = cache.Find(Key(1, 10));
+    EXPECT_EQ(copy.id, 100u);
+    EXPECT_EQ(cache.Find(Key(1, 10)), copy);
+    EXPECT_EQ(made.size(), 1u);
+    EXPECT_EQ(cache.Copies(), 1u);
+    EXPECT_EQ(cache.Bytes(), 400u);
+
+    // Another size, another region or another picture is another copy.
+    ScaledCopyKey region = Key(1, 10);
+    region.src.x = 2;
+    for (const ScaledCopyKey& k : {Key(1, 11), region, Key(2, 10)}) {
+        EXPECT_FALSE(cache.Find(k));
+        EXPECT_TRUE(cache.Find(k));
+    }
+    EXPECT_EQ(made.size(), 4u);
+}
+
+TEST_F(ScaledCopyCacheTest, TheBudgetDropsTheLeastRecentlyUsedCopies) {
+    for (std::uint32_t t : {1u, 2u}) {
+        cache.Find(Key(t, 10));
+        cache.Find(Key(t, 10));
+    }
+    cache.Find(Key(1, 10)); // 1 is now the most recent
+    cache.Find(Key(3, 10));
+    cache.Find(Key(3, 10)); // 1200 bytes: the copy of 2 goes
+    EXPECT_THAT(released, ElementsAre(101u));
+    EXPECT_EQ(cache.Bytes(), 800u);
+    EXPECT_EQ(cache.Find(Key(1, 10)).id, 100u);
+
+    // A copy larger than the whole budget is never made: it is drawn scaled.
+    cache.Find(Key(4, 30));
+    EXPECT_FALSE(cache.Find(Key(4, 30)));
+    EXPECT_EQ(made.size(), 3u);
+}
+
+TEST_F(ScaledCopyCacheTest, ForgettingAPictureReleasesOnlyItsCopies) {
+    for (const ScaledCopyKey& k : {Key(1, 5), Key(1, 6), Key(2, 5)}) {
+        cache.Find(k);
+        cache.Find(k);
+    }
+    cache.Forget(1);
+    EXPECT_THAT(released, ElementsAre(101u, 100u));
+    EXPECT_EQ(cache.Copies(), 1u);
+    EXPECT_FALSE(cache.Find(Key(1, 5))) << "starts over: seen once";
+    cache.Clear();
+    EXPECT_THAT(released, ElementsAre(101u, 100u, 102u));
+    EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+TEST_F(ScaledCopyCacheTest, AFailedCopyIsTriedAgainAndCostsNothing) {
+    ScaledCopyCache failing{1000, [](const ScaledCopyKey&) { return TextureHandle{}; },
+                            [this](TextureHandle t) { released.push_back(t.id); }};
+    failing.Find(Key(1, 10));
+    EXPECT_FALSE(failing.Find(Key(1, 10)));
+    EXPECT_EQ(failing.Copies(), 0u);
+    EXPECT_EQ(failing.Bytes(), 0u);
+    failing.Clear();
+    EXPECT_THAT(released, IsEmpty());
+}
+
+} // namespace
+} // namespace platform
