@@ -1,11 +1,16 @@
-// The application's screens: start-up to the first frame of the table (the
-// splash's fixed waits left out), and the cost of a frame while a window slides
-// and while the celebration runs (stepped and drawn by the headless harness).
+// The application's screens with the software renderer on the tall phone
+// (1080x2340): start-up to the first drawn frame of the table (the splash's
+// fixed waits pass on the virtual clock and cost nothing), the cost of a frame
+// while a window slides in or out and while the celebration runs, and a full
+// redraw of the dealt table beside them.
 
 #include "game/ITableView.h"
 #include "platform/AssetStore.h"
+#include "platform/SystemServices.h"
 #include "platform/harness/SceneHarness.h"
+#include "platform/prefs/FilePrefsStore.h"
 #include "platform/scene/Scene.h"
+#include "screens/Application.h"
 #include "screens/PopUpManager.h"
 #include "screens/StageScreen.h"
 #include "storage/GameSettings.h"
@@ -23,15 +28,16 @@ const platform::AssetStore& Assets() {
     return assets;
 }
 
+platform::HarnessOptions PhoneOptions() {
+    platform::HarnessOptions o;
+    o.profile = "phone";
+    o.assets = std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets";
+    return o;
+}
+
 /// One table screen on the phone profile, kept for the frame benchmarks.
 struct Table {
-    Table()
-        : harness([] {
-              platform::HarnessOptions o;
-              o.assets = std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets";
-              return o;
-          }()),
-          settings(Assets()), stats(Assets()) {
+    Table() : harness(PhoneOptions()), settings(Assets()), stats(Assets()) {
         screens::StageScreenOptions o;
         o.assets = &Assets();
         o.settings = &settings;
@@ -52,38 +58,70 @@ Table& Shared() {
     return table;
 }
 
+// From nothing to the first drawn frame of the table, as a player starts the game: SDL
+// with its window and software renderer, a fresh data folder, the splash preparing the
+// stored data, the table screen built and dealing, its pictures and texts loaded and
+// drawn. The splash's two waits pass on the virtual clock; the frames stepped through
+// them draw nothing new.
 void BM_StartToFirstTableFrame(benchmark::State& state) {
-    storage::GameSettings settings(Assets());
-    storage::StatsSettings stats(Assets());
+    std::uint64_t frames = 0;
     for (auto _ : state) {
-        platform::Scene scene(1080, 2340);
-        screens::StageScreenOptions o;
+        platform::SceneHarness harness(PhoneOptions());
+        platform::FakeSystem system;
+        system.dataFolder = harness.Host().DataDir();
+        platform::FilePrefsStore prefs(harness.Host().DataDir() / "prefs.json");
+        screens::ApplicationOptions o;
         o.assets = &Assets();
-        o.settings = &settings;
-        o.stats = &stats;
-        auto screen = screens::BuildStageScreen(scene, o);
-        scene.Step(1.0 / 60); // the menu hands back and the deal starts
-        benchmark::DoNotOptimize(screen.get());
-        state.PauseTiming();
-        screen.reset();
+        o.prefs = &prefs;
+        o.system = &system;
+        o.device = &harness.Host().Device();
+        auto app = std::make_unique<screens::Application>(harness.GetScene(), o);
+        std::uint64_t drawsBefore = 0;
+        for (int i = 0; i < 60 * 10; ++i) {
+            const bool table = app->Stage() != nullptr;
+            if (table && harness.Host().Draws() > drawsBefore)
+                break;
+            if (!table)
+                drawsBefore = harness.Host().Draws();
+            harness.StepFrames(1);
+            ++frames;
+        }
+        if (!app->Stage() || harness.Host().Draws() <= drawsBefore) {
+            state.SkipWithError("the table was never drawn");
+            break;
+        }
+        state.PauseTiming(); // taking it all down is not start-up
+        app.reset();
         state.ResumeTiming();
     }
+    state.counters["frames"] =
+        benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StartToFirstTableFrame)->Unit(benchmark::kMillisecond);
 
+// Every timed frame is one of a slide: the settings window slides in (0.4 s), then out.
 void BM_FrameWhileWindowSlides(benchmark::State& state) {
     Table& t = Shared();
-    int frames = 0;
+    screens::PopUpManager& popups = t.screen->PopUps();
+    std::uint64_t drawn = t.harness.Host().Draws(), frames = 0;
     for (auto _ : state) {
-        if (frames % 24 == 0) { // 0.4 s at 60 frames a second: a new slide
-            t.screen->PopUps().Close();
-            t.screen->PopUps().ShowSettings();
+        if (!popups.Animator().isAnimating) {
+            if (popups.HasOpenWindow())
+                popups.Close();
+            else
+                popups.ShowSettings();
         }
         t.harness.StepFrames(1);
         ++frames;
     }
-    t.screen->PopUps().Close();
-    t.harness.StepSeconds(0.5);
+    drawn = t.harness.Host().Draws() - drawn;
+    while (popups.HasOpenWindow()) {
+        if (!popups.Animator().isAnimating)
+            popups.Close();
+        t.harness.StepFrames(1);
+    }
+    if (drawn != frames)
+        state.SkipWithError("a frame of a slide was not drawn");
 }
 BENCHMARK(BM_FrameWhileWindowSlides)->Unit(benchmark::kMicrosecond);
 
@@ -102,6 +140,16 @@ void BM_FrameDuringCelebration(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameDuringCelebration)->Unit(benchmark::kMicrosecond);
+
+// The dealt table drawn in full (what every frame of a card flight costs).
+void BM_FullRedrawOfDealtTable(benchmark::State& state) {
+    static Table table; // its own, so no celebration has hidden the cards
+    for (auto _ : state) {
+        table.harness.GetScene().MarkDirty();
+        table.harness.StepFrames(1);
+    }
+}
+BENCHMARK(BM_FullRedrawOfDealtTable)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
