@@ -17,8 +17,10 @@ std::size_t ScaledCopyKeyHash::operator()(const ScaledCopyKey& key) const {
     return h;
 }
 
-ScaledCopyCache::ScaledCopyCache(std::size_t budgetBytes, Make make, Release release)
-    : budget_(budgetBytes), make_(std::move(make)), release_(std::move(release)) {}
+ScaledCopyCache::ScaledCopyCache(std::size_t budgetBytes, Make make, Release release,
+                                 std::size_t firstUseBytes)
+    : budget_(budgetBytes), firstUseBytes_(firstUseBytes), make_(std::move(make)),
+      release_(std::move(release)) {}
 
 ScaledCopyCache::~ScaledCopyCache() {
     Clear();
@@ -32,11 +34,13 @@ TextureHandle ScaledCopyCache::Find(const ScaledCopyKey& key) {
     auto it = map_.find(key);
     if (it == map_.end()) {
         lru_.push_front(Entry{key, {}});
-        map_.emplace(key, lru_.begin());
+        it = map_.emplace(key, lru_.begin()).first;
         Trim();
-        return {};
+        if (BytesOf(key) > firstUseBytes_)
+            return {}; // seen once; made if it comes again
+    } else {
+        lru_.splice(lru_.begin(), lru_, it->second);
     }
-    lru_.splice(lru_.begin(), lru_, it->second);
     Entry& entry = *it->second;
     if (!entry.copy && BytesOf(key) <= budget_) {
         entry.copy = make_(key);

@@ -2,8 +2,9 @@
 // Pictures kept ready at the size they are drawn at, for a renderer that scales
 // in software: a picture drawn scaled every frame (a card, a panel piece, the
 // table's background) costs a scaled blend per pixel each time, while a copy of
-// the right size is only blended. A size is kept from its second use on, so a
-// picture that grows or shrinks frame by frame never fills the store; entries are
+// the right size is only blended. A small copy is made on its first use (making it
+// costs less than one scaled draw); a large one from its second use on, so a large
+// picture that grows or shrinks frame by frame never floods the store. Entries are
 // dropped least recently used first once the pixels they hold pass a budget.
 
 #include "platform/render/Renderer.h"
@@ -37,13 +38,19 @@ public:
     /// Frees the copy of an entry the cache drops.
     using Release = std::function<void(TextureHandle)>;
 
-    /// A cache holding at most budgetBytes of pixels (4 bytes each).
-    ScaledCopyCache(std::size_t budgetBytes, Make make, Release release);
+    /// Copies up to this many bytes are made on their first use.
+    static constexpr std::size_t kFirstUseBytes = 256u << 10;
+
+    /// A cache holding at most budgetBytes of pixels (4 bytes each); copies of up to
+    /// firstUseBytes are made on their first use, larger ones on their second.
+    ScaledCopyCache(std::size_t budgetBytes, Make make, Release release,
+                    std::size_t firstUseBytes = kFirstUseBytes);
     ~ScaledCopyCache();
     ScaledCopyCache(const ScaledCopyCache&) = delete;
     ScaledCopyCache& operator=(const ScaledCopyCache&) = delete;
 
-    /// The copy for a key: empty on its first use, made on the second, kept after.
+    /// The copy for a key, made when it is due and kept after (empty before, or when it
+    /// cannot be made).
     TextureHandle Find(const ScaledCopyKey& key);
     /// Drops every entry made from a texture (it is being destroyed).
     void Forget(std::uint32_t texture);
@@ -67,6 +74,7 @@ private:
 
     static constexpr std::size_t kMaxEntries = 4096; // copies and keys seen once
     std::size_t budget_;
+    std::size_t firstUseBytes_;
     Make make_;
     Release release_;
     List lru_; // most recent first

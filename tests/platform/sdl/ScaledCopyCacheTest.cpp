@@ -11,7 +11,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// A picture 1..n drawn at width x 10 pixels: width * 40 bytes a copy.
+// A picture 1..n drawn at width x 10 pixels: width * 40 bytes a copy (up to 300 bytes,
+// width 7, made on the first use).
 ScaledCopyKey Key(std::uint32_t texture, int width) {
     return {texture, {0, 0, 4, 4}, width, 10};
 }
@@ -26,18 +27,21 @@ protected:
                               made.push_back(k);
                               return TextureHandle{next++};
                           },
-                          [this](TextureHandle t) { released.push_back(t.id); }};
+                          [this](TextureHandle t) { released.push_back(t.id); }, 300};
 };
 
-TEST_F(ScaledCopyCacheTest, ACopyIsMadeOnTheSecondUseAndKeptAfter) {
+TEST_F(ScaledCopyCacheTest, ALargeCopyIsMadeOnTheSecondUseASmallOneAtOnce) {
+    const TextureHandle small = cache.Find(Key(9, 7));
+    EXPECT_TRUE(small) << "cheaper made than drawn scaled once";
+    EXPECT_EQ(cache.Find(Key(9, 7)), small);
+    made.clear();
     EXPECT_FALSE(cache.Find(Key(1, 10))) << "one use may be a size passing by";
     EXPECT_THAT(made, IsEmpty());
     const TextureHandle copy = cache.Find(Key(1, 10));
-    EXPECT_EQ(copy.id, 100u);
+    EXPECT_EQ(copy.id, 101u);
     EXPECT_EQ(cache.Find(Key(1, 10)), copy);
-    EXPECT_EQ(made.size(), 1u);
-    EXPECT_EQ(cache.Copies(), 1u);
-    EXPECT_EQ(cache.Bytes(), 400u);
+    EXPECT_EQ(cache.Copies(), 2u);
+    EXPECT_EQ(cache.Bytes(), 280u + 400u);
 
     // Another size, another region or another picture is another copy.
     ScaledCopyKey region = Key(1, 10);
@@ -75,7 +79,7 @@ TEST_F(ScaledCopyCacheTest, ForgettingAPictureReleasesOnlyItsCopies) {
     cache.Forget(1);
     EXPECT_THAT(released, ElementsAre(101u, 100u));
     EXPECT_EQ(cache.Copies(), 1u);
-    EXPECT_FALSE(cache.Find(Key(1, 5))) << "starts over: seen once";
+    EXPECT_FALSE(cache.Find(Key(1, 10))) << "starts over: seen once";
     cache.Clear();
     EXPECT_THAT(released, ElementsAre(101u, 100u, 102u));
     EXPECT_EQ(cache.Bytes(), 0u);
