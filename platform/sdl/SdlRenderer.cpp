@@ -83,6 +83,8 @@ void SdlRenderer::SetSoftwareShortcuts(bool on) {
 }
 
 void SdlRenderer::SetOutputSize(int width, int height) {
+    if (width != width_)
+        strips_.clear(); // a strip spans the screen's width
     width_ = width;
     height_ = height;
 }

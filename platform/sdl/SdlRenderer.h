@@ -11,7 +11,9 @@
 // its drawn size (ScaledCopyCache); a translucent fill is blended from a strip
 // of its colour, which the software renderer blends several times faster than
 // it fills (within two levels of the fill's rounding); and the clear at the start
-// of a frame is left out when the first thing drawn covers the whole screen.
+// of a frame is left out when the first thing drawn covers the whole screen. A
+// scaled picture cut by a clip or the screen's edge shows exactly the pixels it has
+// uncut (SDL's own clipped scaling can sample them a source pixel off).
 
 #include "platform/AssetStore.h"
 #include "platform/render/Renderer.h"
