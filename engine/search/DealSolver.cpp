@@ -1,5 +1,6 @@
 #include "engine/search/DealSolver.h"
 
+#include "engine/search/BuriedCards.h"
 #include "engine/search/LineWriter.h"
 
 namespace SolitaireEngine::Search {
@@ -67,7 +68,13 @@ SearchResult DealSolver::Solve(const SearchPosition& position) {
     depthCut_ = false;
     auto phaseEnd = start;
     double nodeShare = 0.0;
+    // Cards buried for ever under cards that need them first end the search before it starts.
+    const bool buried = BuriedCards::AnyIn(state_);
     for (const Phase& phase : kPhases) {
+        if (buried) {
+            outcome = Outcome::Lost;
+            break;
+        }
         phaseEnd +=
             std::chrono::duration_cast<std::chrono::steady_clock::duration>(budget * phase.share);
         nodeShare += phase.share;
@@ -115,7 +122,7 @@ DealSolver::Outcome DealSolver::RunPhase(std::chrono::steady_clock::time_point d
     stop_ = StopReason::None;
     pathLength_ = 0;
     deadline_ = deadline;
-    return Search(0, 0);
+    return Search(0, 0, 0);
 }
 
 int DealSolver::CursorKey() const {
@@ -156,7 +163,14 @@ bool DealSolver::OutOfTime() {
     return false;
 }
 
-DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed) {
+std::uint64_t DealSolver::KeyOf(CardId host) const {
+    // A position where only building on a card is worth trying has its own entry: what
+    // its few moves found says nothing about the same position with every move open.
+    const std::uint64_t key = state_.HashWith(CursorKey());
+    return host ? key ^ (0x9e3779b97f4a7c15ULL * (host + 1)) : key;
+}
+
+DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host) {
     if (state_.IsWon()) {
         pathLength_ = depth;
         return Outcome::Won;
@@ -174,7 +188,7 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed) {
     if (generator_.FindForced(state_, forced)) {
         const MoveUndo undo = state_.Apply(forced);
         path_[depth] = forced;
-        const Outcome outcome = Search(depth + 1, recyclesUsed + forced.recycle);
+        const Outcome outcome = Search(depth + 1, recyclesUsed + forced.recycle, host);
         state_.Revert(forced, undo);
         return outcome;
     }
@@ -184,7 +198,7 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed) {
     // the line being searched when the run stopped. Those unfinished positions are forgotten
     // as the run unwinds, so a later run searches them again, and any win they lead to is
     // still reachable from the start through positions that are not in the table.
-    const std::uint64_t hash = state_.HashWith(CursorKey());
+    const std::uint64_t hash = KeyOf(host);
     if (table_.Enter(hash, TableRank(recyclesUsed))) {
         return Outcome::Lost;
     }
@@ -194,18 +208,20 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed) {
         return Outcome::Stopped;
     }
     SearchMove* moves = &moves_[static_cast<std::size_t>(depth) * MoveGenerator::kMaxMoves];
-    const int count = generator_.Generate(state_, recyclesUsed, moves);
+    const int count = generator_.Generate(state_, recyclesUsed, moves, host);
     for (int i = 0; i < count; ++i) {
         if (i + 1 < count) {
             // Fetch the next sibling's table slot while this child is searched.
+            const CardId nextHost = generator_.HostOf(state_, moves[i + 1]);
             const MoveUndo next = state_.Apply(moves[i + 1]);
-            table_.Prefetch(state_.HashWith(CursorKey()));
+            table_.Prefetch(KeyOf(nextHost));
             state_.Revert(moves[i + 1], next);
         }
         const SearchMove move = moves[i];
+        const CardId childHost = generator_.HostOf(state_, move);
         const MoveUndo undo = state_.Apply(move);
         path_[depth] = move;
-        const Outcome outcome = Search(depth + 1, recyclesUsed + move.recycle);
+        const Outcome outcome = Search(depth + 1, recyclesUsed + move.recycle, childHost);
         state_.Revert(move, undo);
         if (outcome != Outcome::Lost) {
             if (outcome == Outcome::Stopped) {

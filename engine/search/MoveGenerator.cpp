@@ -66,6 +66,27 @@ bool CanGoHome(const SearchState& state, CardId card) {
 
 } // namespace
 
+int MoveGenerator::GenerateOnto(const SearchState& state, int recyclesUsed, SearchMove* out,
+                                CardId host) const {
+    const int all = Generate(state, recyclesUsed, out);
+    int pile = -1;
+    for (int p = 0; p < kPileCount; ++p) {
+        pile = state.Top(p) == host ? p : pile;
+    }
+    int kept = 0;
+    for (int i = 0; i < all; ++i) {
+        const SearchMove& move = out[i];
+        const bool onto = move.kind != MoveKind::TableauToFoundation &&
+                          move.kind != MoveKind::DeckToFoundation && move.to == pile;
+        // Other cards brought down to build on may have to come first (see guestMayCome).
+        const bool another = HostOf(state, move) != 0;
+        if (onto || another) {
+            out[kept++] = move;
+        }
+    }
+    return kept;
+}
+
 bool MoveGenerator::IsSafeHome(const SearchState& state, CardId card) {
     return CanGoHome(state, card) && IsSafeRank(state, SuitOf(card), RankOf(card));
 }
@@ -180,7 +201,20 @@ std::uint64_t MoveGenerator::Reachable(const SearchState& state, int recyclesUse
     return cards;
 }
 
-int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMove* out) const {
+CardId MoveGenerator::HostOf(const SearchState& state, const SearchMove& move) const {
+    if (move.kind == MoveKind::FoundationToTableau ||
+        (move.kind == MoveKind::DeckToTableau && rules_.drawCount == 1 &&
+         rules_.recycleLimit == SearchRules::kUnlimited)) {
+        return state.MovedCard(move);
+    }
+    return 0;
+}
+
+int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMove* out,
+                            CardId host) const {
+    if (host != 0) {
+        return GenerateOnto(state, recyclesUsed, out, host);
+    }
     MoveList list(out);
     const int emptyPile = FirstEmptyPile(state);
     std::uint64_t deckReach = 0;
@@ -197,6 +231,26 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
         const int first = IsRedCard(card) ? 2 : 0;
         return (movable >> CardIdOf(first, rank - 1) & 1) ||
                (movable >> CardIdOf(first + 1, rank - 1) & 1);
+    };
+    // The same, or a possible guest lies on its foundation: cards coming back from the
+    // foundations may have to wait for one another (a card can only come back onto a card
+    // that came back before it), so such a guest may yet come back for it. A card that is
+    // safe at home never needs to come back: nothing it could take is still out.
+    auto guestMayCome = [&state, &guestMovable](int card) {
+        const int rank = RankOf(card);
+        if (rank == 1) {
+            return false;
+        }
+        if (guestMovable(card)) {
+            return true;
+        }
+        const int first = IsRedCard(card) ? 2 : 0;
+        for (int suit = first; suit < first + 2; ++suit) {
+            if (state.foundation[suit] >= rank - 1 && !IsSafeRank(state, suit, rank - 1)) {
+                return true;
+            }
+        }
+        return false;
     };
     bool kingMovable = false;
     for (int suit = 0; suit < kSuitCount; ++suit) {
@@ -298,7 +352,7 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
         if (CanGoHome(state, card)) {
             list.Add(Make(MoveKind::DeckToFoundation, index, 0, 1, recycle), order_.homeFromDeck);
         }
-        if (deckAlwaysInReach && !guestMovable(card)) {
+        if (deckAlwaysInReach && !guestMayCome(card)) {
             continue;
         }
         if (RankOf(card) == 13) {
@@ -313,12 +367,25 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
         });
     }
 
-    // Foundation tops back to the tableau, only to take a card that can move now, and never
-    // a card that would be sent straight home again.
+    // Foundation tops back to the tableau, only to take a card that can move now (or to
+    // uncover a lower card of the suit that can come back for one), and never a card that
+    // would be sent straight home again.
     for (int suit = 0; suit < kSuitCount; ++suit) {
         const int rank = state.foundation[suit];
         const CardId card = static_cast<CardId>(CardIdOf(suit, rank));
-        if (rank < 1 || !guestMovable(card) || IsSafeRank(state, suit, rank)) {
+        if (rank < 1 || IsSafeRank(state, suit, rank)) {
+            continue;
+        }
+        // Coming back also uncovers the card below, which may come back for a guest too.
+        bool useful = guestMayCome(card);
+        for (int below = rank - 1; !useful && below >= 1; --below) {
+            const int lower = CardIdOf(suit, below);
+            if (IsSafeRank(state, suit, below)) {
+                break;
+            }
+            useful = guestMayCome(lower);
+        }
+        if (!useful) {
             continue;
         }
         if (rank == 13) {

@@ -43,7 +43,17 @@ public:
     void SetOrder(const MoveOrder& order) { order_ = order; }
 
     /// Writes the moves of `state` worth trying to `out`, best first, and returns how many.
-    int Generate(const SearchState& state, int recyclesUsed, SearchMove* out) const;
+    /// A `host` card (not 0) is one the move before brought down only to build on (see
+    /// HostOf): then only the moves that build on it are worth trying, and, for a card off a
+    /// foundation, the return of the card below it (which the return uncovered).
+    int Generate(const SearchState& state, int recyclesUsed, SearchMove* out,
+                 CardId host = 0) const;
+
+    /// The card a move brings down only so that something is built on it at once (a
+    /// foundation card back to the tableau, and, drawing one at a time with no recycle
+    /// limit, a deck card onto the tableau), or 0 for a move that is worth something by
+    /// itself. `state` is the state before the move.
+    CardId HostOf(const SearchState& state, const SearchMove& move) const;
 
     /// True, with the move, when a card can go home now that will never be missed there
     /// (see IsSafeHome): such a move is the only one worth trying.
@@ -64,6 +74,8 @@ private:
     // without a recycle (bit 0) or only after one (bit 1).
     std::uint64_t Reachable(const SearchState& state, int recyclesUsed,
                             std::uint64_t& deckReach) const;
+    int GenerateOnto(const SearchState& state, int recyclesUsed, SearchMove* out,
+                     CardId host) const;
     SearchRules rules_;
     MoveOrder order_;
 };

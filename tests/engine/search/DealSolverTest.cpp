@@ -33,6 +33,12 @@ SearchResult SolveWith(const SearchPosition& position, int drawCount, int recycl
 // Six piles each hold one heart; the seventh holds the high hearts.
 const std::vector<std::string> kHeartPiles = {"4H", "5H", "6H", "7H", "8H", "9H", "KH QH JH | TH"};
 
+// The five of hearts lies on the four of hearts and on both black sixes, face down: it can
+// neither go home nor move onto the tableau, so none of the three is ever turned up.
+const std::vector<std::string> kBuriedFivePiles = {"4H 6C 6S | 5H", "KH", "QH", "JH", "TH", "9H",
+                                                   "8H 7H | 6H"};
+const char* const kBuriedFiveDeck = "7C 8C 9C TC JC QC KC 7S 8S 9S TS JS QS KS";
+
 struct KnownAnswer {
     const char* name;
     std::vector<std::string> piles;
@@ -86,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                     kUnlimited,
                     Verdict::Unwinnable,
                     0},
+        KnownAnswer{"FiveOnBothItsHostsAndTheFour", kBuriedFivePiles, kBuriedFiveDeck, 1,
+                    kUnlimited, Verdict::Unwinnable, 0},
+        KnownAnswer{"FiveOnBothItsHostsAndTheFourDrawThree", kBuriedFivePiles, kBuriedFiveDeck, 3,
+                    kUnlimited, Verdict::Unwinnable, 0},
         KnownAnswer{"BuriedAceDrawThree",
                     {"4H", "5H", "6H", "7H", "8H", "9H", "KH AH JH | TH"},
                     "2H 3H QH",
