@@ -122,7 +122,7 @@ DealSolver::Outcome DealSolver::RunPhase(std::chrono::steady_clock::time_point d
     stop_ = StopReason::None;
     pathLength_ = 0;
     deadline_ = deadline;
-    return Search(0, 0, 0);
+    return Search(0, 0, 0, 0);
 }
 
 int DealSolver::CursorKey() const {
@@ -170,7 +170,8 @@ std::uint64_t DealSolver::KeyOf(CardId host) const {
     return host ? key ^ (0x9e3779b97f4a7c15ULL * (host + 1)) : key;
 }
 
-DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host) {
+DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host,
+                                       std::uint64_t key) {
     if (state_.IsWon()) {
         pathLength_ = depth;
         return Outcome::Won;
@@ -188,7 +189,7 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host)
     if (generator_.FindForced(state_, forced)) {
         const MoveUndo undo = state_.Apply(forced);
         path_[depth] = forced;
-        const Outcome outcome = Search(depth + 1, recyclesUsed + forced.recycle, host);
+        const Outcome outcome = Search(depth + 1, recyclesUsed + forced.recycle, host, 0);
         state_.Revert(forced, undo);
         return outcome;
     }
@@ -198,7 +199,7 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host)
     // the line being searched when the run stopped. Those unfinished positions are forgotten
     // as the run unwinds, so a later run searches them again, and any win they lead to is
     // still reachable from the start through positions that are not in the table.
-    const std::uint64_t hash = KeyOf(host);
+    const std::uint64_t hash = key ? key : KeyOf(host);
     if (table_.Enter(hash, TableRank(recyclesUsed))) {
         return Outcome::Lost;
     }
@@ -209,19 +210,22 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host)
     }
     SearchMove* moves = &moves_[static_cast<std::size_t>(depth) * MoveGenerator::kMaxMoves];
     const int count = generator_.Generate(state_, recyclesUsed, moves, host);
+    std::uint64_t nextKey = 0;
     for (int i = 0; i < count; ++i) {
+        const std::uint64_t childKey = nextKey;
         if (i + 1 < count) {
-            // Fetch the next sibling's table slot while this child is searched.
-            const CardId nextHost = generator_.HostOf(state_, moves[i + 1]);
+            // Fetch the next sibling's table slot while this child is searched; its key is
+            // kept for when it is entered.
             const MoveUndo next = state_.Apply(moves[i + 1]);
-            table_.Prefetch(KeyOf(nextHost));
+            nextKey = KeyOf(generator_.HostOf(moves[i + 1], next.card));
+            table_.Prefetch(nextKey);
             state_.Revert(moves[i + 1], next);
         }
         const SearchMove move = moves[i];
-        const CardId childHost = generator_.HostOf(state_, move);
         const MoveUndo undo = state_.Apply(move);
+        const CardId childHost = generator_.HostOf(move, undo.card);
         path_[depth] = move;
-        const Outcome outcome = Search(depth + 1, recyclesUsed + move.recycle, childHost);
+        const Outcome outcome = Search(depth + 1, recyclesUsed + move.recycle, childHost, childKey);
         state_.Revert(move, undo);
         if (outcome != Outcome::Lost) {
             if (outcome == Outcome::Stopped) {

@@ -42,7 +42,8 @@ private:
     enum class Outcome { Won, Lost, Stopped };
 
     Outcome RunPhase(std::chrono::steady_clock::time_point deadline);
-    Outcome Search(int depth, int recyclesUsed, CardId host);
+    // `key` is the position's table key when the caller has it already, else 0.
+    Outcome Search(int depth, int recyclesUsed, CardId host, std::uint64_t key);
     std::uint64_t KeyOf(CardId host) const;
     bool OutOfTime();
     int CursorKey() const;

@@ -79,7 +79,7 @@ int MoveGenerator::GenerateOnto(const SearchState& state, int recyclesUsed, Sear
         const bool onto = move.kind != MoveKind::TableauToFoundation &&
                           move.kind != MoveKind::DeckToFoundation && move.to == pile;
         // Other cards brought down to build on may have to come first (see guestMayCome).
-        const bool another = HostOf(state, move) != 0;
+        const bool another = HostOf(move, state.MovedCard(move)) != 0;
         if (onto || another) {
             out[kept++] = move;
         }
@@ -199,15 +199,6 @@ std::uint64_t MoveGenerator::Reachable(const SearchState& state, int recyclesUse
         }
     }
     return cards;
-}
-
-CardId MoveGenerator::HostOf(const SearchState& state, const SearchMove& move) const {
-    if (move.kind == MoveKind::FoundationToTableau ||
-        (move.kind == MoveKind::DeckToTableau && rules_.drawCount == 1 &&
-         rules_.recycleLimit == SearchRules::kUnlimited)) {
-        return state.MovedCard(move);
-    }
-    return 0;
 }
 
 int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMove* out,

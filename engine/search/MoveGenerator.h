@@ -37,7 +37,9 @@ public:
     static constexpr int kMaxMoves = 224;
 
     /// A generator for the given rules.
-    explicit MoveGenerator(const SearchRules& rules) : rules_(rules) {}
+    explicit MoveGenerator(const SearchRules& rules)
+        : rules_(rules), deckAlwaysInReach_(rules.drawCount == 1 &&
+                                            rules.recycleLimit == SearchRules::kUnlimited) {}
 
     /// Sets the order in which moves are listed.
     void SetOrder(const MoveOrder& order) { order_ = order; }
@@ -52,8 +54,12 @@ public:
     /// The card a move brings down only so that something is built on it at once (a
     /// foundation card back to the tableau, and, drawing one at a time with no recycle
     /// limit, a deck card onto the tableau), or 0 for a move that is worth something by
-    /// itself. `state` is the state before the move.
-    CardId HostOf(const SearchState& state, const SearchMove& move) const;
+    /// itself. `moved` is the card the move picked up (MoveUndo::card).
+    CardId HostOf(const SearchMove& move, CardId moved) const {
+        const bool hostOnly = move.kind == MoveKind::FoundationToTableau ||
+                              (move.kind == MoveKind::DeckToTableau && deckAlwaysInReach_);
+        return hostOnly ? moved : 0;
+    }
 
     /// True, with the move, when a card can go home now that will never be missed there
     /// (see IsSafeHome): such a move is the only one worth trying.
@@ -78,6 +84,7 @@ private:
                      CardId host) const;
     SearchRules rules_;
     MoveOrder order_;
+    bool deckAlwaysInReach_ = false; // one card drawn at a time, no recycle limit
 };
 
 } // namespace SolitaireEngine::Search
