@@ -73,6 +73,9 @@ int MoveGenerator::GenerateOnto(const SearchState& state, int recyclesUsed, Sear
     for (int p = 0; p < kPileCount; ++p) {
         pile = state.Top(p) == host ? p : pile;
     }
+    if (pile < 0) {
+        return all; // nothing lies open to build on: no move is ruled out
+    }
     int kept = 0;
     for (int i = 0; i < all; ++i) {
         const SearchMove& move = out[i];

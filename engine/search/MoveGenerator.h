@@ -30,7 +30,13 @@ struct MoveOrder {
 ///   pile moved to free a place for a king, a run moved off a face-up card, and, drawing one
 ///   at a time with no recycle limit, a deck card onto the tableau) is made only when some
 ///   card could be built there at once: such a move only takes options away until then, so
-///   any line that makes it earlier can make it just before it is used.
+///   any line that makes it earlier can make it just before it is used. Cards on the
+///   foundations are the exception: one may only come back onto another that came back
+///   before it, so a card whose possible guest is still home (and not safe there) may come
+///   back too;
+/// - after a foundation card comes back (and, drawing one at a time with no recycle limit,
+///   after a deck card goes to the tableau), the next move builds on it or brings down
+///   another such card (HostOf).
 class MoveGenerator {
 public:
     /// Room a caller must provide for one call of Generate.
@@ -46,8 +52,8 @@ public:
 
     /// Writes the moves of `state` worth trying to `out`, best first, and returns how many.
     /// A `host` card (not 0) is one the move before brought down only to build on (see
-    /// HostOf): then only the moves that build on it are worth trying, and, for a card off a
-    /// foundation, the return of the card below it (which the return uncovered).
+    /// HostOf): then only the moves that build on it are worth trying, and those that bring
+    /// down another card to build on (which the guest may have to wait for).
     int Generate(const SearchState& state, int recyclesUsed, SearchMove* out,
                  CardId host = 0) const;
 
