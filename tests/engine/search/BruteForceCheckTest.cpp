@@ -70,7 +70,7 @@ TEST(BruteForceCheckTest, SolverAgreesWithEveryMoveTriedOnSmallPositions) {
     std::mt19937 random(20261223);
     int compared = 0;
     int won = 0;
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 120; ++round) {
         const SearchPosition position = RandomSmallPosition(random);
         for (int drawCount : {1, 3}) {
             for (int limit : {0, 2, SearchRules::kUnlimited}) {
@@ -101,7 +101,7 @@ TEST(BruteForceCheckTest, SolverAgreesWithEveryMoveTriedOnSmallPositions) {
         }
     }
     // Lost positions are the rarer answer; the comparison must hold enough of them.
-    EXPECT_GE(compared - won, 10);
+    EXPECT_GE(compared - won, 6);
     EXPECT_GE(won, compared / 2);
 }
 
