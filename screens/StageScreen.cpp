@@ -265,9 +265,8 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
         if (AdvertHooks* ads = s->adverts.get())
             handler->OnVerticalOrientationChanged.Add([ads](bool) { ads->RequestVideo(); });
         handler->Start();
-        scene.Time().AddFrameCallback(
-            [handler](double dt) { handler->Update(static_cast<float>(dt)); },
-            view.GetNode().Ref());
+        // Stepped only while the screen that owns the handler lives.
+        s->wiring->AddFrameStep([handler](double dt) { handler->Update(static_cast<float>(dt)); });
     }
     view.UpdateViewSettings();
     hud.UpdateGameMode();

@@ -50,6 +50,10 @@ private:
 TableWiring::TableWiring(platform::Scene& scene) : scene_(scene), view_(BuildTableNodes(scene)) {}
 
 TableWiring::~TableWiring() {
+    // The scene may step on after this screen is gone: nothing may call into it then.
+    for (platform::CallbackId id : steps_)
+        scene_.Time().RemoveCallback(id);
+    steps_.clear();
     if (platform::Node* cover = cover_.Get()) {
         // The cover must not reach the gate once it is gone.
         if (auto* loading = cover->GetComponent<game::flow::LoadingScene>()) {
@@ -137,9 +141,12 @@ game::StageManager& TableWiring::Wire(const TableWiringParts& p) {
     auto* keys = view.GetNode().AddComponent<TableShortcuts>();
     keys->stage = stage;
     keys->view = &view;
-    scene_.Time().AddFrameCallback([stage](double dt) { stage->Update(static_cast<float>(dt)); },
-                                   view.GetNode().Ref());
+    AddFrameStep([stage](double dt) { stage->Update(static_cast<float>(dt)); });
     return *stage;
+}
+
+void TableWiring::AddFrameStep(std::function<void(double)> step) {
+    steps_.push_back(scene_.Time().AddFrameCallback(std::move(step), view_->GetNode().Ref()));
 }
 
 game::ISavedGameStore& TableWiring::Saved() const {

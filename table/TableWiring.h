@@ -6,9 +6,11 @@
 // loading cover that holds the game until a saved game is restored.
 
 #include "platform/scene/NodeRef.h"
+#include "platform/time/Scheduler.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace platform {
 class AssetStore;
@@ -64,7 +66,8 @@ class TableWiring {
 public:
     /// Builds the table's nodes into an empty scene.
     explicit TableWiring(platform::Scene& scene);
-    /// Unhooks the view, the shortcuts and the sounds from the stage manager, then ends it.
+    /// Removes its frame steps and unhooks the view, the shortcuts and the sounds from the
+    /// stage manager, then ends it.
     ~TableWiring();
     TableWiring(const TableWiring&) = delete;
     TableWiring& operator=(const TableWiring&) = delete;
@@ -88,6 +91,9 @@ public:
     /// Puts the loading cover over everything built so far (after Wire): it shows the
     /// table's background until LoadSuccess, forcing it after five seconds.
     game::flow::LoadingScene& CoverTable();
+    /// Calls step(dt) every frame for as long as the wiring (and the table's nodes) lives:
+    /// for steps that reach objects the screen owns, which may go before the scene does.
+    void AddFrameStep(std::function<void(double)> step);
 
 private:
     class Gate;
@@ -101,6 +107,7 @@ private:
     std::unique_ptr<game::SchedulerClock> clock_;
     std::unique_ptr<game::IDealSource> ownDeals_;
     std::unique_ptr<game::StageManager> stage_;
+    std::vector<platform::CallbackId> steps_;
 };
 
 } // namespace table
