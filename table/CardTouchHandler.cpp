@@ -58,7 +58,7 @@ void CardTouchHandler::OnPointerUp(platform::PointerEventData&) {
 
 void CardTouchHandler::OnPointerClick(platform::PointerEventData&) {}
 
-void CardTouchHandler::OnBeginDrag(platform::PointerEventData&) {
+void CardTouchHandler::OnBeginDrag(platform::PointerEventData& event) {
     if (!targetCard || !view || stockPress_)
         return;
     if (CoveredOnWaste()) {
@@ -66,8 +66,13 @@ void CardTouchHandler::OnBeginDrag(platform::PointerEventData&) {
         return;
     }
     pressedIn = false;
-    if (draggable)
-        view->startDragCard(targetCard);
+    if (!draggable)
+        return;
+    view->startDragCard(targetCard);
+    // The drag begins only once the finger has gone some way from where it pressed; the
+    // card is held at the point that was pressed, so it stays under the finger from there
+    // rather than trailing it by that first stretch.
+    view->dragCard(event.pressPosition);
 }
 
 void CardTouchHandler::OnDrag(platform::PointerEventData& event) {
