@@ -1,13 +1,16 @@
 // A whole won game from a fresh data folder: the deal's stored line played as a player
 // would, with real pointer events (drags onto the target, taps on the stock), then the win
 // window, the celebration ended by a tap, the result window with its lines and each of its
-// three buttons on a fresh run, and the statistics recorded once.
+// three buttons on a fresh run, and the statistics recorded once. Each case plays a deal of
+// the packaged table drawn with its own seed, so a deal that fails can be played again.
 
 #include "AppFixture.h"
 
 #include "engine/ContractCommand.h"
 #include "engine/Solitaire.h"
+#include "game/GameRules.h"
 #include "game/StageManager.h"
+#include "game/StoredDealSource.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "screens/PopUpManager.h"
@@ -21,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <numeric>
 
 namespace {
@@ -128,8 +132,9 @@ private:
 
 struct ButtonCase {
     const char* caption;
-    bool sameDeal;   // the restart keeps the finished deal
-    bool randomDeal; // the label the next deal carries
+    bool sameDeal;      // the restart keeps the finished deal
+    bool randomDeal;    // the label the next deal carries
+    std::uint64_t seed; // draws the deal played
 };
 
 class WonGame : public ::testing::TestWithParam<ButtonCase> {};
@@ -144,15 +149,28 @@ TEST_P(WonGame, PlayedThroughTheScreensEndsInTheResultWindowAndItsButton) {
     screens::StageScreen& s = *f.app->Stage();
     storage::GameSettings& settings = f.app->Settings();
     storage::StatsSettings& stats = f.app->Stats();
-    ASSERT_EQ(settings.calendarData.size(), 2u);
+    // The table dealt a deal of its own choosing; the case's deal is drawn from the same
+    // table with the case's seed and handed over as the calendar hands over a day's deal.
+    SCOPED_TRACE(testing::Message() << "the deal drawn with seed " << c.seed);
+    game::StoredDealSource deals(
+        [&f, &settings](bool isOneCard) {
+            return f.assets.ReadText(settings.DealTableName(isOneCard));
+        },
+        SolitaireEngine::Utility::Utils(c.seed));
+    const game::DealRecord record = deals.GetFor(game::GameRules::FromSettings(settings));
+    settings.calendarData = record;
+    s.Stage().OnNewGame();
+    f.Settle();
+    Player player(f);
+    player.Rest();
     SolitaireEngine::Solitaire* engine = s.Stage().GetSolitaire();
     ASSERT_NE(engine, nullptr);
     const std::vector<int> dealt = engine->GetStartingCardsId();
     const std::vector<ContractCommand> line = engine->GetSolution();
     ASSERT_FALSE(line.empty());
     ASSERT_EQ(Sum(stats.gamesWon), 0);
+    ASSERT_EQ(settings.calendarData, record) << "the deal on the table is the one drawn";
 
-    Player player(f);
     player.Play(line);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     ASSERT_TRUE(engine->IsComplete());
@@ -229,9 +247,11 @@ TEST_P(WonGame, PlayedThroughTheScreensEndsInTheResultWindowAndItsButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ResultButtons, WonGame,
-                         ::testing::Values(ButtonCase{"Random Shuffle", false, true},
-                                           ButtonCase{"Winning Deal", false, false},
-                                           ButtonCase{"Restart This Game", true, false}),
+                         // 7397 draws a deal whose line puts a king on the left of two
+                         // empty piles.
+                         ::testing::Values(ButtonCase{"Random Shuffle", false, true, 7397},
+                                           ButtonCase{"Winning Deal", false, false, 2},
+                                           ButtonCase{"Restart This Game", true, false, 3}),
                          [](const auto& info) {
                              std::string name;
                              for (const char* p = info.param.caption; *p; ++p)
