@@ -7,7 +7,6 @@
 #include "screens/ResultButtonIniter.h"
 #include "screens/ResultTextLineIniter.h"
 #include "storage/GameSettings.h"
-#include "table/orientation/DeviceOrientationHandler.h"
 
 #include <algorithm>
 #include <cctype>
@@ -98,27 +97,12 @@ platform::Routine ResultWindowScreen::BuildSteps() {
 }
 
 void ResultWindowScreen::FollowOrientation() {
-    bool upright = true;
-    if (auto* handler = table::DeviceOrientationHandler::_instance) {
-        if (!subscription_) {
-            subscription_ = handler->OnVerticalOrientationWin.Add(
-                [this](bool isVertical) { ApplyOrientation(isVertical); });
-            followed_ = handler;
-        }
-        upright = handler->isVertical;
-    } else if (platform::Scene* scene = GetScene()) {
-        upright = scene->ScreenSize().y >= scene->ScreenSize().x; // no handler: the shape
-    }
-    ApplyOrientation(upright);
+    ApplyOrientation(
+        turns_.Follow(GetScene(), [this](bool isVertical) { ApplyOrientation(isVertical); }));
 }
 
 void ResultWindowScreen::OnDestroy() {
-    auto* handler = table::DeviceOrientationHandler::_instance;
-    if (subscription_ && !table::DeviceOrientationHandler::destroyed && handler &&
-        handler == followed_)
-        handler->OnVerticalOrientationWin.Remove(subscription_);
-    subscription_ = 0;
-    followed_ = nullptr;
+    turns_.Stop();
 }
 
 void ResultWindowScreen::ApplyOrientation(bool portrait) {

@@ -7,6 +7,7 @@
 
 #include "game/UserWindow.h"
 #include "platform/scene/Component.h"
+#include "screens/WinOrientationListener.h"
 
 #include <optional>
 #include <vector>
@@ -56,8 +57,7 @@ private:
     bool isAwarded_ = false;
     std::vector<ResultButtonData> buttons_;
     int appliedPortrait_ = -1;
-    int subscription_ = 0;
-    const void* followed_ = nullptr; // the orientation handler listened to
+    WinOrientationListener turns_;
     platform::RoutineHandle minHeight_{};
 };
 

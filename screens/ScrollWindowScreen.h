@@ -4,6 +4,7 @@
 
 #include "game/UserWindow.h"
 #include "platform/scene/Component.h"
+#include "screens/WinOrientationListener.h"
 
 #include <optional>
 #include <vector>
@@ -43,8 +44,7 @@ private:
     std::vector<ResultTextLineData> list_;
     std::vector<ResultButtonData> buttons_;
     int appliedPortrait_ = -1;
-    int subscription_ = 0;
-    const void* followed_ = nullptr; // the orientation handler listened to
+    WinOrientationListener turns_;
 };
 
 } // namespace UserWindow
