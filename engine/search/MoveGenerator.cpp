@@ -113,9 +113,20 @@ bool MoveGenerator::IsSafeRank(const SearchState& state, int suit, int rank) {
 }
 
 bool MoveGenerator::FindForced(const SearchState& state, SearchMove& move) const {
+    // Only the next card of each suit can go home: the safe ones among those, as a bit per id.
+    std::uint64_t safe = 0;
+    for (int suit = 0; suit < kSuitCount; ++suit) {
+        const int rank = state.foundation[suit] + 1;
+        if (rank <= 13 && IsSafeRank(state, suit, rank)) {
+            safe |= std::uint64_t{1} << CardIdOf(suit, rank);
+        }
+    }
+    if (safe == 0) {
+        return false;
+    }
     for (int pile = 0; pile < kPileCount; ++pile) {
-        const CardId top = state.Top(pile);
-        if (top && IsSafeHome(state, top)) {
+        // An empty pile's top is 0, and bit 0 is never set.
+        if (safe >> state.Top(pile) & 1) {
             move = Make(MoveKind::TableauToFoundation, pile, 0, 1, 0);
             return true;
         }
@@ -131,14 +142,6 @@ bool MoveGenerator::FindForced(const SearchState& state, SearchMove& move) const
     if (rules_.recycleLimit == SearchRules::kUnlimited) {
         first = 0;
         last = state.deckCount - 1;
-    }
-    // Only the next card of each suit can go home: look for the deck cards among those.
-    std::uint64_t safe = 0;
-    for (int suit = 0; suit < kSuitCount; ++suit) {
-        const int rank = state.foundation[suit] + 1;
-        if (rank <= 13 && IsSafeRank(state, suit, rank)) {
-            safe |= std::uint64_t{1} << CardIdOf(suit, rank);
-        }
     }
     if ((safe & state.deckMask) == 0) {
         return false;
@@ -246,27 +249,21 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
         }
         return false;
     };
-    bool kingMovable = false;
-    for (int suit = 0; suit < kSuitCount; ++suit) {
-        const int king = CardIdOf(suit, 13);
-        if (movable >> king & 1) {
-            // A king at the bottom of its pile is already where an empty pile would put it.
-            bool atBottom = false;
-            for (int pile = 0; pile < kPileCount; ++pile) {
-                atBottom = atBottom || (state.counts[pile] > 0 && state.piles[pile][0] == king);
-            }
-            kingMovable = kingMovable || !atBottom;
-        }
-    }
-
     // The pile whose top is a card, by card id; and the piles a card may be built on.
+    // A king at the bottom of its pile is already where an empty pile would put it.
     std::array<std::int8_t, kCardCount + 1> topPile;
     topPile.fill(-1);
+    std::uint64_t bottoms = 0;
     for (int pile = 0; pile < kPileCount; ++pile) {
         if (state.counts[pile]) {
             topPile[state.Top(pile)] = static_cast<std::int8_t>(pile);
+            bottoms |= std::uint64_t{1} << state.piles[pile][0];
         }
     }
+    constexpr std::uint64_t kKings =
+        std::uint64_t{1} << CardIdOf(0, 13) | std::uint64_t{1} << CardIdOf(1, 13) |
+        std::uint64_t{1} << CardIdOf(2, 13) | std::uint64_t{1} << CardIdOf(3, 13);
+    const bool kingMovable = (movable & kKings & ~bottoms) != 0;
     auto forEachHost = [&topPile](int card, auto&& visit) {
         const int rank = RankOf(card);
         if (rank == 13) {

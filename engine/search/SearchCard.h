@@ -19,13 +19,29 @@ constexpr int kMaxPileCards = 20;
 /// Cards left in the deck after dealing the tableau.
 constexpr int kMaxDeckCards = 24;
 
+/// Rank and suit of every card id, looked up instead of divided out in the search's inner
+/// loops (ids are read modulo 64, so any id stays inside the table).
+struct CardFacts {
+    std::uint8_t rank[64] = {}; ///< 1 (ace) .. 13 (king); 0 for no card
+    std::uint8_t suit[64] = {}; ///< 0..3
+};
+/// The facts of ids 1..52 (and 0, no card, as rank 0 of suit 0).
+inline constexpr CardFacts kCardFacts = [] {
+    CardFacts facts;
+    for (int id = 1; id <= kCardCount; ++id) {
+        facts.rank[id] = static_cast<std::uint8_t>((id - 1) % 13 + 1);
+        facts.suit[id] = static_cast<std::uint8_t>((id - 1) / 13);
+    }
+    return facts;
+}();
+
 /// Rank 1 (ace) .. 13 (king) of a card id.
 constexpr int RankOf(int id) {
-    return (id - 1) % 13 + 1;
+    return kCardFacts.rank[id & 63];
 }
 /// Suit 0..3 of a card id.
 constexpr int SuitOf(int id) {
-    return (id - 1) / 13;
+    return kCardFacts.suit[id & 63];
 }
 /// Suits 0 and 1 are red.
 constexpr bool IsRedSuit(int suit) {
