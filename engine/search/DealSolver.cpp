@@ -211,18 +211,21 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host,
     SearchMove* moves = &moves_[static_cast<std::size_t>(depth) * MoveGenerator::kMaxMoves];
     const int count = generator_.Generate(state_, recyclesUsed, moves, host);
     std::uint64_t nextKey = 0;
+    MoveKeys nextPiles;
     for (int i = 0; i < count; ++i) {
         const std::uint64_t childKey = nextKey;
+        const MoveKeys childPiles = nextPiles;
         if (i + 1 < count) {
-            // Fetch the next sibling's table slot while this child is searched; its key is
-            // kept for when it is entered.
+            // Fetch the next sibling's table slot while this child is searched; its key and
+            // its piles' hashes are kept for when it is entered.
             const MoveUndo next = state_.Apply(moves[i + 1]);
             nextKey = KeyOf(generator_.HostOf(moves[i + 1], next.card));
+            nextPiles = state_.KeysAfter(moves[i + 1]);
             table_.Prefetch(nextKey);
             state_.Revert(moves[i + 1], next);
         }
         const SearchMove move = moves[i];
-        const MoveUndo undo = state_.Apply(move);
+        const MoveUndo undo = state_.Apply(move, i > 0 ? &childPiles : nullptr);
         const CardId childHost = generator_.HostOf(move, undo.card);
         path_[depth] = move;
         const Outcome outcome = Search(depth + 1, recyclesUsed + move.recycle, childHost, childKey);

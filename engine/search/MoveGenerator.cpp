@@ -157,13 +157,8 @@ bool MoveGenerator::FindForced(const SearchState& state, SearchMove& move) const
 
 std::uint64_t MoveGenerator::Reachable(const SearchState& state, int recyclesUsed,
                                        std::uint64_t& deckReach) const {
-    std::uint64_t cards = 0;
+    std::uint64_t cards = state.faceUpMask;
     deckReach = 0;
-    for (int pile = 0; pile < kPileCount; ++pile) {
-        for (int i = state.downs[pile]; i < state.counts[pile]; ++i) {
-            cards |= std::uint64_t{1} << state.piles[pile][i];
-        }
-    }
     for (int suit = 0; suit < kSuitCount; ++suit) {
         if (state.foundation[suit] > 0) {
             cards |= std::uint64_t{1} << CardIdOf(suit, state.foundation[suit]);

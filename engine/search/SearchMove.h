@@ -34,4 +34,11 @@ struct MoveUndo {
     std::uint64_t tableauKey = 0; ///< sum of the pile hashes before the move
 };
 
+/// The hashes a move gave the piles it changed, kept so that the same move made again from
+/// the same position need not hash them again.
+struct MoveKeys {
+    std::uint64_t from = 0; ///< hash of the source pile after the move (tableau sources)
+    std::uint64_t to = 0;   ///< hash of the target pile after the move (tableau targets)
+};
+
 } // namespace SolitaireEngine::Search

@@ -47,6 +47,9 @@ SearchState SearchState::FromPosition(const SearchPosition& position) {
     }
     for (int pile = 0; pile < kPileCount; ++pile) {
         state.Rekey(pile);
+        for (int i = state.downs[pile]; i < state.counts[pile]; ++i) {
+            state.faceUpMask |= std::uint64_t{1} << state.piles[pile][i];
+        }
     }
     return state;
 }
@@ -106,22 +109,45 @@ void SearchState::TurnUpAfterTake(int pile, MoveUndo& undo) {
     if (downs[pile] > 0 && downs[pile] == counts[pile]) {
         --downs[pile];
         undo.flipped = 1;
+        faceUpMask |= std::uint64_t{1} << piles[pile][downs[pile]];
     }
 }
 
-MoveUndo SearchState::Apply(const SearchMove& move) {
+MoveKeys SearchState::KeysAfter(const SearchMove& move) const {
+    MoveKeys keys;
+    if (move.kind == MoveKind::TableauToFoundation || move.kind == MoveKind::TableauToTableau) {
+        keys.from = pileKeys[move.from];
+    }
+    if (move.kind != MoveKind::TableauToFoundation && move.kind != MoveKind::DeckToFoundation) {
+        keys.to = pileKeys[move.to];
+    }
+    return keys;
+}
+
+void SearchState::Rekey(int pile, const MoveKeys* known, bool source) {
+    if (!known) {
+        Rekey(pile);
+        return;
+    }
+    tableauKey -= pileKeys[pile];
+    pileKeys[pile] = source ? known->from : known->to;
+    tableauKey += pileKeys[pile];
+}
+
+MoveUndo SearchState::Apply(const SearchMove& move, const MoveKeys* known) {
     MoveUndo undo;
     undo.cursor = cursor;
     undo.card = MovedCard(move);
     undo.tableauKey = tableauKey;
     switch (move.kind) {
     case MoveKind::TableauToFoundation:
+        faceUpMask &= ~(std::uint64_t{1} << undo.card);
         ++foundation[SuitOf(undo.card)];
         ++homeCount;
         --counts[move.from];
         TurnUpAfterTake(move.from, undo);
         undo.fromKey = pileKeys[move.from];
-        Rekey(move.from);
+        Rekey(move.from, known, true);
         break;
     case MoveKind::TableauToTableau: {
         const int start = counts[move.from] - move.count;
@@ -133,8 +159,8 @@ MoveUndo SearchState::Apply(const SearchMove& move) {
         TurnUpAfterTake(move.from, undo);
         undo.fromKey = pileKeys[move.from];
         undo.toKey = pileKeys[move.to];
-        Rekey(move.from);
-        Rekey(move.to);
+        Rekey(move.from, known, true);
+        Rekey(move.to, known, false);
         break;
     }
     case MoveKind::DeckToFoundation:
@@ -147,25 +173,31 @@ MoveUndo SearchState::Apply(const SearchMove& move) {
         RemoveDeckCard(move.from);
         cursor = move.from;
         piles[move.to][counts[move.to]++] = undo.card;
+        faceUpMask |= std::uint64_t{1} << undo.card;
         undo.toKey = pileKeys[move.to];
-        Rekey(move.to);
+        Rekey(move.to, known, false);
         break;
     case MoveKind::FoundationToTableau:
         --foundation[move.from];
         --homeCount;
         piles[move.to][counts[move.to]++] = undo.card;
+        faceUpMask |= std::uint64_t{1} << undo.card;
         undo.toKey = pileKeys[move.to];
-        Rekey(move.to);
+        Rekey(move.to, known, false);
         break;
     }
     return undo;
 }
 
 void SearchState::Revert(const SearchMove& move, const MoveUndo& undo) {
+    if (undo.flipped) {
+        faceUpMask &= ~(std::uint64_t{1} << piles[move.from][downs[move.from]]);
+    }
     switch (move.kind) {
     case MoveKind::TableauToFoundation:
         downs[move.from] = static_cast<std::uint8_t>(downs[move.from] + undo.flipped);
         piles[move.from][counts[move.from]++] = undo.card;
+        faceUpMask |= std::uint64_t{1} << undo.card;
         --foundation[SuitOf(undo.card)];
         --homeCount;
         pileKeys[move.from] = undo.fromKey;
@@ -190,12 +222,14 @@ void SearchState::Revert(const SearchMove& move, const MoveUndo& undo) {
         break;
     case MoveKind::DeckToTableau:
         --counts[move.to];
+        faceUpMask &= ~(std::uint64_t{1} << undo.card);
         InsertDeckCard(move.from, undo.card);
         cursor = undo.cursor;
         pileKeys[move.to] = undo.toKey;
         break;
     case MoveKind::FoundationToTableau:
         --counts[move.to];
+        faceUpMask &= ~(std::uint64_t{1} << undo.card);
         ++foundation[move.from];
         ++homeCount;
         pileKeys[move.to] = undo.toKey;

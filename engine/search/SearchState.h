@@ -18,8 +18,11 @@ public:
     /// The position as a compact state (the position is validated first).
     static SearchState FromPosition(const SearchPosition& position);
 
-    /// Plays a move the generator produced; returns what Revert needs.
-    MoveUndo Apply(const SearchMove& move);
+    /// Plays a move the generator produced; returns what Revert needs. `known`, when given,
+    /// holds the pile hashes the same move gave from this same position (KeysAfter).
+    MoveUndo Apply(const SearchMove& move, const MoveKeys* known = nullptr);
+    /// The hashes of the piles the move just applied changed.
+    MoveKeys KeysAfter(const SearchMove& move) const;
     /// Takes back the move last applied.
     void Revert(const SearchMove& move, const MoveUndo& undo);
 
@@ -49,8 +52,9 @@ public:
     std::uint8_t cursor = 0;                           ///< waste size; deck[cursor - 1] is its top
     std::uint8_t homeCount = 0;                        ///< cards on the foundations
     std::uint64_t deckMask = 0;                        ///< bit per card id still in the deck
-    std::array<std::uint64_t, kPileCount> pileKeys{};  ///< hash of each pile, kept up to date
-    std::uint64_t tableauKey = 0;                      ///< sum of the pile hashes
+    std::uint64_t faceUpMask = 0; ///< bit per card id lying face up on the tableau
+    std::array<std::uint64_t, kPileCount> pileKeys{}; ///< hash of each pile, kept up to date
+    std::uint64_t tableauKey = 0;                     ///< sum of the pile hashes
 
     /// Top card of a pile, 0 when the pile is empty.
     CardId Top(int pile) const { return counts[pile] ? piles[pile][counts[pile] - 1] : 0; }
@@ -58,6 +62,7 @@ public:
 private:
     std::uint64_t PileKey(int pile) const;
     void Rekey(int pile);
+    void Rekey(int pile, const MoveKeys* known, bool source);
     void RemoveDeckCard(int index);
     void InsertDeckCard(int index, CardId card);
     void TurnUpAfterTake(int pile, MoveUndo& undo);

@@ -41,15 +41,17 @@ TEST(SearchStateTest, ApplyAndRevertRoundTripOnRandomWalks) {
                 const SearchMove move = moves[random() % static_cast<unsigned>(count)];
                 done.emplace_back(move, state.Apply(move));
                 ASSERT_NO_THROW(state.ToPosition().Validate()) << "after step " << step;
-                // The hash kept up to date move by move equals a fresh one.
-                ASSERT_EQ(state.Hash(true),
-                          SearchState::FromPosition(state.ToPosition()).Hash(true));
+                // The hash and the face-up cards kept up to date move by move equal fresh ones.
+                const SearchState fresh = SearchState::FromPosition(state.ToPosition());
+                ASSERT_EQ(state.Hash(true), fresh.Hash(true));
+                ASSERT_EQ(state.faceUpMask, fresh.faceUpMask) << "after step " << step;
             }
             for (auto it = done.rbegin(); it != done.rend(); ++it) {
                 state.Revert(it->first, it->second);
             }
             EXPECT_TRUE(SamePosition(state.ToPosition(), dealt));
             EXPECT_EQ(state.Hash(true), SearchState::FromPosition(dealt).Hash(true));
+            EXPECT_EQ(state.faceUpMask, SearchState::FromPosition(dealt).faceUpMask);
         }
     }
 }
