@@ -60,6 +60,19 @@ int FirstEmptyPile(const SearchState& state) {
     return -1;
 }
 
+// The cards each card may be built on (the other colour, one rank higher), as a bit per id.
+constexpr std::array<std::uint64_t, 64> kHostCards = [] {
+    std::array<std::uint64_t, 64> hosts{};
+    for (int card = 1; card <= kCardCount; ++card) {
+        const int rank = (card - 1) % 13 + 1;
+        const int first = (card - 1) / 13 <= 1 ? 2 : 0;
+        for (int suit = first; rank < 13 && suit < first + 2; ++suit) {
+            hosts[card] |= std::uint64_t{1} << CardIdOf(suit, rank + 1);
+        }
+    }
+    return hosts;
+}();
+
 bool CanGoHome(const SearchState& state, CardId card) {
     return state.foundation[SuitOf(card)] + 1 == RankOf(card);
 }
@@ -259,17 +272,16 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
         std::uint64_t{1} << CardIdOf(0, 13) | std::uint64_t{1} << CardIdOf(1, 13) |
         std::uint64_t{1} << CardIdOf(2, 13) | std::uint64_t{1} << CardIdOf(3, 13);
     const bool kingMovable = (movable & kKings & ~bottoms) != 0;
-    auto forEachHost = [&topPile](int card, auto&& visit) {
-        const int rank = RankOf(card);
-        if (rank == 13) {
-            return;
-        }
-        const int first = IsRedCard(card) ? 2 : 0;
-        for (int suit = first; suit < first + 2; ++suit) {
-            const int pile = topPile[CardIdOf(suit, rank + 1)];
-            if (pile >= 0) {
-                visit(pile);
-            }
+    // Pile tops as a bit per id; a card's possible hosts are the tops among the two cards of
+    // the other colour one rank higher, visited by id (the lower suit first).
+    std::uint64_t tops = 0;
+    for (int pile = 0; pile < kPileCount; ++pile) {
+        tops |= std::uint64_t{1} << state.Top(pile);
+    }
+    tops &= ~std::uint64_t{1}; // an empty pile's "top" is no card
+    auto forEachHost = [&topPile, tops](int card, auto&& visit) {
+        for (std::uint64_t hosts = kHostCards[card] & tops; hosts != 0; hosts &= hosts - 1) {
+            visit(topPile[__builtin_ctzll(hosts)]);
         }
     };
 
@@ -304,7 +316,7 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
                 const int twin = CardIdOf(SuitOf(card) ^ 1, RankOf(card));
                 bool useful = CanGoHome(state, below) || (movable >> twin & 1) ||
                               (RankOf(below) == 13 && emptyPile >= 0);
-                forEachHost(below, [&useful](int) { useful = true; });
+                useful = useful || (kHostCards[below] & tops) != 0;
                 if (!useful) {
                     continue;
                 }
