@@ -126,7 +126,21 @@ bool MoveGenerator::IsSafeRank(const SearchState& state, int suit, int rank) {
 }
 
 bool MoveGenerator::FindForced(const SearchState& state, SearchMove& move) const {
-    // Only the next card of each suit can go home: the safe ones among those, as a bit per id.
+    // Only the next card of each suit can go home: most positions have none of them open.
+    std::uint64_t next = 0;
+    for (int suit = 0; suit < kSuitCount; ++suit) {
+        if (state.foundation[suit] < 13) {
+            next |= std::uint64_t{1} << CardIdOf(suit, state.foundation[suit] + 1);
+        }
+    }
+    std::uint64_t open = rules_.drawCount == 1 ? state.deckMask : 0;
+    for (int pile = 0; pile < kPileCount; ++pile) {
+        open |= std::uint64_t{1} << state.Top(pile);
+    }
+    if ((next & open) == 0) {
+        return false;
+    }
+    // The safe ones among those, as a bit per id.
     std::uint64_t safe = 0;
     for (int suit = 0; suit < kSuitCount; ++suit) {
         const int rank = state.foundation[suit] + 1;
