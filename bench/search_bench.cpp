@@ -7,6 +7,7 @@
 //   median_ms       median time to a verdict (undecided deals count as the full budget)
 //   winnable, unwinnable  fractions of each verdict
 //   peak_MB         peak resident memory of the whole program so far
+//   Mnodes_per_s    positions searched per second over all the deals, in millions
 // Arguments: draw count (1 or 3), recycle limit (-1 unlimited, 0, 2), number of deals.
 
 #include <benchmark/benchmark.h>
@@ -43,9 +44,12 @@ void BM_DecideRandomDeals(benchmark::State& state) {
     int won = 0;
     int lost = 0;
     std::vector<double> times;
+    double nodes = 0.0;
+    double seconds = 0.0;
     for (auto _ : state) {
         decided = fast = won = lost = 0;
         times.clear();
+        nodes = seconds = 0.0;
         for (int i = 0; i < deals; ++i) {
             const SearchResult result =
                 solver.SolveDeal(ShuffledDeal(static_cast<unsigned>(i + 1)));
@@ -55,6 +59,8 @@ void BM_DecideRandomDeals(benchmark::State& state) {
             won += result.verdict == Verdict::Winnable ? 1 : 0;
             lost += result.verdict == Verdict::Unwinnable ? 1 : 0;
             times.push_back(isDecided ? result.seconds : budget.seconds);
+            nodes += static_cast<double>(result.nodes);
+            seconds += result.seconds;
             benchmark::DoNotOptimize(result.nodes);
         }
     }
@@ -66,6 +72,7 @@ void BM_DecideRandomDeals(benchmark::State& state) {
     state.counters["winnable"] = won / n;
     state.counters["unwinnable"] = lost / n;
     state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["Mnodes_per_s"] = seconds > 0.0 ? nodes / seconds / 1e6 : 0.0;
 }
 
 BENCHMARK(BM_DecideRandomDeals)
