@@ -1,6 +1,11 @@
 #include "engine/search/TranspositionTable.h"
 
 #include <algorithm>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace SolitaireEngine::Search {
 
@@ -23,7 +28,20 @@ TranspositionTable::TranspositionTable(std::size_t bytes) {
     while (slots * 2 * sizeof(std::uint64_t) <= bytes) {
         slots *= 2;
     }
-    slots_.assign(slots, 0);
+    // Probes land all over the table: on large pages they cost far fewer address
+    // translation misses, so the table is aligned to (and, where the system allows it,
+    // asks for) 2 MB pages.
+    constexpr std::size_t kPageBytes = std::size_t{2} << 20;
+    const std::size_t bytesHeld = slots * sizeof(std::uint64_t);
+    const std::size_t rounded = (bytesHeld + kPageBytes - 1) / kPageBytes * kPageBytes;
+    slots_.reset(static_cast<std::uint64_t*>(std::aligned_alloc(kPageBytes, rounded)));
+    if (!slots_) {
+        throw std::bad_alloc();
+    }
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(slots_.get(), rounded, MADV_HUGEPAGE); // only a hint: small pages work too
+#endif
+    std::fill(slots_.get(), slots_.get() + slots, std::uint64_t{0});
     mask_ = slots - 1;
     limit_ = slots / 10 * 8;
 }
@@ -31,7 +49,7 @@ TranspositionTable::TranspositionTable(std::size_t bytes) {
 void TranspositionTable::Clear() {
     used_ = 0;
     if (++generation_ == kGenerationCount) {
-        std::fill(slots_.begin(), slots_.end(), 0);
+        std::fill(slots_.get(), slots_.get() + mask_ + 1, std::uint64_t{0});
         generation_ = 1;
     }
 }

@@ -3,7 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace SolitaireEngine::Search {
 
@@ -37,10 +38,13 @@ public:
     std::size_t Used() const { return used_; }
 
     /// Bytes held by the table.
-    std::size_t Bytes() const { return slots_.size() * sizeof(std::uint64_t); }
+    std::size_t Bytes() const { return (mask_ + 1) * sizeof(std::uint64_t); }
 
 private:
-    std::vector<std::uint64_t> slots_;
+    struct Release {
+        void operator()(std::uint64_t* slots) const { std::free(slots); }
+    };
+    std::unique_ptr<std::uint64_t[], Release> slots_;
     std::size_t mask_ = 0;
     std::size_t used_ = 0;
     std::size_t limit_ = 0;
