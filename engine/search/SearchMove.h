@@ -32,6 +32,8 @@ struct MoveUndo {
     std::uint64_t fromKey = 0;    ///< hash of the source pile before the move (tableau sources)
     std::uint64_t toKey = 0;      ///< hash of the target pile before the move (tableau targets)
     std::uint64_t tableauKey = 0; ///< sum of the pile hashes before the move
+    std::uint64_t fromRaw = 0;    ///< unmixed hash of the source pile before the move
+    std::uint64_t toRaw = 0;      ///< unmixed hash of the target pile before the move
 };
 
 /// The hashes a move gave the piles it changed, kept so that the same move made again from

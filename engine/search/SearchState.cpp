@@ -13,6 +13,42 @@ std::uint64_t Mix(std::uint64_t x) {
     return x;
 }
 
+// A pile's raw hash is its seed followed by one multiply-add per face-up card, bottom first,
+// so cards put on or taken off the top change it by arithmetic (the factor is odd, so it
+// has an inverse).
+constexpr std::uint64_t kFactor = 0x100000001b3ULL;
+constexpr std::uint64_t kPileSalt = 0x9e3779b97f4a7c15ULL;
+
+constexpr std::uint64_t Inverse(std::uint64_t odd) {
+    std::uint64_t inverse = odd; // right in the lowest 3 bits; each step doubles that
+    for (int i = 0; i < 5; ++i) {
+        inverse *= 2 - odd * inverse;
+    }
+    return inverse;
+}
+static_assert(Inverse(kFactor) * kFactor == 1);
+
+struct Powers {
+    std::uint64_t up[kMaxPileCards + 1] = {};
+    std::uint64_t down[kMaxPileCards + 1] = {};
+};
+constexpr Powers kPowers = [] {
+    Powers powers;
+    powers.up[0] = powers.down[0] = 1;
+    for (int i = 1; i <= kMaxPileCards; ++i) {
+        powers.up[i] = powers.up[i - 1] * kFactor;
+        powers.down[i] = powers.down[i - 1] * Inverse(kFactor);
+    }
+    return powers;
+}();
+
+std::uint64_t PileSeed(int pile, int downs) {
+    // A pile with face-down cards is tied to its place (its hidden cards are known); a pile
+    // of face-up cards only is the same wherever it lies.
+    return downs ? 64 + static_cast<std::uint64_t>(downs) * 8 + static_cast<std::uint64_t>(pile)
+                 : 0;
+}
+
 } // namespace
 
 SearchState SearchState::FromPosition(const SearchPosition& position) {
@@ -124,14 +160,15 @@ MoveKeys SearchState::KeysAfter(const SearchMove& move) const {
     return keys;
 }
 
-void SearchState::Rekey(int pile, const MoveKeys* known, bool source) {
-    if (!known) {
-        Rekey(pile);
-        return;
-    }
+void SearchState::Rekey(int pile, std::uint64_t raw, const MoveKeys* known, bool source) {
+    pileRaws[pile] = raw;
     tableauKey -= pileKeys[pile];
-    pileKeys[pile] = source ? known->from : known->to;
+    pileKeys[pile] = known ? (source ? known->from : known->to) : Mix(raw + kPileSalt);
     tableauKey += pileKeys[pile];
+}
+
+std::uint64_t SearchState::TurnedUpRaw(int pile) const {
+    return PileSeed(pile, downs[pile]) * kFactor + piles[pile][downs[pile]];
 }
 
 MoveUndo SearchState::Apply(const SearchMove& move, const MoveKeys* known) {
@@ -147,20 +184,32 @@ MoveUndo SearchState::Apply(const SearchMove& move, const MoveKeys* known) {
         --counts[move.from];
         TurnUpAfterTake(move.from, undo);
         undo.fromKey = pileKeys[move.from];
-        Rekey(move.from, known, true);
+        undo.fromRaw = pileRaws[move.from];
+        Rekey(move.from,
+              undo.flipped ? TurnedUpRaw(move.from)
+                           : (pileRaws[move.from] - undo.card) * kPowers.down[1],
+              known, true);
         break;
     case MoveKind::TableauToTableau: {
         const int start = counts[move.from] - move.count;
+        std::uint64_t run = 0;
         for (int i = 0; i < move.count; ++i) {
-            piles[move.to][counts[move.to] + i] = piles[move.from][start + i];
+            const CardId card = piles[move.from][start + i];
+            piles[move.to][counts[move.to] + i] = card;
+            run = run * kFactor + card;
         }
         counts[move.to] = static_cast<std::uint8_t>(counts[move.to] + move.count);
         counts[move.from] = static_cast<std::uint8_t>(start);
         TurnUpAfterTake(move.from, undo);
         undo.fromKey = pileKeys[move.from];
         undo.toKey = pileKeys[move.to];
-        Rekey(move.from, known, true);
-        Rekey(move.to, known, false);
+        undo.fromRaw = pileRaws[move.from];
+        undo.toRaw = pileRaws[move.to];
+        Rekey(move.from,
+              undo.flipped ? TurnedUpRaw(move.from)
+                           : (pileRaws[move.from] - run) * kPowers.down[move.count],
+              known, true);
+        Rekey(move.to, pileRaws[move.to] * kPowers.up[move.count] + run, known, false);
         break;
     }
     case MoveKind::DeckToFoundation:
@@ -175,7 +224,8 @@ MoveUndo SearchState::Apply(const SearchMove& move, const MoveKeys* known) {
         piles[move.to][counts[move.to]++] = undo.card;
         faceUpMask |= std::uint64_t{1} << undo.card;
         undo.toKey = pileKeys[move.to];
-        Rekey(move.to, known, false);
+        undo.toRaw = pileRaws[move.to];
+        Rekey(move.to, pileRaws[move.to] * kFactor + undo.card, known, false);
         break;
     case MoveKind::FoundationToTableau:
         --foundation[move.from];
@@ -183,7 +233,8 @@ MoveUndo SearchState::Apply(const SearchMove& move, const MoveKeys* known) {
         piles[move.to][counts[move.to]++] = undo.card;
         faceUpMask |= std::uint64_t{1} << undo.card;
         undo.toKey = pileKeys[move.to];
-        Rekey(move.to, known, false);
+        undo.toRaw = pileRaws[move.to];
+        Rekey(move.to, pileRaws[move.to] * kFactor + undo.card, known, false);
         break;
     }
     return undo;
@@ -201,6 +252,7 @@ void SearchState::Revert(const SearchMove& move, const MoveUndo& undo) {
         --foundation[SuitOf(undo.card)];
         --homeCount;
         pileKeys[move.from] = undo.fromKey;
+        pileRaws[move.from] = undo.fromRaw;
         break;
     case MoveKind::TableauToTableau: {
         downs[move.from] = static_cast<std::uint8_t>(downs[move.from] + undo.flipped);
@@ -211,7 +263,9 @@ void SearchState::Revert(const SearchMove& move, const MoveUndo& undo) {
         counts[move.from] = static_cast<std::uint8_t>(counts[move.from] + move.count);
         counts[move.to] = static_cast<std::uint8_t>(start);
         pileKeys[move.from] = undo.fromKey;
+        pileRaws[move.from] = undo.fromRaw;
         pileKeys[move.to] = undo.toKey;
+        pileRaws[move.to] = undo.toRaw;
         break;
     }
     case MoveKind::DeckToFoundation:
@@ -226,6 +280,7 @@ void SearchState::Revert(const SearchMove& move, const MoveUndo& undo) {
         InsertDeckCard(move.from, undo.card);
         cursor = undo.cursor;
         pileKeys[move.to] = undo.toKey;
+        pileRaws[move.to] = undo.toRaw;
         break;
     case MoveKind::FoundationToTableau:
         --counts[move.to];
@@ -233,26 +288,23 @@ void SearchState::Revert(const SearchMove& move, const MoveUndo& undo) {
         ++foundation[move.from];
         ++homeCount;
         pileKeys[move.to] = undo.toKey;
+        pileRaws[move.to] = undo.toRaw;
         break;
     }
     // Every pile the move touched gets back the hash it had.
     tableauKey = undo.tableauKey;
 }
 
-std::uint64_t SearchState::PileKey(int pile) const {
-    // A pile with face-down cards is tied to its place (its hidden cards are known); a pile
-    // of face-up cards only is the same wherever it lies.
-    std::uint64_t h = downs[pile] ? 64 + static_cast<std::uint64_t>(downs[pile]) * 8 + pile : 0;
+std::uint64_t SearchState::PileRaw(int pile) const {
+    std::uint64_t h = PileSeed(pile, downs[pile]);
     for (int i = downs[pile]; i < counts[pile]; ++i) {
-        h = h * 0x100000001b3ULL + piles[pile][i];
+        h = h * kFactor + piles[pile][i];
     }
-    return Mix(h + 0x9e3779b97f4a7c15ULL);
+    return h;
 }
 
 void SearchState::Rekey(int pile) {
-    tableauKey -= pileKeys[pile];
-    pileKeys[pile] = PileKey(pile);
-    tableauKey += pileKeys[pile];
+    Rekey(pile, PileRaw(pile), nullptr, false);
 }
 
 std::uint64_t SearchState::HashWith(int cursorKey) const {

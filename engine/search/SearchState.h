@@ -55,14 +55,18 @@ public:
     std::uint64_t faceUpMask = 0; ///< bit per card id lying face up on the tableau
     std::array<std::uint64_t, kPileCount> pileKeys{}; ///< hash of each pile, kept up to date
     std::uint64_t tableauKey = 0;                     ///< sum of the pile hashes
+    /// Each pile's hash before its last mixing step, a polynomial in its face-up cards that
+    /// moves update by arithmetic instead of going over the pile again.
+    std::array<std::uint64_t, kPileCount> pileRaws{};
 
     /// Top card of a pile, 0 when the pile is empty.
     CardId Top(int pile) const { return counts[pile] ? piles[pile][counts[pile] - 1] : 0; }
 
 private:
-    std::uint64_t PileKey(int pile) const;
+    std::uint64_t PileRaw(int pile) const;
+    std::uint64_t TurnedUpRaw(int pile) const;
     void Rekey(int pile);
-    void Rekey(int pile, const MoveKeys* known, bool source);
+    void Rekey(int pile, std::uint64_t raw, const MoveKeys* known, bool source);
     void RemoveDeckCard(int index);
     void InsertDeckCard(int index, CardId card);
     void TurnUpAfterTake(int pile, MoveUndo& undo);
