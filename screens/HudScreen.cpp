@@ -201,8 +201,7 @@ void HudLayout::LateUpdate(double) {
     const Vec2 screen = scene->ScreenSize();
     const platform::RectI safe = ControlsRect(screen);
     const int hand = leftHanded && leftHanded() ? 1 : 0;
-    if (screen == laidScreen_ && safe.x == laidSafe_.x && safe.y == laidSafe_.y &&
-        safe.w == laidSafe_.w && safe.h == laidSafe_.h && hand == laidHand_)
+    if (screen == laidScreen_ && safe == laidSafe_ && hand == laidHand_)
         return;
     laidSafe_ = safe;
     laidHand_ = hand;
