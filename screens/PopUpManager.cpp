@@ -50,47 +50,42 @@ platform::Node* PopUpManager::Open(const std::string& pref, Dir direction, bool 
     return w;
 }
 
-platform::Node* PopUpManager::Titled(const std::string& pref, Dir direction, bool backEntry,
-                                     std::function<void()> callback) {
-    return Open(pref, direction, backEntry, std::move(callback));
-}
-
 void PopUpManager::ShowStats() {
-    Titled(settings.StatsPref, Dir::FromDown, true);
+    Open(settings.StatsPref, Dir::FromDown, true);
 }
 void PopUpManager::ShowCenter() {
-    Titled(settings.CenterPref, Dir::FromDown, true);
+    Open(settings.CenterPref, Dir::FromDown, true);
 }
 void PopUpManager::ShowSettings() {
-    Titled(settings.SettingsPref, Dir::FromLeft, true);
+    Open(settings.SettingsPref, Dir::FromLeft, true);
 }
 void PopUpManager::ShowCardBack(std::function<void()> func) {
-    Titled(settings.CardBackPref, Dir::FromLeft, true, std::move(func));
+    Open(settings.CardBackPref, Dir::FromLeft, true, std::move(func));
 }
 void PopUpManager::ShowCardFace(std::function<void()> func) {
-    Titled(settings.CardFacePref, Dir::FromLeft, true, std::move(func));
+    Open(settings.CardFacePref, Dir::FromLeft, true, std::move(func));
 }
 void PopUpManager::ShowPlayBackground(std::function<void()> func) {
-    Titled(settings.PlayBackgroundPref, Dir::FromLeft, true, std::move(func));
+    Open(settings.PlayBackgroundPref, Dir::FromLeft, true, std::move(func));
 }
 void PopUpManager::ShowRule() {
-    Titled(settings.RulePref, Dir::FromRight, true);
+    Open(settings.RulePref, Dir::FromRight, true);
 }
 void PopUpManager::ShowControl() {
-    Titled(settings.ControlPref, Dir::FromRight, false);
+    Open(settings.ControlPref, Dir::FromRight, false);
 }
 void PopUpManager::ShowScoring() {
-    Titled(settings.ScoringPref, Dir::FromRight, false);
+    Open(settings.ScoringPref, Dir::FromRight, false);
 }
 void PopUpManager::ShowDaily() {
-    Titled(settings.DailyPref, Dir::FromRight, false);
+    Open(settings.DailyPref, Dir::FromRight, false);
 }
 void PopUpManager::ShowTips() {
-    Titled(settings.TipsPref, Dir::FromRight, false);
+    Open(settings.TipsPref, Dir::FromRight, false);
 }
 
 void PopUpManager::ShowManual() {
-    Titled(settings.ManualPref, Dir::FromDown, false);
+    Open(settings.ManualPref, Dir::FromDown, false);
     // Later manual windows come without the menu sub-panel: our templates are builders,
     // so the open window's sub-panel is the one switched off.
     if (platform::Node* w = animator->FindWindow(settings.ManualPref))
@@ -102,7 +97,7 @@ void PopUpManager::ShowMenu() {
     Open(settings.MenuPref, Dir::Central, false);
 }
 void PopUpManager::ShowCalendar() {
-    Titled(settings.CalendarPref, Dir::Central, true);
+    Open(settings.CalendarPref, Dir::Central, true);
 }
 
 void PopUpManager::ShowWin(std::function<void()> onClosed) {

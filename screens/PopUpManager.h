@@ -107,8 +107,6 @@ public:
 private:
     platform::Node* Open(const std::string& pref, PopUpAnimator::Direction direction,
                          bool backEntry, std::function<void()> callback = {});
-    platform::Node* Titled(const std::string& pref, PopUpAnimator::Direction direction,
-                           bool backEntry, std::function<void()> callback = {});
 
     platform::Scene& scene;
     platform::Node* holder;
