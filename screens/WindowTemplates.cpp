@@ -117,22 +117,30 @@ void ResultHead(Node& panel) {
     BodyText(*lose, "CalendarLost", "Try again tomorrow", {0, 0}, {800, 60});
 }
 
+/// The colour of the dark inset the light figure lines are written on.
+constexpr platform::Color kInset{24, 78, 52, 255};
+
+/// A column of figure lines hanging from its top edge at pos.
+Node* LineList(Node& parent, Vec2 pos, Vec2 size) {
+    Node* list = Place(parent, "List", {0.5f, 1}, pos, size);
+    list->SetPivot({0.5f, 1});
+    list->SetAnchoredPosition(pos);
+    auto* group = list->AddComponent<platform::VerticalLayoutGroup>();
+    group->spacing = 6;
+    group->childAlignment = {0.5f, 1};
+    return list;
+}
+
 /// The dark inset with the title line and the list of figure lines (their top edge at top).
 Node* ResultList(Node& parent, float top, float insetHeight) {
     // The figure lines are written in light colours: they sit on a dark inset.
     Node* inset =
         Place(parent, "ListBack", {0.5f, 1}, {0, top - insetHeight / 2}, {880, insetHeight});
     auto* insetImg = inset->AddComponent<platform::Image>();
-    insetImg->SetColor({24, 78, 52, 255});
+    insetImg->SetColor(kInset);
     insetImg->SetHitTestable(false);
     Place(parent, "TitleSlot", {0.5f, 1}, {0, top - 50}, {840, 80});
-    Node* list = Place(parent, "List", {0.5f, 1}, {0, top - 90}, {840, insetHeight - 120});
-    list->SetPivot({0.5f, 1});
-    list->SetAnchoredPosition({0, top - 90});
-    auto* group = list->AddComponent<platform::VerticalLayoutGroup>();
-    group->spacing = 6;
-    group->childAlignment = {0.5f, 1};
-    return list;
+    return LineList(parent, {0, top - 90}, {840, insetHeight - 120});
 }
 
 /// A column of buttons (the lying result window's).
@@ -186,14 +194,9 @@ std::unique_ptr<Node> Scroll(const std::string& name) {
     area->SetPivot({0.5f, 1});
     area->SetAnchoredPosition({0, -600});
     auto* back = area->AddComponent<platform::Image>();
-    back->SetColor({24, 78, 52, 255});
+    back->SetColor(kInset);
     back->SetHitTestable(false);
-    Node* list = Place(*area, "List", {0.5f, 1}, {0, -10}, {680, 0});
-    list->SetPivot({0.5f, 1});
-    list->SetAnchoredPosition({0, -10});
-    auto* group = list->AddComponent<platform::VerticalLayoutGroup>();
-    group->spacing = 6;
-    group->childAlignment = {0.5f, 1};
+    LineList(*area, {0, -10}, {680, 0});
     ButtonRow(*panel, "Buttons", 110)->SetSizeDelta({720, kButton.y});
     w->AddComponent<UserWindow::ScrollWindowScreen>();
     return w;
