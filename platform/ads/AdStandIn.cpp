@@ -1,5 +1,6 @@
 #include "platform/ads/AdStandIn.h"
 
+#include "platform/Guarded.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -160,13 +161,7 @@ void AdStandIn::Update(double dt) {
             LogInfo(kLog, "{} failed to load: {}", KindName(e.kind), e.message);
         if (!listener_)
             continue;
-        try {
-            listener_(e);
-        } catch (const std::exception& ex) {
-            LogError(kLog, "{}", ex.what());
-        } catch (...) {
-            LogError(kLog, "listener: unknown exception");
-        }
+        Guarded(kLog, "listener", [&] { listener_(e); });
     }
 }
 

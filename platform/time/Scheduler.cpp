@@ -1,9 +1,10 @@
 #include "platform/time/Scheduler.h"
 
-#include "platform/Log.h"
+#include "platform/Guarded.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <utility>
 
 namespace platform {
@@ -67,13 +68,7 @@ bool Scheduler::Resume(Entry& e) {
     e.running = false;
     if (e.coroutine.done()) {
         if (root.error) {
-            try {
-                std::rethrow_exception(root.error);
-            } catch (const std::exception& ex) {
-                LogError("time", "routine: {}", ex.what());
-            } catch (...) {
-                LogError("time", "routine: unknown exception");
-            }
+            Guarded("time", "routine", [&] { std::rethrow_exception(root.error); });
         }
         return false;
     }
@@ -153,14 +148,12 @@ void Scheduler::ResumeRoutines() {
         if (w.nextFrame)
             ready = true;
         else if (w.condition) {
-            try {
+            bool threw = true;
+            Guarded("time", "routine condition", [&] {
                 ready = w.condition();
-            } catch (const std::exception& ex) {
-                LogError("time", "routine condition: {}", ex.what());
-                e.stopped = true;
-                continue;
-            } catch (...) {
-                LogError("time", "routine condition: unknown exception");
+                threw = false;
+            });
+            if (threw) {
                 e.stopped = true;
                 continue;
             }
@@ -208,13 +201,7 @@ void Scheduler::RunCallbacks(std::vector<Callback>& list, double dt, const char*
             continue;
         // Copy: the callback may add callbacks and so move the list.
         auto fn = list[i].fn;
-        try {
-            fn(dt);
-        } catch (const std::exception& ex) {
-            LogError("time", "{}: {}", what, ex.what());
-        } catch (...) {
-            LogError("time", "{}: unknown exception", what);
-        }
+        Guarded("time", what, [&] { fn(dt); });
     }
     Compact(list);
 }
