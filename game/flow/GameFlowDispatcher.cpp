@@ -1,7 +1,6 @@
 #include "game/flow/GameFlowDispatcher.h"
 
 #include "game/flow/IFlowWindows.h"
-#include "platform/Log.h"
 #include "storage/GameSettings.h"
 
 namespace game::flow {
@@ -54,7 +53,6 @@ void GameFlowDispatcher::FromManagerToRestartGame() {
 }
 
 void GameFlowDispatcher::FromMenuToGame() {
-    platform::LogDebug("flow", "1");
     settings_.isMenu = false;
     // The menu closes itself by identity: whatever lies under or over it stays open.
     windows_.CloseMenu();
@@ -91,7 +89,6 @@ void GameFlowDispatcher::FromCalendarToMenu() {
 }
 
 void GameFlowDispatcher::FromSettingsToGame() {
-    platform::LogDebug("flow", "3");
     if (settings_.isCriticalChanges) {
         settings_.isCriticalChanges = false;
         Deal();
