@@ -11,6 +11,22 @@ namespace table {
 
 using platform::Vec2;
 
+namespace {
+
+/// The screen's rounded sides and the long side's lost length, as one measure keeps them.
+struct Sides {
+    int w, h, longSide, shortSide, cut;
+};
+
+Sides SidesOf(Vec2 screen, const platform::RectI& safe) {
+    const int w = static_cast<int>(std::lround(screen.x)),
+              h = static_cast<int>(std::lround(screen.y));
+    const int l = std::max(w, h);
+    return {w, h, l, std::max(1, std::min(w, h)), std::max(0, l - std::max(safe.w, safe.h))};
+}
+
+} // namespace
+
 SafeAreaScreenClass ClassOfScreen(int width, int height, float ratioTablet) {
     const int l = std::max(width, height), s = std::max(1, std::min(width, height));
     const float r = static_cast<float>(l) / static_cast<float>(s);
@@ -31,15 +47,13 @@ platform::RectI AdjustRectTransformForSafeArea::CurrentSafe(Vec2 screen) const {
 }
 
 void AdjustRectTransformForSafeArea::Measure(Vec2 screen, const platform::RectI& safe) {
-    const int w = static_cast<int>(std::lround(screen.x)),
-              h = static_cast<int>(std::lround(screen.y));
-    const int l = std::max(w, h), s = std::max(1, std::min(w, h));
-    const int cut = std::max(0, l - std::max(safe.w, safe.h));
-    measuredLong_ = l;
-    measuredShort_ = s;
+    const Sides m = SidesOf(screen, safe);
+    const int w = m.w, h = m.h, cut = m.cut;
+    measuredLong_ = m.longSide;
+    measuredShort_ = m.shortSide;
     measuredCut_ = cut;
     widthScreenSafe = heightScreenSafe = static_cast<float>(cut);
-    const float r = static_cast<float>(l) / static_cast<float>(s);
+    const float r = static_cast<float>(m.longSide) / static_cast<float>(m.shortSide);
     float extraW = 0, extraH = 0;
     const SafeAreaScreenClass kind = ClassOfScreen(w, h, ratioTablet);
     resolution = static_cast<int>(kind);
@@ -109,12 +123,10 @@ platform::RectI AdjustRectTransformForSafeArea::SafeRectFor(Vec2 screen,
 }
 
 void AdjustRectTransformForSafeArea::MeasureIfChanged(Vec2 screen, const platform::RectI& safe) {
-    const int w = static_cast<int>(std::lround(screen.x));
-    const int h = static_cast<int>(std::lround(screen.y));
     // A phone keeps its sides when it turns; a desktop window dragged to a new size, or a safe
     // area reported late, is measured again.
-    const int cut = std::max(0, std::max(w, h) - std::max(safe.w, safe.h));
-    if (std::max(w, h) != measuredLong_ || std::min(w, h) != measuredShort_ || cut != measuredCut_)
+    const Sides m = SidesOf(screen, safe);
+    if (m.longSide != measuredLong_ || m.shortSide != measuredShort_ || m.cut != measuredCut_)
         Measure(screen, safe);
 }
 
