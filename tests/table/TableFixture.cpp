@@ -215,9 +215,10 @@ void TableFixture::Settle(double seconds) {
         bool busy = View().movementManager->isMoving() || View().IsDealing() ||
                     screen->Stage().IsDealPending() ||
                     screen->Stage().GetCommandUpdater().HasQueued();
-        for (const auto& [id, card] : View().cardsOnStage)
-            if (auto* shaker = card->GetNode().GetComponent<table::CardShakerAnim>())
-                busy = busy || card->turn || shaker->shake;
+        for (const auto& [id, card] : View().cardsOnStage) {
+            const auto* shaker = card->GetNode().GetComponent<table::CardShakerAnim>();
+            busy = busy || card->turn || (shaker && shaker->shake);
+        }
         quiet = busy ? 0 : quiet + 1;
     }
 }
