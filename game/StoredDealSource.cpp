@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "game/GameError.h"
 #include "game/ManagerLogic.h"
@@ -58,10 +59,9 @@ StoredDealSource::FromAssets(const platform::AssetStore& assets,
 }
 
 std::string StoredDealSource::CompanionName(const std::string& tableName) {
+    constexpr std::string_view extension = ".txt";
     std::string name = tableName;
-    const std::string extension = ".txt";
-    if (name.size() >= extension.size() &&
-        name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
+    if (name.ends_with(extension))
         name.resize(name.size() - extension.size());
     return name + ".recycles";
 }
