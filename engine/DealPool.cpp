@@ -18,6 +18,8 @@ namespace {
 
 // The recycle limits of the Vegas modes, largest first.
 constexpr int kLimits[] = {2, 0};
+// Every limit a record is drawn under: standard scoring's, then the Vegas ones.
+constexpr int kEveryLimit[] = {DealPool::kNoLimit, kLimits[0], kLimits[1]};
 
 int RecyclesOf(const std::vector<ContractCommand>& line) {
     int count = 0;
@@ -219,7 +221,7 @@ PooledDeal DealPool::Get(int recycleLimit, Utility::Utils& utils) {
 }
 
 void DealPool::CheckAll() {
-    for (int limit : {kNoLimit, kLimits[0], kLimits[1]}) {
+    for (int limit : kEveryLimit) {
         const std::vector<int> pool = Pool(limit); // checking drops from the pool
         for (int record : pool)
             Usable(record, limit);
@@ -266,7 +268,7 @@ bool DealPool::ReadRecord(Record& record, int index) {
             log(fmt::format("deal table record {} skipped: {}", index, error.what()));
     }
     record.table = Check::Damaged;
-    for (int limit : {kNoLimit, kLimits[0], kLimits[1]})
+    for (int limit : kEveryLimit)
         Drop(index, Pool(limit));
     return false;
 }
