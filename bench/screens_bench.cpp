@@ -69,7 +69,7 @@ void BM_StartToFirstTableFrame(benchmark::State& state) {
         platform::SceneHarness harness(PhoneOptions());
         platform::FakeSystem system;
         system.dataFolder = harness.Host().DataDir();
-        platform::FilePrefsStore prefs(harness.Host().DataDir() / "prefs.json");
+        platform::FilePrefsStore prefs(harness.Host().DataDir() / platform::kPrefsFileName);
         screens::ApplicationOptions o;
         o.assets = &Assets();
         o.prefs = &prefs;
