@@ -1,7 +1,7 @@
 #include "platform/prefs/FilePrefsStore.h"
 
+#include "common/TempFolder.h"
 #include "platform/prefs/LogCapture.h"
-#include "platform/prefs/TempFolder.h"
 
 #include <gtest/gtest.h>
 

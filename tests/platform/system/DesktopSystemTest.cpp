@@ -1,6 +1,6 @@
 #include "platform/sdl/DesktopSystem.h"
 
-#include "platform/prefs/TempFolder.h"
+#include "common/TempFolder.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/DeviceId.h"
 

@@ -1,7 +1,7 @@
 #include "platform/system/LogFile.h"
 
+#include "common/TempFolder.h"
 #include "platform/Log.h"
-#include "platform/prefs/TempFolder.h"
 
 #include <gtest/gtest.h>
 
