@@ -2,6 +2,7 @@
 
 #include "game/StageManager.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "screens/PopUpManager.h"
 #include "screens/StageScreen.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -80,4 +81,12 @@ void AppFixture::ShotWithAds(const std::string& name) {
 void AppFixture::Shot(const std::string& name) {
     std::filesystem::create_directories(ArtifactDir());
     EXPECT_TRUE(harness.Screenshot(ArtifactDir() / (profile + "_" + name + ".png"))) << name;
+}
+
+std::vector<std::string> WindowStack(screens::StageScreen& s) {
+    std::vector<std::string> out;
+    for (const auto& d : s.PopUps().Animator().window)
+        if (d.Obj())
+            out.push_back(d.Obj()->Name());
+    return out;
 }

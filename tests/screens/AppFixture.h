@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 class AppFixture {
 public:
@@ -44,3 +45,6 @@ public:
     std::unique_ptr<screens::Application> app;
     std::string profile;
 };
+
+/// Names of the windows stacked on the table screen, bottom first (gone ones left out).
+std::vector<std::string> WindowStack(screens::StageScreen& s);

@@ -21,14 +21,6 @@ namespace {
 const char* kMain = "HUD/BottomPanel/MainButtons/";
 const char* kSolution = "HUD/BottomPanel/SolutionButtons/";
 
-std::vector<std::string> Stack(screens::StageScreen& s) {
-    std::vector<std::string> out;
-    for (const auto& d : s.PopUps().Animator().window)
-        if (d.Obj())
-            out.push_back(d.Obj()->Name());
-    return out;
-}
-
 } // namespace
 
 TEST(AppFlowTest, SplashWaitsOnTheVirtualClockThenTheTableDealsBehindTheMenu) {
@@ -42,7 +34,7 @@ TEST(AppFlowTest, SplashWaitsOnTheVirtualClockThenTheTableDealsBehindTheMenu) {
     ASSERT_NE(f.app->Stage(), nullptr);
     screens::StageScreen& s = *f.app->Stage();
     EXPECT_EQ(f.harness.Find("Splash"), nullptr);
-    EXPECT_TRUE(Stack(s).empty()); // the menu handed straight back
+    EXPECT_TRUE(WindowStack(s).empty()); // the menu handed straight back
     EXPECT_FALSE(f.app->Settings().isMenu);
     EXPECT_NE(s.Stage().GetSolitaire(), nullptr);
     EXPECT_TRUE(f.harness.IsShown("HUD/StatusBar"));
@@ -54,10 +46,10 @@ TEST(AppFlowTest, BackKeyClosesTheTopWindowAndOnTheBareTableLeaves) {
     screens::StageScreen& s = *f.app->Stage();
     f.harness.TapNode(std::string(kMain) + "Options");
     f.harness.StepSeconds(0.5);
-    ASSERT_EQ(Stack(s), std::vector<std::string>{"SettingsPref"});
+    ASSERT_EQ(WindowStack(s), std::vector<std::string>{"SettingsPref"});
     f.harness.PressKey(platform::Key::Back);
     f.harness.StepSeconds(0.5);
-    EXPECT_TRUE(Stack(s).empty());
+    EXPECT_TRUE(WindowStack(s).empty());
     EXPECT_EQ(f.quits, 0);
     f.harness.PressKey(platform::Key::Back);
     f.harness.StepFrames(2);
@@ -96,7 +88,7 @@ TEST(AppFlowTest, SolutionPlaybackWithSpeedsAndTheExitDialog) {
     f.harness.StepFrames(2);
     f.harness.TapNode(std::string(kSolution) + "ExitSolution");
     f.harness.StepSeconds(0.5);
-    EXPECT_EQ(Stack(s), std::vector<std::string>{"DialogPref"});
+    EXPECT_EQ(WindowStack(s), std::vector<std::string>{"DialogPref"});
 }
 
 namespace {
@@ -204,7 +196,7 @@ TEST_P(ScreenShots, EveryScreenOfTheTable) {
     s.PopUps().ShowMenu();
     f.Shot("menu");
     f.harness.StepFrames(2);
-    EXPECT_TRUE(Stack(s).empty()) << "the menu hands straight back";
+    EXPECT_TRUE(WindowStack(s).empty()) << "the menu hands straight back";
     int ended = 0;
     s.Table().ShowDance([&] { ++ended; });
     f.harness.StepSeconds(8);

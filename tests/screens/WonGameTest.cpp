@@ -32,14 +32,6 @@ namespace {
 using SolitaireEngine::ContractCommand;
 using State = ContractCommand::State;
 
-std::vector<std::string> Stack(screens::StageScreen& s) {
-    std::vector<std::string> out;
-    for (const auto& d : s.PopUps().Animator().window)
-        if (d.Obj())
-            out.push_back(d.Obj()->Name());
-    return out;
-}
-
 int Sum(const std::vector<std::int32_t>& v) {
     return std::accumulate(v.begin(), v.end(), 0);
 }
@@ -177,17 +169,17 @@ TEST_P(WonGame, PlayedThroughTheScreensEndsInTheResultWindowAndItsButton) {
 
     // The win window comes half a second later and closes itself after four.
     f.harness.StepSeconds(1.0);
-    EXPECT_EQ(Stack(s), std::vector<std::string>{"WinPref"});
+    EXPECT_EQ(WindowStack(s), std::vector<std::string>{"WinPref"});
     EXPECT_EQ(Sum(stats.gamesWon), 1) << "recorded when the game ends";
     f.harness.StepSeconds(4.5);
-    EXPECT_TRUE(Stack(s).empty());
+    EXPECT_TRUE(WindowStack(s).empty());
     ASSERT_TRUE(f.harness.IsShown("HUD/TriggerFull")) << "the celebration runs";
     f.harness.StepSeconds(3);
-    EXPECT_TRUE(Stack(s).empty()) << "the result waits for the celebration";
+    EXPECT_TRUE(WindowStack(s).empty()) << "the result waits for the celebration";
     f.harness.TapNode("HUD/TriggerFull");
     f.harness.StepSeconds(3); // the result window slides in and builds its lines
     EXPECT_FALSE(f.harness.IsShown("HUD/TriggerFull"));
-    ASSERT_EQ(Stack(s), std::vector<std::string>{"ResultPref"});
+    ASSERT_EQ(WindowStack(s), std::vector<std::string>{"ResultPref"});
 
     // The statistics, once: played, won, the streak and the best time of this game type.
     EXPECT_EQ(Sum(stats.gamesPlayed), 1);
@@ -234,7 +226,7 @@ TEST_P(WonGame, PlayedThroughTheScreensEndsInTheResultWindowAndItsButton) {
     f.harness.TapNode(row + "Button" + std::to_string(index));
     f.Settle();
     player.Rest();
-    EXPECT_TRUE(Stack(s).empty());
+    EXPECT_TRUE(WindowStack(s).empty());
     ASSERT_NE(s.Stage().GetSolitaire(), nullptr);
     EXPECT_FALSE(s.Stage().GetSolitaire()->IsComplete()) << "a game to play on the table";
     if (c.sameDeal) {
