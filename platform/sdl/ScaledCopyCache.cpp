@@ -1,19 +1,15 @@
 #include "platform/sdl/ScaledCopyCache.h"
 
+#include "platform/HashMix.h"
+
 #include <iterator>
 
 namespace platform {
 
-namespace {
-void Mix(std::size_t& seed, std::size_t value) {
-    seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
-}
-} // namespace
-
 std::size_t ScaledCopyKeyHash::operator()(const ScaledCopyKey& key) const {
     std::size_t h = key.texture;
     for (int v : {key.src.x, key.src.y, key.src.w, key.src.h, key.width, key.height})
-        Mix(h, std::size_t(std::uint32_t(v)));
+        HashMix(h, std::size_t(std::uint32_t(v)));
     return h;
 }
 

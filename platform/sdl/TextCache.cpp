@@ -1,23 +1,19 @@
 #include "platform/sdl/TextCache.h"
 
+#include "platform/HashMix.h"
+
 #include <string_view>
 
 namespace platform {
 
-namespace {
-void Mix(std::size_t& seed, std::size_t value) {
-    seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
-}
-} // namespace
-
 std::size_t TextRequestHash::operator()(const TextRequest& r) const {
     std::size_t h = std::hash<std::string_view>{}(r.utf8);
-    Mix(h, std::hash<std::string_view>{}(r.font));
-    Mix(h, std::size_t(r.pixelSize));
-    Mix(h, (std::size_t(r.color.r) << 24) | (std::size_t(r.color.g) << 16) |
-               (std::size_t(r.color.b) << 8) | r.color.a);
-    Mix(h, std::size_t(r.wrapWidth));
-    Mix(h, std::size_t(r.align));
+    HashMix(h, std::hash<std::string_view>{}(r.font));
+    HashMix(h, std::size_t(r.pixelSize));
+    HashMix(h, (std::size_t(r.color.r) << 24) | (std::size_t(r.color.g) << 16) |
+                   (std::size_t(r.color.b) << 8) | r.color.a);
+    HashMix(h, std::size_t(r.wrapWidth));
+    HashMix(h, std::size_t(r.align));
     return h;
 }
 
