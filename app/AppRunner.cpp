@@ -1,6 +1,6 @@
 #include "app/AppRunner.h"
 
-#include "app/GameSession.h"
+#include "app/Application.h"
 #include "platform/AssetStore.h"
 #include "platform/Log.h"
 #include "platform/ads/AdOverlayClient.h"
@@ -45,7 +45,11 @@ int RunScripted(const AppOptions& options, const std::filesystem::path& assets,
     h.headless = options.headless;
     platform::SceneHarness harness(h);
     const platform::AssetStore store(assets);
-    GameSession game(harness.GetScene(), store, harness.Host().Device(), data);
+    ApplicationParts parts;
+    parts.assets = &store;
+    parts.device = &harness.Host().Device();
+    parts.dataFolder = data;
+    Application game(harness.GetScene(), parts);
     for (const std::filesystem::path& shot : script.Run(harness, options.screenshotDir))
         fmt::print("{}\n", shot.string());
     return 0;
@@ -65,7 +69,12 @@ int RunWindow(const AppOptions& options, const std::filesystem::path& assets,
         // No advert network can be reached here: the stand-in shows its placeholders over
         // the game, on the game's own clock.
         platform::AdStandIn ads;
-        GameSession game(scene, store, window.Device(), data, &ads);
+        ApplicationParts parts;
+        parts.assets = &store;
+        parts.device = &window.Device();
+        parts.dataFolder = data;
+        parts.ads = &ads;
+        Application game(scene, parts);
         platform::AdOverlayClient withAds(scene, ads);
         window.Run(withAds);
     }

@@ -4,17 +4,13 @@
 // while a window slides in or out and while the celebration runs, and a full
 // redraw of the dealt table beside them.
 
+#include "app/Application.h"
+#include "app/StageScreen.h"
 #include "game/ITableView.h"
 #include "platform/AssetStore.h"
-#include "platform/SystemServices.h"
 #include "platform/harness/SceneHarness.h"
-#include "platform/prefs/FilePrefsStore.h"
 #include "platform/scene/Scene.h"
-#include "screens/Application.h"
 #include "screens/PopUpManager.h"
-#include "screens/StageScreen.h"
-#include "storage/GameSettings.h"
-#include "storage/StatsSettings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,22 +31,27 @@ platform::HarnessOptions PhoneOptions() {
     return o;
 }
 
+/// The application over a fresh data folder of the harness, on the desktop system.
+app::ApplicationParts Parts(platform::SceneHarness& harness) {
+    app::ApplicationParts o;
+    o.assets = &Assets();
+    o.dataFolder = harness.Host().DataDir();
+    o.device = &harness.Host().Device();
+    return o;
+}
+
 /// One table screen on the phone profile, kept for the frame benchmarks.
 struct Table {
-    Table() : harness(PhoneOptions()), settings(Assets()), stats(Assets()) {
-        screens::StageScreenOptions o;
-        o.assets = &Assets();
-        o.settings = &settings;
-        o.stats = &stats;
-        o.device = &harness.Host().Device();
-        screen = screens::BuildStageScreen(harness.GetScene(), o);
-        harness.StepSeconds(4); // dealt and settled
+    Table() : harness(PhoneOptions()) {
+        game = std::make_unique<app::Application>(harness.GetScene(), Parts(harness));
+        harness.StepSeconds(4.2); // through the splash
+        harness.StepSeconds(4);   // dealt and settled
+        screen = game->Stage();
     }
-    ~Table() { screen.reset(); }
+    ~Table() { game.reset(); }
     platform::SceneHarness harness;
-    storage::GameSettings settings;
-    storage::StatsSettings stats;
-    std::unique_ptr<screens::StageScreen> screen;
+    std::unique_ptr<app::Application> game;
+    app::StageScreen* screen = nullptr;
 };
 
 Table& Shared() {
@@ -67,15 +68,7 @@ void BM_StartToFirstTableFrame(benchmark::State& state) {
     std::uint64_t frames = 0;
     for (auto _ : state) {
         platform::SceneHarness harness(PhoneOptions());
-        platform::FakeSystem system;
-        system.dataFolder = harness.Host().DataDir();
-        platform::FilePrefsStore prefs(harness.Host().DataDir() / platform::kPrefsFileName);
-        screens::ApplicationOptions o;
-        o.assets = &Assets();
-        o.prefs = &prefs;
-        o.system = &system;
-        o.device = &harness.Host().Device();
-        auto app = std::make_unique<screens::Application>(harness.GetScene(), o);
+        auto app = std::make_unique<app::Application>(harness.GetScene(), Parts(harness));
         std::uint64_t drawsBefore = 0;
         for (int i = 0; i < 60 * 10; ++i) {
             const bool table = app->Stage() != nullptr;

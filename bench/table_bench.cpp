@@ -1,4 +1,4 @@
-// Frame cost of the card table at 1080x2340 with the software renderer (the
+// Frame cost of the table screen at 1080x2340 with the software renderer (the
 // headless harness: SDL's offscreen driver, a virtual clock, one draw per
 // stepped frame when something changed). Cases: the opening deal, a card
 // dragged back and forth, the recorded solution played at 3x, and an idle
@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/StageScreen.h"
+#include "game/NoSavedGame.h"
 #include "game/Speed.h"
 #include "game/StageManager.h"
 #include "game/StoredDealSource.h"
@@ -21,7 +23,6 @@
 #include "table/CardItem.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
-#include "table/TableScreen.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ struct Table {
     storage::GameSettings settings{assets};
     storage::StatsSettings stats;
     std::unique_ptr<game::StoredDealSource> deals;
-    std::unique_ptr<table::TableScreen> screen;
+    game::NoSavedGame saved{settings, {}};
+    std::unique_ptr<app::StageScreen> screen;
 
     static platform::HarnessOptions Options() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -56,13 +58,14 @@ struct Table {
         deals = std::make_unique<game::StoredDealSource>(
             [this](bool one) { return assets.ReadText(settings.DealTableName(one)); },
             SolitaireEngine::Utility::Utils(3));
-        table::TableScreenOptions o;
+        app::StageScreenOptions o;
         o.assets = &assets;
         o.settings = &settings;
         o.stats = &stats;
         o.device = &harness.Host().Device();
         o.deals = deals.get();
-        screen = table::BuildTableScreen(harness.GetScene(), o);
+        o.saved = &saved;
+        screen = app::BuildStageScreen(harness.GetScene(), o);
         harness.StepSeconds(3.0);
     }
     ~Table() { screen.reset(); }

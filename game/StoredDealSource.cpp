@@ -43,12 +43,13 @@ StoredDealSource::StoredDealSource(TextOf text, SolitaireEngine::Utility::Utils 
 
 std::unique_ptr<StoredDealSource>
 StoredDealSource::FromAssets(const platform::AssetStore& assets,
-                             const storage::GameSettings& settings) {
+                             const storage::GameSettings& settings,
+                             SolitaireEngine::Utility::Utils utils) {
     return std::make_unique<StoredDealSource>(
         [&assets, &settings](bool isOneCard) {
             return ReadAsset(assets, settings.DealTableName(isOneCard));
         },
-        SolitaireEngine::Utility::Utils(),
+        std::move(utils),
         [&assets, &settings](bool isOneCard) -> std::optional<std::string> {
             try {
                 return ReadAsset(assets, CompanionName(settings.DealTableName(isOneCard)));

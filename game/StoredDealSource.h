@@ -38,8 +38,10 @@ public:
                               CompanionOf companionText = {});
     /// The packaged tables named by the settings (textAssetOneCard, textAssetThreeCards) and
     /// their companions (the same name with ".recycles"); both objects must outlive the source.
+    /// utils picks the records (default: seeded from the clock).
     static std::unique_ptr<StoredDealSource> FromAssets(const platform::AssetStore& assets,
-                                                        const storage::GameSettings& settings);
+                                                        const storage::GameSettings& settings,
+                                                        SolitaireEngine::Utility::Utils utils = {});
     /// The asset name of the companion file of the table asset tableName.
     static std::string CompanionName(const std::string& tableName);
     /// The recycle limit drawn under for a scoring mode (DealPool::kNoLimit for standard).

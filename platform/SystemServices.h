@@ -2,13 +2,11 @@
 // Small facilities of the device: the local date and time, a millisecond tick,
 // a uniform random integer, the device id, the data folder, opening a link and
 // sending the game to the background. The real one lives in the platform's
-// backend; FakeSystem serves tests with fixed, settable answers.
+// backend.
 
 #include <cstdint>
 #include <filesystem>
-#include <random>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -41,33 +39,6 @@ public:
     virtual bool OpenUrl(const std::string& url) = 0;
     /// Sends the application to the background (on a desktop: asks it to quit).
     virtual void MoveToBackground() = 0;
-};
-
-/// A system with answers a test sets: a fixed date, a settable tick, a seeded generator.
-class FakeSystem : public ISystem {
-public:
-    LocalDateTime now;
-    std::int64_t tickMs = 0;
-    std::string deviceId = "0123456789abcdef";
-    std::filesystem::path dataFolder;
-    std::vector<std::string> openedUrls;
-    int backgroundRequests = 0;
-    std::mt19937 random{12345u};
-
-    LocalDateTime Now() const override { return now; }
-    std::int64_t TickMs() const override { return tickMs; }
-    int RandomRange(int minInclusive, int maxExclusive) override {
-        if (maxExclusive <= minInclusive)
-            return minInclusive;
-        return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(random);
-    }
-    std::string DeviceUniqueIdentifier() override { return deviceId; }
-    std::filesystem::path DataFolder() const override { return dataFolder; }
-    bool OpenUrl(const std::string& url) override {
-        openedUrls.push_back(url);
-        return true;
-    }
-    void MoveToBackground() override { ++backgroundRequests; }
 };
 
 } // namespace platform

@@ -22,6 +22,8 @@ bool TableShortcuts::Run(char32_t c) {
         return true;
     case 'n':
     case 'N':
+        if (forgetDeal)
+            forgetDeal();
         stage->OnNewGamePressed();
         return true;
     case 'r':

@@ -5,6 +5,8 @@
 #include "platform/events/EventHandlers.h"
 #include "platform/scene/Component.h"
 
+#include <functional>
+
 namespace game {
 class StageManager;
 }
@@ -19,6 +21,9 @@ class TableShortcuts : public platform::ComponentOf<TableShortcuts>,
 public:
     game::StageManager* stage = nullptr;           ///< receives undo, hint, new deal and restart
     SolitaireStageViewHelperClass* view = nullptr; ///< its stock takes the draw key
+    /// Forgets the stored deal before N asks for a new one, so that a fresh deal is drawn as
+    /// the choice panel's "Random Shuffle" draws it (none: N re-deals the stored deal).
+    std::function<void()> forgetDeal;
 
     /// Runs the shortcut of a typed character; false when the character has none.
     bool Run(char32_t character);

@@ -5,7 +5,6 @@
 #include "game/ISoundPlayer.h"
 #include "game/SchedulerClock.h"
 #include "game/StageManager.h"
-#include "game/StoredDealSource.h"
 #include "game/flow/LoadingScene.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -19,7 +18,6 @@
 #include "table/StageView.h"
 #include "table/TableSceneBuilder.h"
 #include "table/TableShortcuts.h"
-#include "table/TableStandIns.h"
 #include "table/ViewTableReads.h"
 
 #include <stdexcept>
@@ -71,38 +69,28 @@ TableWiring::~TableWiring() {
         view_->loadSuccess = nullptr;
         if (view_->deckContainer)
             view_->deckContainer->manager = nullptr;
-        if (auto* keys = view_->GetNode().GetComponent<TableShortcuts>())
+        if (auto* keys = view_->GetNode().GetComponent<TableShortcuts>()) {
             keys->stage = nullptr;
+            keys->forgetDeal = nullptr;
+        }
     }
     stage_.reset();
 }
 
 game::StageManager& TableWiring::Wire(const TableWiringParts& p) {
-    if (!p.settings || !p.stats || !p.hud || !p.popups || !p.flow || (!p.deals && !p.assets))
+    if (!p.settings || !p.stats || !p.hud || !p.popups || !p.flow || !p.deals || !p.saved)
         throw std::invalid_argument("the table wiring needs settings, statistics, a HUD, "
-                                    "windows, a screen flow and deals");
+                                    "windows, a screen flow, deals and a saved game");
     if (stage_)
         throw std::logic_error("the table is wired already");
     SolitaireStageViewHelperClass& view = *view_;
     view.hud = p.hud;
-    game::ISavedGameStore* store = p.saved;
-    if (!store) {
-        ownSaved_ = std::make_unique<TableSavedGameStandIn>();
-        store = ownSaved_.get();
-    }
-    gate_ = std::make_unique<Gate>(*store);
+    gate_ = std::make_unique<Gate>(*p.saved);
     Gate* gate = gate_.get();
     view.loadSuccess = [gate] { return gate->LoadSuccess(); };
     adapter_ = std::make_unique<StageView>(&view, view.deckContainer);
     reads_ = std::make_unique<ViewTableReads>(view);
     clock_ = std::make_unique<game::SchedulerClock>(scene_.Time());
-    game::IDealSource* deals = p.deals;
-    if (!deals) {
-        // The packaged tables with their recycle companions, so Vegas deals stay winnable
-        // within the mode's recycle limit.
-        ownDeals_ = game::StoredDealSource::FromAssets(*p.assets, *p.settings);
-        deals = ownDeals_.get();
-    }
     game::StageServices services;
     services.viewer = adapter_.get();
     services.table = p.table ? p.table : &view;
@@ -112,7 +100,7 @@ game::StageManager& TableWiring::Wire(const TableWiringParts& p) {
     services.flow = p.flow;
     services.saved = gate_.get();
     services.clock = clock_.get();
-    services.deals = deals;
+    services.deals = p.deals;
     services.settings = p.settings;
     services.stats = p.stats;
     services.sound = p.sound;
@@ -141,6 +129,12 @@ game::StageManager& TableWiring::Wire(const TableWiringParts& p) {
     auto* keys = view.GetNode().AddComponent<TableShortcuts>();
     keys->stage = stage;
     keys->view = &view;
+    storage::GameSettings* settings = p.settings;
+    keys->forgetDeal = [gate, settings] {
+        gate->ClearAllDataCard(true);
+        settings->randomDeal = true;
+        settings->isCalendarGame = false;
+    };
     AddFrameStep([stage](double dt) { stage->Update(static_cast<float>(dt)); });
     return *stage;
 }

@@ -13,7 +13,6 @@
 #include <vector>
 
 namespace platform {
-class AssetStore;
 class Scene;
 } // namespace platform
 namespace storage {
@@ -41,16 +40,14 @@ namespace table {
 
 class SolitaireStageViewHelperClass;
 class StageView;
-class TableSavedGameStandIn;
 class ViewTableReads;
 
-/// What a table screen brings to the wiring; assets (or deals), settings, stats, hud, popups
-/// and flow are required.
+/// What a table screen brings to the wiring; all but sound, saveSettings, table and adverts are
+/// required.
 struct TableWiringParts {
-    const platform::AssetStore* assets = nullptr; ///< the packaged deal tables
     storage::GameSettings* settings = nullptr;    ///< the settings record
     storage::StatsSettings* stats = nullptr;      ///< the statistics
-    game::IDealSource* deals = nullptr;           ///< deal source (none: the packaged tables)
+    game::IDealSource* deals = nullptr;           ///< the stored deal tables
     game::ISoundPlayer* sound = nullptr;          ///< clips (none: silent)
     std::function<void()> saveSettings;           ///< writes settings and statistics
     game::IGameHud* hud = nullptr;                ///< the head-up display
@@ -58,7 +55,7 @@ struct TableWiringParts {
     game::IGameFlowDispatcher* flow = nullptr;    ///< the screen flow
     game::ITableView* table = nullptr;      ///< the table as the game sees it (none: the view)
     game::IAdverts* adverts = nullptr;      ///< the advert hooks (none: no adverts)
-    game::ISavedGameStore* saved = nullptr; ///< the saved game (none: nothing to restore)
+    game::ISavedGameStore* saved = nullptr; ///< the saved game in progress
 };
 
 /// The shared table wiring; destroy it before the scene it was built into.
@@ -101,11 +98,9 @@ private:
     SolitaireStageViewHelperClass* view_ = nullptr;
     std::unique_ptr<StageView> adapter_;
     std::unique_ptr<ViewTableReads> reads_;
-    std::unique_ptr<TableSavedGameStandIn> ownSaved_;
     std::unique_ptr<Gate> gate_;
     platform::NodeRef cover_;
     std::unique_ptr<game::SchedulerClock> clock_;
-    std::unique_ptr<game::IDealSource> ownDeals_;
     std::unique_ptr<game::StageManager> stage_;
     std::vector<platform::CallbackId> steps_;
 };

@@ -5,7 +5,7 @@
 #include "platform/AssetStore.h"
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
-#include "platform/SystemServices.h"
+#include "common/FakeSystem.h"
 #include "storage/GameProgress.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
@@ -62,7 +62,7 @@ protected:
 
     platform::AssetStore assets{std::string(SOLITAIRE_SOURCE_DIR) + "/assets"};
     platform::MemoryPrefsStore prefs;
-    platform::FakeSystem system;
+    testutil::FakeSystem system;
     std::unique_ptr<storage::GameSettings> settings;
     std::unique_ptr<storage::StatsSettings> stats;
     std::unique_ptr<storage::PlayerPrefAPI> playerPref;

@@ -19,6 +19,7 @@
 #include "storage/GameSettings.h"
 #include "storage/StatsSettings.h"
 #include "table/TableScreen.h"
+#include "common/TableDrift.h"
 
 namespace SolitaireEngine {
 class Solitaire;
@@ -46,10 +47,7 @@ public:
     void OnClickAnywhere() override;
 };
 
-/// "" when every pile on screen holds the engine's cards in its order with its faces, each
-/// card's node lies under the card below it, and nothing is turning; else the first difference.
-std::string Drift(const table::SolitaireStageViewHelperClass& view,
-                  SolitaireEngine::Solitaire& engine);
+using testutil::Drift;
 
 /// "" when every card rests on its place: stacked on stock and foundations, fanned on the
 /// waste, straight below the card under it on the tableau; else the first card that does not.

@@ -10,7 +10,7 @@
 #include "game/hud/HUDController.h"
 #include "platform/scene/Node.h"
 #include "screens/PopUpManager.h"
-#include "screens/StageScreen.h"
+#include "app/StageScreen.h"
 #include "storage/GameSettings.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
@@ -32,7 +32,7 @@ TEST(AppFlowTest, SplashWaitsOnTheVirtualClockThenTheTableDealsBehindTheMenu) {
     EXPECT_EQ(f.app->Stage(), nullptr);
     f.StartToTable();
     ASSERT_NE(f.app->Stage(), nullptr);
-    screens::StageScreen& s = *f.app->Stage();
+    app::StageScreen& s = *f.app->Stage();
     EXPECT_EQ(f.harness.Find("Splash"), nullptr);
     EXPECT_TRUE(WindowStack(s).empty()); // the menu handed straight back
     EXPECT_FALSE(f.app->Settings().isMenu);
@@ -43,7 +43,7 @@ TEST(AppFlowTest, SplashWaitsOnTheVirtualClockThenTheTableDealsBehindTheMenu) {
 TEST(AppFlowTest, BackKeyClosesTheTopWindowAndOnTheBareTableLeaves) {
     AppFixture f;
     f.StartToTable();
-    screens::StageScreen& s = *f.app->Stage();
+    app::StageScreen& s = *f.app->Stage();
     f.harness.TapNode(std::string(kMain) + "Options");
     f.harness.StepSeconds(0.5);
     ASSERT_EQ(WindowStack(s), std::vector<std::string>{"SettingsPref"});
@@ -75,7 +75,7 @@ TEST(AppFlowTest, ChoicePanelRestartAndHintThroughTheHud) {
 TEST(AppFlowTest, SolutionPlaybackWithSpeedsAndTheExitDialog) {
     AppFixture f;
     f.StartToTable();
-    screens::StageScreen& s = *f.app->Stage();
+    app::StageScreen& s = *f.app->Stage();
     f.harness.TapNode(std::string(kMain) + "Solution");
     f.harness.StepSeconds(2.0);
     ASSERT_TRUE(f.harness.IsShown(std::string(kSolution) + "X3"));
@@ -124,7 +124,7 @@ TEST_P(ScreenShots, EveryScreenOfTheTable) {
     f.StartToTable();
     if (c.lying)
         Settle(f);
-    screens::StageScreen& s = *f.app->Stage();
+    app::StageScreen& s = *f.app->Stage();
     f.Shot("table");
     // In the phone's notch profile no control lies outside the safe area.
     const platform::RectI safe = f.harness.Host().Device().SafeArea();

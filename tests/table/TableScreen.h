@@ -1,8 +1,8 @@
 #pragma once
-// The whole card table screen in one call: the table's nodes, the stage
+// The card table alone for the table's tests: the table's nodes, the stage
 // manager wired to the table view, its command adapter and flight manager,
-// the rules reading the live table, the keyboard shortcuts and, until they
-// land, stand-ins for the HUD, the windows, the screen flow and the saved game.
+// the rules reading the live table, the keyboard shortcuts, and stand-ins for
+// the HUD, the windows, the screen flow and the saved game.
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +30,7 @@ class StageView;
 class TableHudStandIn;
 class TablePopUpsStandIn;
 class TableFlowStandIn;
+class TableSavedGameStandIn;
 class TableWiring;
 
 /// What the table screen is built from; settings, stats and assets are required.
@@ -67,6 +68,8 @@ private:
     std::unique_ptr<TableHudStandIn> hud;
     std::unique_ptr<TablePopUpsStandIn> popups;
     std::unique_ptr<TableFlowStandIn> flow;
+    std::unique_ptr<TableSavedGameStandIn> saved;
+    std::unique_ptr<game::IDealSource> ownDeals;
     platform::Scene* scene = nullptr;
 };
 

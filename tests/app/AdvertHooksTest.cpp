@@ -5,7 +5,7 @@
 
 #include "platform/ads/AdStandIn.h"
 #include "screens/AdvertHooks.h"
-#include "screens/StageScreen.h"
+#include "app/StageScreen.h"
 
 #include <gtest/gtest.h>
 

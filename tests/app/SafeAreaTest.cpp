@@ -11,7 +11,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "screens/PopUpManager.h"
-#include "screens/StageScreen.h"
+#include "app/StageScreen.h"
 #include "storage/GameSettings.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -101,7 +101,7 @@ protected:
 } // namespace
 
 TEST_P(SafeAreaTest, NoControlUnderTheNotchOrTheBannerOnAnyScreen) {
-    screens::StageScreen& s = *f.app->Stage();
+    app::StageScreen& s = *f.app->Stage();
     ExpectControlsClear("table");
     f.ShotWithAds("table");
     // The hand mirrors the layout: the stock on the hand's side; lying, the button block on

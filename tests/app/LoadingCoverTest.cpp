@@ -3,6 +3,7 @@
 // manager's engine side waits with it.
 
 #include "AppFixture.h"
+#include "StageParts.h"
 
 #include "engine/Solitaire.h"
 #include "game/ISavedGameStore.h"
@@ -11,7 +12,7 @@
 #include "platform/AssetStore.h"
 #include "platform/harness/SceneHarness.h"
 #include "platform/ui/Image.h"
-#include "screens/StageScreen.h"
+#include "app/StageScreen.h"
 #include "storage/GameSettings.h"
 #include "storage/StatsSettings.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -42,16 +43,9 @@ public:
               platform::HarnessOptions o;
               o.assets = std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets";
               return o;
-          }()),
-          assets(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets"), settings(assets),
-          stats(assets) {
-        screens::StageScreenOptions o;
-        o.assets = &assets;
-        o.settings = &settings;
-        o.stats = &stats;
-        o.device = &harness.Host().Device();
-        o.saved = &restore;
-        screen = screens::BuildStageScreen(harness.GetScene(), o);
+          }()) {
+        screen = app::BuildStageScreen(harness.GetScene(),
+                                       parts.Options(&harness.Host().Device(), &restore));
     }
     ~CoveredTable() { screen.reset(); }
 
@@ -65,11 +59,9 @@ public:
     }
 
     platform::SceneHarness harness;
-    platform::AssetStore assets;
-    storage::GameSettings settings;
-    storage::StatsSettings stats;
+    StageParts parts;
     SlowRestore restore;
-    std::unique_ptr<screens::StageScreen> screen;
+    std::unique_ptr<app::StageScreen> screen;
 };
 
 TEST(LoadingCover, StaysUntilTheRestoreEndsOrFiveSecondsAndHoldsTheEngineMeanwhile) {

@@ -7,7 +7,7 @@
 #include "screens/PopUpManager.h"
 #include "screens/ResultWindowScreen.h"
 #include "screens/ScrollWindowScreen.h"
-#include "screens/StageScreen.h"
+#include "app/StageScreen.h"
 #include "storage/GameSettings.h"
 #include "table/orientation/DeviceOrientationHandler.h"
 
@@ -29,7 +29,7 @@ const std::vector<ResultButtonData> kButtons = {ResultButtonData("New Game", 2, 
                                                 ResultButtonData("Continue", 1, {})};
 
 /// The open window's node.
-platform::Node& Top(screens::StageScreen& s) {
+platform::Node& Top(app::StageScreen& s) {
     return *s.PopUps().Animator().window.back().Obj();
 }
 
@@ -48,7 +48,7 @@ template <typename Screen> void TurnUntil(AppFixture& f, Screen& screen, bool up
 TEST(ResultOrientation, ResultWindowTurnsWithTheScreenAndItsBottomPanelFollowsATenthLater) {
     AppFixture f("phone", false);
     f.StartToTable();
-    screens::StageScreen& s = *f.app->Stage();
+    app::StageScreen& s = *f.app->Stage();
     f.app->Settings().isGameWon = true;
     s.PopUps().ShowResult(kTitle, kLines, true, kButtons);
     f.harness.StepSeconds(0.6);
@@ -93,7 +93,7 @@ TEST(ResultOrientation, ResultWindowTurnsWithTheScreenAndItsBottomPanelFollowsAT
 TEST(ResultOrientation, RecordWindowMovesAndGrowsItsListLying) {
     AppFixture f("phone", false);
     f.StartToTable();
-    screens::StageScreen& s = *f.app->Stage();
+    app::StageScreen& s = *f.app->Stage();
     f.app->Settings().isGameWon = true;
     s.PopUps().ShowScroll(kTitle, kLines, false, kButtons);
     f.harness.StepSeconds(0.6);

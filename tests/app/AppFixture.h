@@ -3,11 +3,10 @@
 // splash, then the table screen with its HUD and windows.
 
 #include "platform/AssetStore.h"
-#include "platform/SystemServices.h"
+#include "common/FakeSystem.h"
 #include "platform/ads/AdStandIn.h"
 #include "platform/harness/SceneHarness.h"
-#include "platform/prefs/FilePrefsStore.h"
-#include "screens/Application.h"
+#include "app/Application.h"
 
 #include <filesystem>
 #include <memory>
@@ -25,7 +24,7 @@ public:
 
     /// Steps through the splash's fixed waits and the first deal.
     void StartToTable();
-    /// Steps until no card flies or waits (at most seconds).
+    /// Steps until no card flies, turns or waits (at most seconds).
     void Settle(double seconds = 6.0);
     /// Steps frames with the advert stand-in on the same clock.
     void Step(double seconds);
@@ -38,13 +37,12 @@ public:
 
     platform::SceneHarness harness;
     platform::AssetStore assets;
-    platform::FakeSystem system;
-    std::unique_ptr<platform::FilePrefsStore> prefs;
+    testutil::FakeSystem system;
     std::unique_ptr<platform::AdStandIn> ads;
     int quits = 0;
-    std::unique_ptr<screens::Application> app;
+    std::unique_ptr<app::Application> app;
     std::string profile;
 };
 
 /// Names of the windows stacked on the table screen, bottom first (gone ones left out).
-std::vector<std::string> WindowStack(screens::StageScreen& s);
+std::vector<std::string> WindowStack(app::StageScreen& s);

@@ -1,6 +1,7 @@
 #include "table/TableScreen.h"
 
 #include "game/StageManager.h"
+#include "game/StoredDealSource.h"
 #include "platform/AssetStore.h"
 #include "platform/device/IDevice.h"
 #include "platform/scene/Node.h"
@@ -60,11 +61,17 @@ std::unique_ptr<TableScreen> BuildTableScreen(platform::Scene& scene, const Tabl
     s->hud = std::make_unique<TableHudStandIn>(shield);
     s->popups = std::make_unique<TablePopUpsStandIn>();
     s->flow = std::make_unique<TableFlowStandIn>();
+    s->saved = std::make_unique<TableSavedGameStandIn>();
+    game::IDealSource* deals = o.deals;
+    if (!deals) {
+        s->ownDeals = game::StoredDealSource::FromAssets(*o.assets, *o.settings);
+        deals = s->ownDeals.get();
+    }
     TableWiringParts parts;
-    parts.assets = o.assets;
     parts.settings = o.settings;
     parts.stats = o.stats;
-    parts.deals = o.deals;
+    parts.deals = deals;
+    parts.saved = s->saved.get();
     parts.sound = o.sound;
     parts.saveSettings = o.saveSettings;
     parts.hud = s->hud.get();

@@ -1,22 +1,15 @@
-#include "screens/StageScreen.h"
-#include "screens/AdvertHooks.h"
+#include "app/StageScreen.h"
 
-#include "engine/Solitaire.h"
 #include "game/ISavedGameStore.h"
-#include "game/ISoundPlayer.h"
-#include "game/SchedulerClock.h"
 #include "game/StageManager.h"
-#include "game/StoredDealSource.h"
 #include "game/flow/GameFlowDispatcher.h"
 #include "game/flow/QuitGame.h"
 #include "game/hud/HUDController.h"
 #include "game/hud/HideBottomPanelAnim.h"
-#include "platform/AssetStore.h"
 #include "platform/device/IDevice.h"
-#include "platform/scene/Canvas.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Image.h"
+#include "screens/AdvertHooks.h"
 #include "screens/BackScreen.h"
 #include "screens/HudScreen.h"
 #include "screens/PopUpManager.h"
@@ -24,112 +17,20 @@
 #include "screens/WindowSettings.h"
 #include "screens/WindowTemplates.h"
 #include "storage/GameSettings.h"
-#include "table/CardImage.h"
-#include "table/CardItem.h"
-
-#include "table/CardItemsDeck.h"
-#include "table/CardTouchHandler.h"
+#include "table/CelebratingTable.h"
 #include "table/ImageSettings.h"
-#include "table/SaluteAnimator.h"
-#include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
-#include "table/StageView.h"
-#include "table/TableSceneBuilder.h"
-#include "table/TableShortcuts.h"
-#include "table/TableStandIns.h"
 #include "table/TableWiring.h"
-#include "table/ViewTableReads.h"
 #include "table/dance/AnimationSettings.h"
 #include "table/dance/DanceIniter.h"
 #include "table/dance/DanceManager.h"
 #include "table/orientation/AdjustRectTransformForSafeArea.h"
 #include "table/orientation/CanvasSmartOrientation.h"
 #include "table/orientation/DeviceOrientationHandler.h"
-#include <algorithm>
 
 #include <stdexcept>
 
-namespace screens {
-
-namespace {
-
-/// The world y of a shown node's top (top) or bottom edge; fallback when it is not shown.
-float EdgeY(const platform::Node* node, bool top, float fallback) {
-    if (!node || !node->ActiveInHierarchy())
-        return fallback;
-    const platform::LocalRect r = node->GetLocalRect();
-    return node->TransformPoint({0, top ? r.Max().y : r.min.y}).y;
-}
-
-/// Keeps the dancing cards on the table between the HUD's bands: a card's edge never runs
-/// under the status bar or the buttons (cardHalf: half a card's height on screen).
-void FitDancePlace(platform::Node& place, float cardHalf) {
-    platform::Node* parent = place.Parent();
-    platform::Node* hud = parent ? parent->FindChild("HUD") : nullptr;
-    if (!hud)
-        return;
-    const platform::Vec2 size = parent->Size();
-    float low = 0, high = size.y;
-    for (const char* name : {"BottomPanel", "BottomPanelLandscape"})
-        low = std::max(low, EdgeY(hud->FindChild(name), true, 0));
-    high = std::min(high, EdgeY(hud->FindChild("StatusBar"), false, high));
-    low += cardHalf;
-    high -= cardHalf;
-    if (high - low < cardHalf * 2)
-        return; // no room: the whole screen as before
-    place.SetAnchors({0, 0}, {0, 0});
-    place.SetPivot({0, 0});
-    place.SetAnchoredPosition({0, low});
-    place.SetSizeDelta({size.x, high - low});
-}
-
-} // namespace
-
-/// The table view as the stage manager sees it, with the celebration played here.
-class CelebratingTable : public game::ITableView {
-public:
-    table::SolitaireStageViewHelperClass* view = nullptr;
-    table::DanceIniter* dance = nullptr;
-    game::hud::HUDController* hud = nullptr;
-
-    void RemoveCards() override { view->RemoveCards(); }
-    void ResetView() override { view->ResetView(); }
-    bool IsItemOpen(int id) const override { return view->IsItemOpen(id); }
-    void SetDeckImage(bool canRecycle) override { view->SetDeckImage(canRecycle); }
-    void ShowDance(std::function<void()> onFinished) override {
-        std::array<platform::Node*, 4> bases{};
-        for (std::size_t i = 0; i < 4 && i < view->foundationStacks.size(); ++i)
-            bases[i] = &view->foundationStacks[i]->GetNode();
-        if (dance->manager) {
-            dance->manager->cardScale = view->Layout().scale;
-            FitDancePlace(dance->manager->GetNode(),
-                          table::CardItem::kHeight / 2 * view->Layout().scale);
-        }
-        view->SetActiveCards(false);
-        game::hud::HUDController* h = hud;
-        dance->Celebrate(
-            bases, [h](std::function<void()> onTap) { h->setTrigger(true, std::move(onTap)); },
-            [h] { h->HideTriggers(); }, std::move(onFinished));
-    }
-};
-
-namespace {
-
-void DressDanceCard(platform::Node& card, int suit, int rank) {
-    auto* face = card.GetComponent<table::CardImage>();
-    if (!face) {
-        if (!table::ImageSettings::HasInstance())
-            return;
-        platform::Node* faceNode = card.CreateChild("Face");
-        faceNode->SetAnchors({0, 0}, {1, 1});
-        faceNode->SetSizeDelta({0, 0});
-        faceNode->AddComponent<platform::Image>(table::ImageSettings::Instance().cardFaceBlank);
-        face = table::CardImage::Build(card, *faceNode);
-    }
-    face->SetCard(suit, rank);
-}
-
-} // namespace
+namespace app {
 
 StageScreen::StageScreen() = default;
 
@@ -147,14 +48,15 @@ StageScreen::~StageScreen() {
 }
 
 std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const StageScreenOptions& o) {
-    if (!o.assets || !o.settings || !o.stats)
-        throw std::invalid_argument("the table screen needs assets, settings and statistics");
+    if (!o.assets || !o.settings || !o.stats || !o.deals || !o.saved)
+        throw std::invalid_argument(
+            "the table screen needs assets, settings, statistics, deals and a saved game");
     if (!table::ImageSettings::HasInstance())
         table::ImageSettings::Load(*o.assets);
     if (!table::AnimationSettings::HasInstance())
         table::AnimationSettings::Load(*o.assets);
-    if (!WindowSettings::HasInstance())
-        WindowSettings::Load(*o.assets);
+    if (!screens::WindowSettings::HasInstance())
+        screens::WindowSettings::Load(*o.assets);
     std::unique_ptr<StageScreen> s(new StageScreen);
     storage::GameSettings* settings = o.settings;
     s->wiring = std::make_unique<table::TableWiring>(scene);
@@ -173,15 +75,15 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     dancePlace->SetSizeDelta({0, 0});
     s->dance = std::make_unique<table::DanceIniter>();
     s->dance->manager = dancePlace->AddComponent<table::DanceManager>();
-    s->dance->manager->dressCard = DressDanceCard;
+    s->dance->manager->dressCard = table::CelebratingTable::DressCard;
     s->dance->settings = settings;
 
     // The HUD above the table.
     s->hud = std::make_unique<game::hud::HUDController>();
     game::hud::HUDController& hud = *s->hud;
     hud.settings = settings;
-    platform::Node* hudNode = BuildHud(scene.Root(), hud);
-    auto* hudLayout = hudNode->GetComponent<HudLayout>();
+    platform::Node* hudNode = screens::BuildHud(scene.Root(), hud);
+    auto* hudLayout = hudNode->GetComponent<screens::HudLayout>();
     hudLayout->safeArea = safe;
     hudLayout->leftHanded = [settings] { return settings->isHandSet; };
     hudLayout->safePanel->adjustForBannerAd = o.ads != nullptr;
@@ -191,10 +93,10 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     view.safeArea = [hudLayout, screen] { return hudLayout->TableRect(screen->ScreenSize()); };
 
     // The windows above everything, inside the safe area and above the banner.
-    platform::Node* holder = BuildWindowCanvas(scene.Root(), safe, o.ads != nullptr);
-    s->popups = std::make_unique<PopUpManager>(scene, *holder);
-    PopUpManager& popups = *s->popups;
-    RegisterWindowTemplates(scene.Templates(), popups.settings);
+    platform::Node* holder = screens::BuildWindowCanvas(scene.Root(), safe, o.ads != nullptr);
+    s->popups = std::make_unique<screens::PopUpManager>(scene, *holder);
+    screens::PopUpManager& popups = *s->popups;
+    screens::RegisterWindowTemplates(scene.Templates(), popups.settings);
     s->quit = std::make_unique<game::flow::QuitGame>();
     s->quit->isAndroid = o.isAndroid;
     s->quit->quit = o.quit;
@@ -203,17 +105,13 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     popups.Back().leave = [quit] { quit->Leave(); };
 
     s->flow = std::make_unique<game::flow::GameFlowDispatcher>(popups, *settings);
-    s->celebrating = std::make_unique<CelebratingTable>();
-    s->celebrating->view = &view;
-    s->celebrating->dance = s->dance.get();
-    s->celebrating->hud = &hud;
+    s->celebrating = std::make_unique<table::CelebratingTable>(view, *s->dance, hud);
 
     if (platform::IAdNetwork* network = o.ads) {
-        s->adverts = std::make_unique<AdvertHooks>(*network);
+        s->adverts = std::make_unique<screens::AdvertHooks>(*network);
         s->adverts->Start(true);
     }
     table::TableWiringParts parts;
-    parts.assets = o.assets;
     parts.settings = settings;
     parts.stats = o.stats;
     parts.deals = o.deals;
@@ -236,15 +134,15 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     hud.hooks.startVisibleButtonComplete = [stage] { stage->VisibleButtonComplete(); };
     hud.hooks.pauseSolution = [stage] { stage->GetCommandUpdater().Pause(); };
     hud.hooks.continueSolution = [stage](game::Speed speed) { stage->ContinueSolution(speed); };
-    PopUpManager* pm = &popups;
+    screens::PopUpManager* pm = &popups;
     hud.hooks.showStats = [pm] { pm->ShowStats(); };
-    if (AdvertHooks* ads = s->adverts.get()) {
+    if (screens::AdvertHooks* ads = s->adverts.get()) {
         hud.hooks.showRewardVideo = [ads] { ads->ShowRewardVideo(); };
         hud.hooks.showInterstitial = [ads] { ads->ShowInterstitial(); };
     }
     for (auto* panel : {hud.bottomPanel, hud.bottomPanelLandscape})
         panel->updateViewSettings = [v = &view] { v->UpdateViewSettings(); };
-    if (AdvertHooks* ads = s->adverts.get()) {
+    if (screens::AdvertHooks* ads = s->adverts.get()) {
         // The banner goes with the bottom panel, and shows only upright.
         for (auto* panel : {hud.bottomPanel, hud.bottomPanelLandscape})
             panel->visibleBanner = [ads](bool visible) { ads->VisbileBanner(visible); };
@@ -262,7 +160,7 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
 
     if (table::DeviceOrientationHandler* handler = s->orientation.get()) {
         handler->OnVerticalOrientationChanged.Add([v = &view](bool) { v->UpdateViewSettings(); });
-        if (AdvertHooks* ads = s->adverts.get())
+        if (screens::AdvertHooks* ads = s->adverts.get())
             handler->OnVerticalOrientationChanged.Add([ads](bool) { ads->RequestVideo(); });
         handler->Start();
         // Stepped only while the screen that owns the handler lives.
@@ -276,4 +174,4 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     return s;
 }
 
-} // namespace screens
+} // namespace app

@@ -6,7 +6,8 @@
 #include "platform/harness/SceneHarness.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
-#include "screens/StageScreen.h"
+#include "StageParts.h"
+#include "app/StageScreen.h"
 #include "storage/GameSettings.h"
 #include "storage/StatsSettings.h"
 #include "table/CardItem.h"
@@ -30,7 +31,7 @@ platform::HarnessOptions Options() {
 struct LifetimeCase {
     const char* what;
     /// Brings the screen into the state it is destroyed in.
-    std::function<void(platform::SceneHarness&, screens::StageScreen&)> before;
+    std::function<void(platform::SceneHarness&, app::StageScreen&)> before;
 };
 
 class ScreenLifetime : public ::testing::TestWithParam<LifetimeCase> {};
@@ -39,16 +40,9 @@ class ScreenLifetime : public ::testing::TestWithParam<LifetimeCase> {};
 
 TEST_P(ScreenLifetime, TheSceneStepsOnCleanlyAfterTheTableScreenIsDestroyed) {
     platform::SceneHarness harness(Options());
-    const std::filesystem::path root = std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets";
-    platform::AssetStore assets(root);
-    storage::GameSettings settings(assets);
-    storage::StatsSettings stats(assets);
-    screens::StageScreenOptions o;
-    o.assets = &assets;
-    o.settings = &settings;
-    o.stats = &stats;
-    o.device = &harness.Host().Device(); // with the orientation handler
-    auto screen = screens::BuildStageScreen(harness.GetScene(), o);
+    StageParts parts;
+    // with the orientation handler
+    auto screen = app::BuildStageScreen(harness.GetScene(), parts.Options(&harness.Host().Device()));
     GetParam().before(harness, *screen);
     screen.reset();
 
@@ -62,18 +56,18 @@ TEST_P(ScreenLifetime, TheSceneStepsOnCleanlyAfterTheTableScreenIsDestroyed) {
 INSTANTIATE_TEST_SUITE_P(
     States, ScreenLifetime,
     ::testing::Values(LifetimeCase{"Dealing", [](platform::SceneHarness& h,
-                                                 screens::StageScreen&) { h.StepSeconds(0.6); }},
+                                                 app::StageScreen&) { h.StepSeconds(0.6); }},
                       LifetimeCase{"Playing", [](platform::SceneHarness& h,
-                                                 screens::StageScreen&) { h.StepSeconds(8.0); }},
+                                                 app::StageScreen&) { h.StepSeconds(8.0); }},
                       LifetimeCase{"Turning",
-                                   [](platform::SceneHarness& h, screens::StageScreen&) {
+                                   [](platform::SceneHarness& h, app::StageScreen&) {
                                        // Destroyed inside the orientation handler's quiet time.
                                        h.StepSeconds(8.0);
                                        h.Host().TurnDevice();
                                        h.StepSeconds(0.3);
                                    }},
                       LifetimeCase{"Dragging",
-                                   [](platform::SceneHarness& h, screens::StageScreen& s) {
+                                   [](platform::SceneHarness& h, app::StageScreen& s) {
                                        // Destroyed with a card in the finger and the stage
                                        // manager's frame step following it.
                                        h.StepSeconds(8.0);

@@ -5,6 +5,7 @@
 // the packaged table drawn with its own seed, so a deal that fails can be played again.
 
 #include "AppFixture.h"
+#include "common/TableDrift.h"
 
 #include "engine/ContractCommand.h"
 #include "engine/Solitaire.h"
@@ -14,7 +15,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "screens/PopUpManager.h"
-#include "screens/StageScreen.h"
+#include "app/StageScreen.h"
 #include "storage/GameSettings.h"
 #include "storage/StatsSettings.h"
 #include "storage/StringsConvert.h"
@@ -103,6 +104,7 @@ public:
                 Rest();
                 ASSERT_EQ(engine.GetParentID(c.IdFrom()), c.IdTo())
                     << "card " << c.IdFrom() << " did not land on " << c.IdTo();
+                ASSERT_EQ(testutil::Drift(View(), engine), "");
                 break;
             case State::ShiftDeckOnece:
             case State::ShiftDeckTwice:
@@ -110,6 +112,7 @@ public:
             case State::ReverseDeck:
                 f_.harness.TapNode("Card id: " + std::to_string(View().stockStack->Id));
                 Rest();
+                ASSERT_EQ(testutil::Drift(View(), engine), "");
                 break;
             case State::TurnCard: // the table turns uncovered cards by itself
             case State::Nothing:
@@ -138,7 +141,7 @@ TEST_P(WonGame, PlayedThroughTheScreensEndsInTheResultWindowAndItsButton) {
     AppFixture f("phone", false);
     f.StartToTable();
     ASSERT_NE(f.app->Stage(), nullptr);
-    screens::StageScreen& s = *f.app->Stage();
+    app::StageScreen& s = *f.app->Stage();
     storage::GameSettings& settings = f.app->Settings();
     storage::StatsSettings& stats = f.app->Stats();
     // The table dealt a deal of its own choosing; the case's deal is drawn from the same
@@ -229,9 +232,11 @@ TEST_P(WonGame, PlayedThroughTheScreensEndsInTheResultWindowAndItsButton) {
     EXPECT_TRUE(WindowStack(s).empty());
     ASSERT_NE(s.Stage().GetSolitaire(), nullptr);
     EXPECT_FALSE(s.Stage().GetSolitaire()->IsComplete()) << "a game to play on the table";
-    if (c.sameDeal) {
+    if (c.sameDeal)
         EXPECT_EQ(s.Stage().GetSolitaire()->GetStartingCardsId(), dealt);
-    }
+    else
+        EXPECT_NE(s.Stage().GetSolitaire()->GetStartingCardsId(), dealt) << "a deal of its own";
+    EXPECT_EQ(testutil::Drift(s.View(), *s.Stage().GetSolitaire()), "");
     EXPECT_EQ(settings.randomDeal, c.sameDeal ? labelBefore : c.randomDeal);
     EXPECT_EQ(Sum(stats.gamesPlayed), 1) << "the finished game is not recorded again";
     EXPECT_EQ(Sum(stats.gamesWon), 1);

@@ -1,6 +1,6 @@
 #pragma once
-// What the table screen uses until the HUD, the windows, the screen flow and
-// the saved game exist: the HUD's touch shields are real (the deal must not be
+// What the table's tests put in place of the HUD, the windows, the screen flow
+// and the saved game: the HUD's touch shields are real (the deal must not be
 // touched), the rest logs what the game asked for and keeps the game going.
 
 #include "game/IGameFlowDispatcher.h"
@@ -18,7 +18,7 @@ namespace table {
 
 class TouchShield;
 
-/// The HUD until it lands: the two touch shields and the figures it was given.
+/// The HUD in the table tests: the two touch shields and the figures it was given.
 class TableHudStandIn : public game::IGameHud {
 public:
     /// A HUD over the table's full-screen shield (may be null).
@@ -43,7 +43,7 @@ private:
     TouchShield* shield_;
 };
 
-/// The windows until they land: each is logged; the win window closes at once.
+/// The windows in the table tests: each is logged; the win window closes at once.
 class TablePopUpsStandIn : public game::IPopUpManager {
 public:
     std::string lastWindow; ///< the kind of the last window asked for
@@ -62,7 +62,7 @@ public:
     void Close() override {}
 };
 
-/// The screen flow until it lands: deals go straight to the stage manager; the menu, which
+/// The screen flow in the table tests: deals go straight to the stage manager; the menu, which
 /// would hand straight back to the game, deals when no game is on the table.
 class TableFlowStandIn : public game::IGameFlowDispatcher {
 public:
@@ -75,7 +75,7 @@ public:
     void FromManagerToSettings() override;
 };
 
-/// The saved game until it lands: nothing is restored, so the engine side is always live.
+/// A saved game that restores nothing, so the engine side is always live.
 class TableSavedGameStandIn : public game::ISavedGameStore {
 public:
     int steps = 0; ///< actions logged and not dropped

@@ -35,6 +35,7 @@ class HUDController;
 } // namespace game
 
 namespace table {
+class CelebratingTable;
 class DanceIniter;
 class DeviceOrientationHandler;
 class SolitaireStageViewHelperClass;
@@ -42,25 +43,26 @@ class TableWiring;
 } // namespace table
 
 namespace screens {
-
 class AdvertHooks;
 class PopUpManager;
-class CelebratingTable;
+} // namespace screens
 
-/// What the table screen is built from; assets, settings and stats are required.
+namespace app {
+
+/// What the table screen is built from; assets, settings, stats, deals and saved are required.
 struct StageScreenOptions {
     const platform::AssetStore* assets = nullptr; ///< pictures, deal tables, track shapes
     storage::GameSettings* settings = nullptr;    ///< the settings record
     storage::StatsSettings* stats = nullptr;      ///< the statistics
     platform::IDevice* device = nullptr;    ///< safe area and orientation (none: whole screen)
-    game::IDealSource* deals = nullptr;     ///< deal source (none: the packaged tables)
+    game::IDealSource* deals = nullptr;     ///< the stored deal tables
     game::ISoundPlayer* sound = nullptr;    ///< clips (none: silent)
     std::function<void()> saveSettings;     ///< writes settings and statistics
     std::function<void()> quit;             ///< back on the bare table (desktop)
     bool isAndroid = false;                 ///< back sends the app to the background
     std::function<void()> moveToBackground; ///< the Android way out
     platform::IAdNetwork* ads = nullptr;    ///< serves the advert hooks (none: no adverts)
-    game::ISavedGameStore* saved = nullptr; ///< the saved game (none: nothing to restore)
+    game::ISavedGameStore* saved = nullptr; ///< the saved game in progress
 };
 
 /// The built table screen; destroy it before its scene.
@@ -74,7 +76,7 @@ public:
     /// The HUD.
     game::hud::HUDController& Hud() const { return *hud; }
     /// The windows.
-    PopUpManager& PopUps() const { return *popups; }
+    screens::PopUpManager& PopUps() const { return *popups; }
     /// The screen flow.
     game::flow::GameFlowDispatcher& Flow() const { return *flow; }
     /// The table as the stage manager sees it (its ShowDance plays the celebration).
@@ -82,7 +84,7 @@ public:
     /// The orientation handler (null without a device).
     table::DeviceOrientationHandler* Orientation() const { return orientation.get(); }
     /// The advert hooks (null without an ad network).
-    AdvertHooks* Adverts() const { return adverts.get(); }
+    screens::AdvertHooks* Adverts() const { return adverts.get(); }
 
 private:
     friend std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene&,
@@ -92,13 +94,13 @@ private:
     table::SolitaireStageViewHelperClass* view = nullptr;
     game::StageManager* stage = nullptr;
     std::unique_ptr<game::hud::HUDController> hud;
-    std::unique_ptr<PopUpManager> popups;
+    std::unique_ptr<screens::PopUpManager> popups;
     std::unique_ptr<game::flow::GameFlowDispatcher> flow;
     std::unique_ptr<game::flow::QuitGame> quit;
     std::unique_ptr<table::DanceIniter> dance;
-    std::unique_ptr<CelebratingTable> celebrating;
+    std::unique_ptr<table::CelebratingTable> celebrating;
     std::unique_ptr<table::DeviceOrientationHandler> orientation;
-    std::unique_ptr<AdvertHooks> adverts;
+    std::unique_ptr<screens::AdvertHooks> adverts;
 };
 
 /// Builds the table screen into an empty scene and starts it: the loading cover lies over
@@ -107,4 +109,4 @@ private:
 std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene,
                                               const StageScreenOptions& options);
 
-} // namespace screens
+} // namespace app

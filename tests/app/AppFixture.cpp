@@ -3,7 +3,8 @@
 #include "game/StageManager.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "screens/PopUpManager.h"
-#include "screens/StageScreen.h"
+#include "app/StageScreen.h"
+#include "table/CardItem.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
@@ -24,18 +25,18 @@ AppFixture::AppFixture(const std::string& profileName, bool drawFrames, bool wit
       assets(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets"), profile(profileName) {
     system.dataFolder = harness.Host().DataDir();
     system.now = {2026, 12, 23, 9, 0, 0};
-    prefs = std::make_unique<platform::FilePrefsStore>(harness.Host().DataDir() / "prefs.json");
-    screens::ApplicationOptions o;
+    app::ApplicationParts o;
     o.assets = &assets;
-    o.prefs = prefs.get();
+    o.dataFolder = harness.Host().DataDir();
     o.system = &system;
     o.device = &harness.Host().Device();
     o.quit = [this] { ++quits; };
+    o.dealSeed = 1; // the same deals on every run
     if (withAds) {
         ads = std::make_unique<platform::AdStandIn>();
         o.ads = ads.get();
     }
-    app = std::make_unique<screens::Application>(harness.GetScene(), o);
+    app = std::make_unique<app::Application>(harness.GetScene(), o);
 }
 
 AppFixture::~AppFixture() {
@@ -50,8 +51,13 @@ void AppFixture::StartToTable() {
 void AppFixture::Settle(double seconds) {
     for (double t = 0; t < seconds; t += 0.1) {
         harness.StepSeconds(0.1);
-        screens::StageScreen* s = app->Stage();
-        if (s && !s->Stage().IsDealPending() && !s->View().movementManager->isMoving() && t > 1.0)
+        app::StageScreen* s = app->Stage();
+        if (!s || s->Stage().IsDealPending() || s->View().movementManager->isMoving() || t <= 1.0)
+            continue;
+        bool turning = false;
+        for (const auto& [id, card] : s->View().cardsOnStage)
+            turning = turning || card->turn;
+        if (!turning)
             return;
     }
 }
@@ -83,7 +89,7 @@ void AppFixture::Shot(const std::string& name) {
     EXPECT_TRUE(harness.Screenshot(ArtifactDir() / (profile + "_" + name + ".png"))) << name;
 }
 
-std::vector<std::string> WindowStack(screens::StageScreen& s) {
+std::vector<std::string> WindowStack(app::StageScreen& s) {
     std::vector<std::string> out;
     for (const auto& d : s.PopUps().Animator().window)
         if (d.Obj())

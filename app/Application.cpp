@@ -1,0 +1,99 @@
+#include "app/Application.h"
+
+#include "app/StageScreen.h"
+#include "game/NoSavedGame.h"
+#include "game/StoredDealSource.h"
+#include "game/flow/SplashBuilder.h"
+#include "game/flow/SplashScreen.h"
+#include "platform/AssetStore.h"
+#include "platform/prefs/FilePrefsStore.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/sdl/DesktopSystem.h"
+#include "storage/GameProgress.h"
+#include "storage/GameSettings.h"
+#include "storage/PlayerPrefAPI.h"
+#include "storage/StatsSettings.h"
+#include "table/ImageSettings.h"
+
+#include <stdexcept>
+
+namespace app {
+
+Application::Application(platform::Scene& scene, const ApplicationParts& parts)
+    : scene_(scene), parts_(parts) {
+    if (!parts.assets || parts.dataFolder.empty())
+        throw std::invalid_argument("the application needs assets and a data folder");
+    const platform::AssetStore& assets = *parts.assets;
+
+    // 1. services
+    system_ = parts.system;
+    if (!system_) {
+        platform::DesktopSystemOptions systemOptions;
+        systemOptions.dataFolder = parts.dataFolder;
+        ownSystem_ = std::make_unique<platform::DesktopSystem>(systemOptions);
+        system_ = ownSystem_.get();
+    }
+    if (!parts_.quit) {
+        // Leaving from the bare table: on a desktop this asks the main loop to end.
+        platform::ISystem* system = system_;
+        parts_.quit = [system] { system->MoveToBackground(); };
+    }
+    prefs_ = std::make_unique<platform::FilePrefsStore>(parts.dataFolder /
+                                                        platform::kPrefsFileName);
+
+    // 2. stores
+    settings_ = std::make_unique<storage::GameSettings>(assets);
+    stats_ = std::make_unique<storage::StatsSettings>(assets);
+    playerPref_ = std::make_unique<storage::PlayerPrefAPI>(*prefs_, *settings_, *stats_);
+    progress_ =
+        std::make_unique<storage::GameProgress>(*prefs_, *system_, *settings_, *playerPref_);
+    // The packaged tables with their recycle companions, so Vegas deals stay winnable within
+    // the mode's recycle limit; read on the first deal of each draw mode.
+    deals_ = game::StoredDealSource::FromAssets(
+        assets, *settings_,
+        parts.dealSeed ? SolitaireEngine::Utility::Utils(*parts.dealSeed)
+                       : SolitaireEngine::Utility::Utils());
+    storage::PlayerPrefAPI* pref = playerPref_.get();
+    saved_ = std::make_unique<game::NoSavedGame>(*settings_, [pref] { pref->Set(); });
+
+    // 3. screens: the splash prepares the stored data, then gives way to the table.
+    game::flow::SplashScreen* splash = game::flow::BuildSplash(scene);
+    storage::GameProgress* progress = progress_.get();
+    splash->prepareData = [progress] { progress->Start(); };
+    splash->loadPictures = [&assets] {
+        if (!table::ImageSettings::HasInstance())
+            table::ImageSettings::Load(assets);
+    };
+    splash->loadStage = [this] { LoadStage(); };
+}
+
+Application::~Application() {
+    // The table screen holds on to every store: it goes first.
+    stage_.reset();
+}
+
+void Application::LoadStage() {
+    // The splash goes at the safe point; the table is built beside it at once.
+    if (platform::Node* splash = scene_.Root().FindChild("Splash"))
+        splash->Destroy();
+    StageScreenOptions o;
+    o.assets = parts_.assets;
+    o.settings = settings_.get();
+    o.stats = stats_.get();
+    o.device = parts_.device;
+    o.deals = deals_.get();
+    o.saved = saved_.get();
+    storage::PlayerPrefAPI* pref = playerPref_.get();
+    o.saveSettings = [pref] { pref->Set(); };
+    o.quit = parts_.quit;
+    o.isAndroid = parts_.isAndroid;
+    if (parts_.isAndroid) {
+        platform::ISystem* system = system_;
+        o.moveToBackground = [system] { system->MoveToBackground(); };
+    }
+    o.ads = parts_.ads;
+    stage_ = BuildStageScreen(scene_, o);
+}
+
+} // namespace app

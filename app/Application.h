@@ -1,0 +1,103 @@
+#pragma once
+// The one application object: where the whole game is put together.
+//
+// It owns, in the order they are built (and torn down in reverse):
+//   1. the services the platform brings or the app makes over them: the packaged assets,
+//      the device (screen, sensor, safe area), the system (clock, device id, links), the
+//      preference store in the data folder, and the advert network when there is one;
+//   2. the stores over them: the settings record, the statistics, the preference record
+//      that reads and writes both, the start-up progress, the stored deal tables and the
+//      saved game in progress;
+//   3. the screens: the splash, then the table screen "Stage", which is handed only the
+//      stores and services it uses.
+//
+// The table screen has several names, each for one layer: `StageScreen` is the whole
+// built screen (table, HUD, windows, flow, celebration, orientation), put together in
+// app/StageScreen.cpp; `TableWiring` builds the card table itself and its stage manager
+// over what the screen brings; `StageManager` is the game control that owns the deal,
+// the undo stack and the figures; `SolitaireStageViewHelperClass` is the table view with
+// its 52 card items and pile bases; `StageView` is the command adapter through which the
+// stage manager's commands move that view.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace platform {
+class AssetStore;
+class IAdNetwork;
+class IDevice;
+class ISystem;
+class FilePrefsStore;
+class Scene;
+} // namespace platform
+
+namespace storage {
+class GameProgress;
+class GameSettings;
+class PlayerPrefAPI;
+class StatsSettings;
+} // namespace storage
+
+namespace game {
+class IDealSource;
+class ISavedGameStore;
+} // namespace game
+
+namespace app {
+
+class StageScreen;
+
+/// What the platform brings to the application; assets and dataFolder are required.
+struct ApplicationParts {
+    const platform::AssetStore* assets = nullptr; ///< the packaged assets
+    platform::IDevice* device = nullptr;          ///< screen, sensor and safe area (may be null)
+    std::filesystem::path dataFolder;             ///< the writable folder of the records
+    platform::ISystem* system = nullptr;          ///< none: the desktop system over dataFolder
+    platform::IAdNetwork* ads = nullptr;          ///< serves the advert hooks (none: no adverts)
+    std::function<void()> quit;                   ///< none: the system's MoveToBackground
+    bool isAndroid = false;                       ///< back sends the application to the background
+    std::optional<std::uint64_t> dealSeed;        ///< picks the deals (none: seeded from the clock)
+};
+
+/// The running game on one scene; destroy it before the scene.
+class Application {
+public:
+    /// Builds the services and stores and shows the splash screen on scene.
+    Application(platform::Scene& scene, const ApplicationParts& parts);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// The table screen once loaded (null during the splash).
+    StageScreen* Stage() const { return stage_.get(); }
+    /// The settings record.
+    storage::GameSettings& Settings() const { return *settings_; }
+    /// The statistics.
+    storage::StatsSettings& Stats() const { return *stats_; }
+    /// The saved game in progress.
+    game::ISavedGameStore& SavedGame() const { return *saved_; }
+
+private:
+    void LoadStage();
+
+    platform::Scene& scene_;
+    ApplicationParts parts_;
+    // 1. services
+    std::unique_ptr<platform::ISystem> ownSystem_;
+    platform::ISystem* system_ = nullptr;
+    std::unique_ptr<platform::FilePrefsStore> prefs_;
+    // 2. stores
+    std::unique_ptr<storage::GameSettings> settings_;
+    std::unique_ptr<storage::StatsSettings> stats_;
+    std::unique_ptr<storage::PlayerPrefAPI> playerPref_;
+    std::unique_ptr<storage::GameProgress> progress_;
+    std::unique_ptr<game::IDealSource> deals_;
+    std::unique_ptr<game::ISavedGameStore> saved_;
+    // 3. screens
+    std::unique_ptr<StageScreen> stage_;
+};
+
+} // namespace app
