@@ -4,7 +4,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "tests/platform/scene/RecordingRenderer.h"
+#include "platform/render/NullRenderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,7 +71,7 @@ BENCHMARK(BM_HitTest100Nodes);
 void BM_DrawTable52Images30Texts(benchmark::State& state) {
     Scene scene(kWidth, kHeight);
     BuildTable(scene, 52, 30);
-    platform::testing::RecordingRenderer renderer(kWidth, kHeight, false);
+    platform::NullRenderer renderer(kWidth, kHeight);
     scene.Step(0.016);
     for (auto _ : state) {
         scene.Draw(renderer);
@@ -85,7 +85,7 @@ BENCHMARK(BM_DrawTable52Images30Texts);
 void BM_IdleFrameStep(benchmark::State& state) {
     Scene scene(kWidth, kHeight);
     BuildTable(scene, 52, 30);
-    platform::testing::RecordingRenderer renderer(kWidth, kHeight, false);
+    platform::NullRenderer renderer(kWidth, kHeight);
     scene.Step(0.016);
     scene.Draw(renderer);
     // What the main loop pays when nothing changed: a step, and no draw.
