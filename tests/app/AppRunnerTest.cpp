@@ -4,7 +4,12 @@
 
 #include "common/TempFolder.h"
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace app {
 namespace {
@@ -34,6 +39,39 @@ TEST(AppRunnerTest, AScriptThatWouldWriteOutsideItsFolderFails) {
     o.script = temp / "bad.txt";
     EXPECT_EQ(RunApp(o, temp.Path()), 2);
     EXPECT_FALSE(fs::exists(temp / "escape.png"));
+}
+
+/// Unsets environment variables for one scope and puts them back after it.
+class UnsetEnvironment {
+public:
+    explicit UnsetEnvironment(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            ::unsetenv(name);
+        }
+    }
+    ~UnsetEnvironment() {
+        for (const auto& [name, value] : saved_)
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(AppRunnerTest, AWindowWithNoDisplayToShowItOnSaysSoAndFails) {
+    testutil::TempFolder temp;
+    const UnsetEnvironment noDisplay{"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
+    AppOptions o;
+    o.dataDir = temp / "data";
+    testing::internal::CaptureStderr();
+    const int code = RunApp(o, temp.Path());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(said.find("no display"), std::string::npos) << said;
+    EXPECT_NE(said.find("--headless"), std::string::npos) << said;
 }
 
 } // namespace
