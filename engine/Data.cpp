@@ -1,8 +1,17 @@
+// Index
+//   1. construction and the deal
+//   2. pile ids and the cards as first dealt
+//   3. finding a card
+//   4. moving and turning cards
+//   5. the deck's state, a random card
+
 #include "engine/Data.h"
 
 #include <utility>
 
 namespace SolitaireEngine::Model {
+
+// ---- 1. construction and the deal -----------------------------------------------------------
 
 namespace {
 
@@ -66,6 +75,8 @@ void Data::OpenAllCommunityLastCard() {
     }
 }
 
+// ---- 2. pile ids and the cards as first dealt -----------------------------------------------
+
 ConstantContainer Data::GetStackHolderId() const {
     return ConstantContainer(NULL_CARD, DECK_PIVOT,
                              std::vector<int>(THRON_PIVOTS.begin(), THRON_PIVOTS.end()),
@@ -100,6 +111,8 @@ std::array<Conteiner, 7> Data::GetCommunity() const {
     }
     return piles;
 }
+
+// ---- 3. finding a card ----------------------------------------------------------------------
 
 bool Data::Locate(int id, int& conteinerIndex, int& elementIndex) const {
     if (id <= 0) {
@@ -156,6 +169,8 @@ IdResult Data::IdAnalizator(int id) {
 int Data::GetCountElementsInHolder(int column) const {
     return static_cast<int>(holder[static_cast<std::size_t>(column)].Element().size());
 }
+
+// ---- 4. moving and turning cards ------------------------------------------------------------
 
 bool Data::Move(int idFrom, int idTo) {
     if (idFrom == idTo) {
@@ -231,6 +246,8 @@ void Data::ChangeTwoCards(int id1, int id2) {
     *a.card = Card(second.Id(), second.Rank(), second.Suit(), first.IsOpened());
     *b.card = Card(first.Id(), first.Rank(), first.Suit(), second.IsOpened());
 }
+
+// ---- 5. the deck's state, a random card -----------------------------------------------------
 
 bool Data::IsDeckOpen() const {
     const auto& deck = holder[DECK_INDEX].Element();

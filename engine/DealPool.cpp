@@ -1,3 +1,9 @@
+// Index
+//   1. recycle limits and helpers that read the lines
+//   2. indexing the table and the recycle annotations
+//   3. the pools and drawing a deal
+//   4. checking a record before it is dealt, dropping it, logging
+
 #include "engine/DealPool.h"
 
 #include <algorithm>
@@ -13,6 +19,8 @@
 #include "engine/search/RecycleAnnotation.h"
 
 namespace SolitaireEngine {
+
+// ---- 1. recycle limits and helpers that read the lines --------------------------------------
 
 namespace {
 
@@ -83,6 +91,8 @@ std::vector<Search::RecycleRecord> ReadNote(int lineNumber, std::string_view lin
 }
 
 } // namespace
+
+// ---- 2. indexing the table and the recycle annotations --------------------------------------
 
 DealPool::DealPool(std::string tableText, std::optional<std::string> companionText, bool isOneCard,
                    const DealLog& logLine)
@@ -183,6 +193,8 @@ void DealPool::IndexCompanion() {
                         withoutRecord));
 }
 
+// ---- 3. the pools and drawing a deal --------------------------------------------------------
+
 std::vector<int>& DealPool::Pool(int recycleLimit) {
     return const_cast<std::vector<int>&>(std::as_const(*this).Pool(recycleLimit));
 }
@@ -227,6 +239,8 @@ void DealPool::CheckAll() {
             Usable(record, limit);
     }
 }
+
+// ---- 4. checking a record before it is dealt, dropping it, logging --------------------------
 
 bool DealPool::Usable(int index, int recycleLimit) {
     Record& record = records[static_cast<std::size_t>(index)];

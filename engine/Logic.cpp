@@ -1,3 +1,11 @@
+// Index
+//   1. foundation ids, set-up, reads of the live table
+//   2. drop rules: where a card may go
+//   3. placement search: the places a card may go
+//   4. hints, in the tableau and the stock
+//   5. deck operations: draw, undo a draw, turn over
+//   6. state tests: won, all face up, deck counts
+
 #include "engine/Logic.h"
 
 #include <algorithm>
@@ -8,6 +16,8 @@ namespace SolitaireEngine {
 using Model::Card;
 using Model::Data;
 using Model::IdResult;
+
+// ---- 1. foundation ids, set-up, reads of the live table -------------------------------------
 
 namespace {
 
@@ -45,7 +55,7 @@ TableItem Logic::TopOf(int baseId) const {
     return count > 0 ? Item(reads->PileCardAt(baseId, count - 1)) : Item(baseId);
 }
 
-// ---- drop rules ---------------------------------------------------------------
+// ---- 2. drop rules ------------------------------------------------------------
 
 bool Logic::CanPutCardToCommunityBase(int idFrom, int idTo) const {
     if (!IsCommunityBaseId(idTo) || reads->HasChildCard(idTo)) {
@@ -90,7 +100,7 @@ bool Logic::CanAttach(int idFrom, int idTo) const {
     return CanPutCardToThronCards(idFrom, idTo);
 }
 
-// ---- placement search --------------------------------------------------------------
+// ---- 3. placement search -----------------------------------------------------------
 
 std::vector<int> Logic::FindPlacesInThronBase(int id) const {
     TableItem item = Item(id);
@@ -241,7 +251,7 @@ std::vector<int> Logic::FindSolverPlace(int id) {
     return out;
 }
 
-// ---- hints --------------------------------------------------------------------------
+// ---- 4. hints -----------------------------------------------------------------------
 
 std::vector<ContractCommand> Logic::GetHints() const {
     using State = ContractCommand::State;
@@ -332,7 +342,7 @@ int Logic::GetLastClosedCardInDeck() const {
     return Data::DECK_PIVOT;
 }
 
-// ---- deck operations ----------------------------------------------------------------
+// ---- 5. deck operations -------------------------------------------------------------
 
 int Logic::GetNextDeckCard() {
     auto& deck = data->Holder()[Data::DECK_INDEX].Element();
@@ -371,7 +381,7 @@ int Logic::ShouldOpenDownCard(int id) const {
     return parent;
 }
 
-// ---- state tests --------------------------------------------------------------------
+// ---- 6. state tests -----------------------------------------------------------------
 
 bool Logic::IsComplete() const {
     for (int base : Data::THRON_PIVOTS) {

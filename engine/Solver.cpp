@@ -1,3 +1,10 @@
+// Index
+//   1. which moves the solver takes, its limits
+//   2. set-up and the solving loop
+//   3. collecting the candidate moves
+//   4. playing a move, drawing from the stock
+//   5. the swap trick and end tests
+
 #include "engine/Solver.h"
 
 #include <algorithm>
@@ -8,6 +15,8 @@ namespace SolitaireEngine {
 using Model::Card;
 using Model::Data;
 using State = ContractCommand::State;
+
+// ---- 1. which moves the solver takes, its limits --------------------------------------------
 
 // Candidate moves. The hint search alone never wins (it sends no non-ace tableau card to a
 // foundation and no king to an empty pile), and it may shuffle a card between two piles for
@@ -37,6 +46,8 @@ bool OtherColour(const Card& a, const Card& b) {
 }
 
 } // namespace
+
+// ---- 2. set-up and the solving loop ---------------------------------------------------------
 
 Solver::Solver(const Data& _data, bool _isOneCardSet, bool _isAutocomplete)
     : Solver(_data, _isOneCardSet, _isAutocomplete, Utility::Utils()) {}
@@ -88,6 +99,8 @@ bool Solver::SolveAndBuild() {
         }
     }
 }
+
+// ---- 3. collecting the candidate moves ------------------------------------------------------
 
 void Solver::CollectCandidates() {
     candidates.clear();
@@ -186,6 +199,8 @@ void Solver::AutocompleteFilter() {
                      candidates.end());
 }
 
+// ---- 4. playing a move, drawing from the stock ----------------------------------------------
+
 bool Solver::DeckAndCommunityMove() {
     CollectCandidates();
     if (isAutocomplete) {
@@ -233,6 +248,8 @@ bool Solver::DeckMove() {
     }
     return DeckAndCommunityMove();
 }
+
+// ---- 5. the swap trick and end tests --------------------------------------------------------
 
 void Solver::FindAllCloseCardsInCommunity(std::vector<int>& closed) const {
     closed.clear();

@@ -1,6 +1,11 @@
 // Hints (asked for and automatic), the auto-complete offer and run, and the
 // playback of the deal's recorded winning line.
 
+// Index
+//   1. hints: asked for and automatic
+//   2. auto-complete: the offer and the run
+//   3. solution playback: the recorded winning line
+
 #include <memory>
 
 #include "engine/Solitaire.h"
@@ -20,7 +25,7 @@ namespace game {
 
 using SolitaireEngine::ContractCommand;
 
-// ---- hints ----------------------------------------------------------------------------------
+// ---- 1. hints -------------------------------------------------------------------------------
 
 std::vector<ContractCommand> StageManager::GetHints() const {
     if (!HasGame())
@@ -76,7 +81,7 @@ void StageManager::OnHintsPressed() {
     commandUpdater.ExecuteList(std::move(list), nullptr, [this] { services.hud->HideTriggers(); });
 }
 
-// ---- auto-complete --------------------------------------------------------------------------
+// ---- 2. auto-complete -----------------------------------------------------------------------
 
 bool StageManager::IsRuleAprooveAutoComplete() const {
     return HasGame() && solitaire->IsCommunityHasAllOpenCard();
@@ -188,7 +193,7 @@ void StageManager::AutoTap(std::uint64_t game, std::vector<int> ids, std::size_t
     });
 }
 
-// ---- solution playback ----------------------------------------------------------------------
+// ---- 3. solution playback -------------------------------------------------------------------
 
 void StageManager::OnSolutionPressed() {
     Play(GameSound::Up);

@@ -1,3 +1,11 @@
+// Index
+//   1. colours, the shield's touch, the button tables
+//   2. building the buttons, panels and status line
+//   3. the rects the controls and the table keep to, laying out again when they change
+//   4. laying out one bottom panel
+//   5. laying out the whole HUD for a screen
+//   6. building the HUD
+
 #include "screens/HudScreen.h"
 
 #include "game/hud/HUDController.h"
@@ -19,6 +27,8 @@
 #include <cmath>
 
 namespace screens {
+
+// ---- 1. colours, the shield's touch, the button tables --------------------------------------
 
 namespace {
 
@@ -65,6 +75,8 @@ constexpr std::array<ButtonEntry, 5> kSolution{{
     {"X3", "speed_x3", "x3", &HUDController::OnX3SolutionPressed},
     {"ExitSolution", "close", "Exit", &HUDController::OnExitSolutionPressed},
 }};
+
+// ---- 2. building the buttons, panels and status line ----------------------------------------
 
 Node* Corner(Node& parent, const std::string& name) {
     Node* n = parent.CreateChild(name);
@@ -171,6 +183,8 @@ void LayStatus(Node& bar, Vec2 centre, Vec2 size) {
 
 } // namespace
 
+// ---- 3. the rects the controls and the table keep to ----------------------------------------
+
 platform::RectI HudLayout::ControlsRect(Vec2 screen) const {
     platform::RectI device = safeArea ? safeArea() : platform::RectI{};
     if (device.w <= 0 || device.h <= 0)
@@ -207,6 +221,8 @@ void HudLayout::LateUpdate(double) {
     laidHand_ = hand;
     Layout(screen);
 }
+
+// ---- 4. laying out one bottom panel ---------------------------------------------------------
 
 namespace {
 
@@ -278,6 +294,8 @@ bool InSolutionLayout(const HUDController* hud) {
 }
 
 } // namespace
+
+// ---- 5. laying out the whole HUD for a screen -----------------------------------------------
 
 void HudLayout::Layout(Vec2 screen) {
     laidScreen_ = screen;
@@ -356,6 +374,8 @@ void HudLayout::Layout(Vec2 screen) {
     less->SetAnchoredPosition({0, bottom + band});
     less->SetSizeDelta({screen.x, screen.y - (bottom + band)});
 }
+
+// ---- 6. building the HUD --------------------------------------------------------------------
 
 Node* BuildHud(Node& parent, HUDController& hud) {
     Node* root = parent.CreateChild("HUD");

@@ -1,3 +1,11 @@
+// Index
+//   1. parts every window shares
+//   2. the dialog, input and collection windows
+//   3. the result window and its parts
+//   4. the scroll window of records
+//   5. the win window, the menu, titled windows
+//   6. registering the templates by name
+
 #include "screens/WindowTemplates.h"
 
 #include "platform/anim/ParticleBurst.h"
@@ -23,6 +31,8 @@
 #include <memory>
 
 namespace screens {
+
+// ---- 1. parts every window shares -----------------------------------------------------------
 
 namespace {
 
@@ -59,6 +69,8 @@ Node* BodyText(Node& parent, const std::string& name, const std::string& text, V
     t->SetWrap(true);
     return n;
 }
+
+// ---- 2. the dialog, input and collection windows --------------------------------------------
 
 std::unique_ptr<Node> Dialog(const std::string& name) {
     auto w = NewWindow(name);
@@ -102,6 +114,8 @@ std::unique_ptr<Node> Collection(const std::string& name) {
     w->AddComponent<UserWindow::CollectionWindowScreen>();
     return w;
 }
+
+// ---- 3. the result window and its parts -----------------------------------------------------
 
 /// The logos, the award leaf and the daily-challenge panel at the panel's top.
 void ResultHead(Node& panel) {
@@ -171,6 +185,8 @@ std::unique_ptr<Node> Result(const std::string& name) {
     return w;
 }
 
+// ---- 4. the scroll window of records --------------------------------------------------------
+
 std::unique_ptr<Node> Scroll(const std::string& name) {
     auto w = NewWindow(name);
     Node* panel = WindowFrame(*w, "RECORDS", 1560);
@@ -201,6 +217,8 @@ std::unique_ptr<Node> Scroll(const std::string& name) {
     w->AddComponent<UserWindow::ScrollWindowScreen>();
     return w;
 }
+
+// ---- 5. the win window, the menu, titled windows --------------------------------------------
 
 std::unique_ptr<Node> Win(const std::string& name) {
     auto w = NewWindow(name);
@@ -261,6 +279,8 @@ std::unique_ptr<Node> TitledWindow(const std::string& name, const std::string& t
 }
 
 } // namespace
+
+// ---- 6. registering the templates by name ---------------------------------------------------
 
 void RegisterWindowTemplates(platform::ScreenTemplates& t, const WindowSettings& s) {
     t.Register(s.DialogPref, [n = s.DialogPref] { return Dialog(n); });

@@ -1,3 +1,15 @@
+// Index
+//   1. the instance, small helpers, copy and teardown
+//   2. set-up and the deal
+//   3. lookups: card items by id, the top cards
+//   4. attach, move, offsets: cards onto piles, move hints, fan spacing
+//   5. turning and effects: face up or down, shake, select, blink
+//   6. touch callbacks: press, tap, drag, drop, stock, void
+//   7. game::ITableView: clearing, open cards, deck picture, dance
+//   8. replay of the same deal
+//   9. settings and layout: card faces, sizes, screen turns
+//  10. auto-finish: the cards that fly home
+
 #include "table/SolitaireStageViewHelperClass.h"
 
 #include "engine/Card.h"
@@ -20,6 +32,8 @@
 #include <string>
 
 namespace table {
+
+// ---- 1. the instance, small helpers, copy and teardown --------------------------------------
 
 SolitaireStageViewHelperClass* SolitaireStageViewHelperClass::instance = nullptr;
 
@@ -50,7 +64,7 @@ void SolitaireStageViewHelperClass::OnDestroy() {
         instance = nullptr;
 }
 
-// ---- set-up and the deal ---------------------------------------------------------------
+// ---- 2. set-up and the deal ------------------------------------------------------------
 
 void SolitaireStageViewHelperClass::Init(
     int /*null_card*/, int deck_stack_holder, const std::vector<int>& foundation_stack_holder,
@@ -138,7 +152,7 @@ void SolitaireStageViewHelperClass::DealOneCard(CardItem* card, CardItem* cardTo
     });
 }
 
-// ---- lookups ------------------------------------------------------------------------------
+// ---- 3. lookups ---------------------------------------------------------------------------
 
 CardItem* SolitaireStageViewHelperClass::getCardById(int id) const {
     auto it = cardsOnStage.find(id);
@@ -195,7 +209,7 @@ std::vector<int> SolitaireStageViewHelperClass::getNearestCards(CardItem* card) 
     return ids;
 }
 
-// ---- attach, move, offsets ----------------------------------------------------------------
+// ---- 4. attach, move, offsets -------------------------------------------------------------
 
 void SolitaireStageViewHelperClass::attachCard(CardItem* card, CardItem* cardTo) {
     if (ableToAttachBack && cardTo->childCard() && cardTo->childCard() != card)
@@ -313,7 +327,7 @@ void SolitaireStageViewHelperClass::SetDistanceBetweenCard(bool resetLength) {
             fan->CheckDistanceCard(resetLength);
 }
 
-// ---- turning and effects -------------------------------------------------------------------
+// ---- 5. turning and effects ----------------------------------------------------------------
 
 void SolitaireStageViewHelperClass::TurnCard(CardItem* card, bool isOpen) {
     if (card->isOppened || !isOpen)
@@ -358,7 +372,7 @@ void SolitaireStageViewHelperClass::UnblinkAll() {
     blinkCards.clear();
 }
 
-// ---- touch callbacks --------------------------------------------------------------------------
+// ---- 6. touch callbacks -----------------------------------------------------------------------
 
 void SolitaireStageViewHelperClass::pressByCard(CardItem* card) {
     if (manager)
@@ -453,7 +467,7 @@ void SolitaireStageViewHelperClass::pressByDeck() {
         manager->OnClickAnywhere();
 }
 
-// ---- game::ITableView ------------------------------------------------------------------------
+// ---- 7. game::ITableView ---------------------------------------------------------------------
 
 void SolitaireStageViewHelperClass::RemoveCards() {
     ClearDrag();
@@ -506,7 +520,7 @@ void SolitaireStageViewHelperClass::ShowDance(std::function<void()> onFinished) 
         onFinished();
 }
 
-// ---- replay of the same deal ---------------------------------------------------------------
+// ---- 8. replay of the same deal ------------------------------------------------------------
 
 void SolitaireStageViewHelperClass::Reset(const std::vector<int>& originCards,
                                           std::function<void()> callback) {
@@ -546,7 +560,7 @@ void SolitaireStageViewHelperClass::MoveToDeck(const std::vector<int>& originCar
                  deckContainer->deckHiddenContainer->getChildestCard(), false, nullptr);
 }
 
-// ---- settings and layout -----------------------------------------------------------------
+// ---- 9. settings and layout --------------------------------------------------------------
 
 void SolitaireStageViewHelperClass::UpdateViewSettings() {
     const storage::GameSettings* s = Settings();
@@ -635,7 +649,7 @@ void SolitaireStageViewHelperClass::Refresh() {
     SetDistanceBetweenCard(true);
 }
 
-// ---- auto-finish ------------------------------------------------------------------------------
+// ---- 10. auto-finish --------------------------------------------------------------------------
 
 std::vector<CardItem*> SolitaireStageViewHelperClass::GetCardAutoMove() const {
     std::vector<CardItem*> tops;

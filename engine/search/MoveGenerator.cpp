@@ -1,8 +1,17 @@
+// Index
+//   1. the scored move list, host masks, small helpers
+//   2. moves kept when a card waits to be built on
+//   3. safe moves home and forced moves
+//   4. the cards in reach, stock and waste included
+//   5. every move of a position, in order of promise
+
 #include "engine/search/MoveGenerator.h"
 
 #include <array>
 
 namespace SolitaireEngine::Search {
+
+// ---- 1. the scored move list, host masks, small helpers -------------------------------------
 
 namespace {
 
@@ -79,6 +88,8 @@ bool CanGoHome(const SearchState& state, CardId card) {
 
 } // namespace
 
+// ---- 2. moves kept when a card waits to be built on -----------------------------------------
+
 int MoveGenerator::GenerateOnto(const SearchState& state, int recyclesUsed, SearchMove* out,
                                 CardId host) const {
     const int all = Generate(state, recyclesUsed, out);
@@ -102,6 +113,8 @@ int MoveGenerator::GenerateOnto(const SearchState& state, int recyclesUsed, Sear
     }
     return kept;
 }
+
+// ---- 3. safe moves home and forced moves ----------------------------------------------------
 
 bool MoveGenerator::IsSafeHome(const SearchState& state, CardId card) {
     return CanGoHome(state, card) && IsSafeRank(state, SuitOf(card), RankOf(card));
@@ -182,6 +195,8 @@ bool MoveGenerator::FindForced(const SearchState& state, SearchMove& move) const
     return false;
 }
 
+// ---- 4. the cards in reach, stock and waste included ----------------------------------------
+
 std::uint64_t MoveGenerator::Reachable(const SearchState& state, int recyclesUsed,
                                        std::uint64_t& deckReach) const {
     std::uint64_t cards = state.faceUpMask;
@@ -228,6 +243,8 @@ std::uint64_t MoveGenerator::Reachable(const SearchState& state, int recyclesUse
     }
     return cards;
 }
+
+// ---- 5. every move of a position, in order of promise ---------------------------------------
 
 int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMove* out,
                             CardId host) const {

@@ -1,6 +1,16 @@
+// Index
+//   1. hash mixing and pile seeds
+//   2. converting from and to a position
+//   3. the moved card, deck edits, turning up
+//   4. pile keys kept up to date by a move
+//   5. making and undoing a move
+//   6. pile hashes from scratch and the position key
+
 #include "engine/search/SearchState.h"
 
 namespace SolitaireEngine::Search {
+
+// ---- 1. hash mixing and pile seeds ----------------------------------------------------------
 
 namespace {
 
@@ -50,6 +60,8 @@ std::uint64_t PileSeed(int pile, int downs) {
 }
 
 } // namespace
+
+// ---- 2. converting from and to a position ---------------------------------------------------
 
 SearchState SearchState::FromPosition(const SearchPosition& position) {
     position.Validate();
@@ -109,6 +121,8 @@ SearchPosition SearchState::ToPosition() const {
     return position;
 }
 
+// ---- 3. the moved card, deck edits, turning up ----------------------------------------------
+
 CardId SearchState::MovedCard(const SearchMove& move) const {
     switch (move.kind) {
     case MoveKind::TableauToFoundation:
@@ -149,6 +163,8 @@ void SearchState::TurnUpAfterTake(int pile, MoveUndo& undo) {
     }
 }
 
+// ---- 4. pile keys kept up to date by a move -------------------------------------------------
+
 MoveKeys SearchState::KeysAfter(const SearchMove& move) const {
     MoveKeys keys;
     if (move.kind == MoveKind::TableauToFoundation || move.kind == MoveKind::TableauToTableau) {
@@ -170,6 +186,8 @@ void SearchState::Rekey(int pile, std::uint64_t raw, const MoveKeys* known, bool
 std::uint64_t SearchState::TurnedUpRaw(int pile) const {
     return PileSeed(pile, downs[pile]) * kFactor + piles[pile][downs[pile]];
 }
+
+// ---- 5. making and undoing a move -----------------------------------------------------------
 
 MoveUndo SearchState::Apply(const SearchMove& move, const MoveKeys* known) {
     MoveUndo undo;
@@ -294,6 +312,8 @@ void SearchState::Revert(const SearchMove& move, const MoveUndo& undo) {
     // Every pile the move touched gets back the hash it had.
     tableauKey = undo.tableauKey;
 }
+
+// ---- 6. pile hashes from scratch and the position key ---------------------------------------
 
 std::uint64_t SearchState::PileRaw(int pile) const {
     std::uint64_t h = PileSeed(pile, downs[pile]);

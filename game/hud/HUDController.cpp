@@ -1,3 +1,11 @@
+// Index
+//   1. the instance and its lifetime
+//   2. status figures, buttons and panels shown
+//   3. adverts between deals and after aids
+//   4. the main buttons: menu, manual, options, solution, hints, undo
+//   5. the new-deal choice panel
+//   6. solution playback buttons, the no-hints window
+
 #include "game/hud/HUDController.h"
 
 #include "game/ICardActions.h"
@@ -10,6 +18,8 @@
 #include "storage/GameSettings.h"
 
 namespace game::hud {
+
+// ---- 1. the instance and its lifetime -------------------------------------------------------
 
 HUDController* HUDController::_instance = nullptr;
 
@@ -28,6 +38,8 @@ HUDController::~HUDController() {
     if (_instance == this)
         _instance = nullptr;
 }
+
+// ---- 2. status figures, buttons and panels shown --------------------------------------------
 
 void HUDController::ResetStatusBars() {
     for (StatusBar* b : statusBars)
@@ -114,6 +126,8 @@ void HUDController::ToggleBottomPanel() {
             p->ShowPanel(isBottomPanelShown);
 }
 
+// ---- 3. adverts between deals and after aids ------------------------------------------------
+
 void HUDController::ShowAds() {
     countAdsNewGame += 1;
     if (countAdsNewGame < 4) {
@@ -134,6 +148,8 @@ void HUDController::CountAndMaybeShowVideo(int& counter, int limit) {
             hooks.showRewardVideo();
     }
 }
+
+// ---- 4. the main buttons: menu, manual, options, solution, hints, undo ----------------------
 
 void HUDController::OnClickAnywhere() {
     if (managerCardActions)
@@ -191,6 +207,8 @@ void HUDController::OnUndoPressed() {
     if (hooks.startVisibleButtonComplete)
         hooks.startVisibleButtonComplete();
 }
+
+// ---- 5. the new-deal choice panel -----------------------------------------------------------
 
 std::vector<HUD::ButtonModel> HUDController::ChoiceEntries() {
     std::vector<HUD::ButtonModel> e(5);
@@ -253,6 +271,8 @@ void HUDController::OnNewPressed() {
     }
     playClicked = !playClicked;
 }
+
+// ---- 6. solution playback buttons, the no-hints window --------------------------------------
 
 void HUDController::OnExitSolutionPressed() {
     if (managerHUD)

@@ -1,3 +1,12 @@
+// Index
+//   1. construction and destruction
+//   2. hierarchy: children, parent, sibling order
+//   3. activity and lifetime: active, destroy, entering the scene
+//   4. rect and transform: anchors, size, local and world matrices
+//   5. components: attaching one
+//   6. lookup: children by name and path
+//   7. cloning a subtree
+
 #include "platform/scene/Node.h"
 
 #include "platform/Log.h"
@@ -10,6 +19,8 @@
 #include <stdexcept>
 
 namespace platform {
+
+// ---- 1. construction and destruction --------------------------------------------------------
 
 Node::Node(std::string name)
     : name_(std::move(name)), life_(std::make_shared<NodeLife>(NodeLife{this})) {}
@@ -27,7 +38,7 @@ Node::~Node() {
     components_.clear();
 }
 
-// ---- hierarchy ----------------------------------------------------------------
+// ---- 2. hierarchy -------------------------------------------------------------
 
 Node* Node::CreateChild(std::string name) {
     return AddChild(std::make_unique<Node>(std::move(name)));
@@ -132,7 +143,7 @@ void Node::SetAsFirstSibling() {
     SetSiblingIndex(0);
 }
 
-// ---- activity and lifetime ------------------------------------------------------
+// ---- 3. activity and lifetime ---------------------------------------------------
 
 bool Node::ActiveInHierarchy() const {
     for (const Node* n = this; n; n = n->parent_)
@@ -211,7 +222,7 @@ void Node::Touch() const {
         scene_->MarkDirty();
 }
 
-// ---- rect and transform -----------------------------------------------------------
+// ---- 4. rect and transform --------------------------------------------------------
 
 // Every setter below marks the scene for redrawing only when a value really changes:
 // code that sets the same position every frame keeps an idle table idle.
@@ -339,7 +350,7 @@ void Node::SetWorldPosition(Vec2 position) {
     SetLocalPosition(local);
 }
 
-// ---- components -------------------------------------------------------------------
+// ---- 5. components ----------------------------------------------------------------
 
 void Node::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
@@ -351,7 +362,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     Touch();
 }
 
-// ---- lookup --------------------------------------------------------------------------
+// ---- 6. lookup -----------------------------------------------------------------------
 
 Node* Node::FindChild(std::string_view name) const {
     for (const auto& c : children_)
@@ -390,7 +401,7 @@ std::string Node::Path() const {
     return path;
 }
 
-// ---- cloning --------------------------------------------------------------------------
+// ---- 7. cloning -----------------------------------------------------------------------
 
 std::unique_ptr<Node> Node::CloneInto(CloneMap& map) const {
     auto copy = std::make_unique<Node>(name_);

@@ -1,8 +1,16 @@
+// Index
+//   1. the mouse events made from touches, key codes
+//   2. pointers held down: the one-touch rule, cancelling
+//   3. SDL events into input events
+//   4. input events back into SDL events, for the harness
+
 #include "platform/sdl/SdlInput.h"
 
 #include <cmath>
 
 namespace platform {
+
+// ---- 1. the mouse events made from touches, key codes ---------------------------------------
 
 namespace {
 // SDL names the mouse events it makes up from touches this way.
@@ -41,6 +49,8 @@ Key SdlInput::MapKey(SDL_Keycode key) {
     }
 }
 
+// ---- 2. pointers held down: the one-touch rule, cancelling ----------------------------------
+
 bool SdlInput::Admit(int pointerId, bool down) {
     if (!singleTouch_)
         return true;
@@ -69,6 +79,8 @@ void SdlInput::CancelAll(std::vector<InputEvent>& out) {
     mouseDown_ = false;
     sole_.reset();
 }
+
+// ---- 3. SDL events into input events --------------------------------------------------------
 
 void SdlInput::Translate(const SDL_Event& event, int screenWidth, int screenHeight,
                          std::vector<InputEvent>& out) {
@@ -206,6 +218,8 @@ void SdlInput::Translate(const SDL_Event& event, int screenWidth, int screenHeig
         return;
     }
 }
+
+// ---- 4. input events back into SDL events, for the harness ----------------------------------
 
 std::optional<SDL_Event> SdlInput::ToSdlEvent(const InputEvent& input, int screenWidth,
                                               int screenHeight) {

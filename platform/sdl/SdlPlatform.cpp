@@ -1,3 +1,11 @@
+// Index
+//   1. start-up and shut-down: SDL libraries, window, renderer
+//   2. window size: fitting the display, turns, resizes
+//   3. events: polling, screenshots asked for, injected input
+//   4. the public face: device, input, window, capture requests
+//   5. frames: clear, capture, present
+//   6. the real-time loop
+
 #include "platform/sdl/SdlPlatform.h"
 
 #include "platform/Log.h"
@@ -16,7 +24,7 @@
 
 namespace platform {
 
-// Index: start-up and shut-down, window size, events, frames, the real-time loop.
+// ---- 1. start-up and shut-down --------------------------------------------------------------
 
 namespace {
 
@@ -108,7 +116,7 @@ struct SdlPlatform::Impl {
         emitted = {device.ScreenWidth(), device.ScreenHeight()};
     }
 
-    // ---- window size ---------------------------------------------------------------------
+    // ---- 2. window size ------------------------------------------------------------------
 
     // The window for a screen: the device's pixels, scaled down to fit a real display.
     ScreenSize WindowSizeFor(int w, int h) const {
@@ -157,7 +165,7 @@ struct SdlPlatform::Impl {
         out.push_back(e);
     }
 
-    // ---- events -----------------------------------------------------------------------------
+    // ---- 3. events --------------------------------------------------------------------------
 
     void Poll(const std::function<void(const InputEvent&)>& sink) {
         std::vector<InputEvent> out;
@@ -238,8 +246,7 @@ struct SdlPlatform::Impl {
     ~Impl() { renderer.reset(); }
 };
 
-// ---- the public face
-// ------------------------------------------------------------------------------
+// ---- 4. the public face ---------------------------------------------------------------------
 
 SdlPlatform::SdlPlatform(const SdlPlatformOptions& options, const AssetStore& assets)
     : impl_(std::make_unique<Impl>(options, assets)) {}
@@ -283,8 +290,7 @@ bool SdlPlatform::LastCaptureSaved() const {
     return impl_->captureSaved;
 }
 
-// ---- frames
-// ---------------------------------------------------------------------------------------
+// ---- 5. frames ------------------------------------------------------------------------------
 
 IRenderer& SdlPlatform::Renderer() {
     return *impl_->renderer;
@@ -302,8 +308,7 @@ void SdlPlatform::EndFrame() {
     impl_->renderer->Present();
 }
 
-// ---- the real-time loop
-// ----------------------------------------------------------------------------
+// ---- 6. the real-time loop ------------------------------------------------------------------
 
 void SdlPlatform::Run(IFrameClient& client) {
     SteadyClock clock;

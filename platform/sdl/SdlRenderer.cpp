@@ -1,3 +1,12 @@
+// Index
+//   1. texture records, pixel helpers
+//   2. set-up: output size, software shortcuts
+//   3. frames and read-back: clear, present, pixels, PNG
+//   4. textures: loading, making, destroying
+//   5. texts: fonts, rendering, measuring
+//   6. drawing: textures, scaled copies, fills
+//   7. clips and render targets
+
 #include "platform/sdl/SdlRenderer.h"
 
 #include "platform/Log.h"
@@ -11,7 +20,7 @@
 
 namespace platform {
 
-// Index: set-up, frames and read-back, textures, texts, drawing, clips and targets.
+// ---- 1. texture records, pixel helpers ------------------------------------------------------
 
 struct SdlRenderer::Texture {
     sdl::TexturePtr texture;
@@ -46,7 +55,7 @@ sdl::SurfacePtr ToRgba(SDL_Surface* surface) {
 
 } // namespace
 
-// ---- set-up ------------------------------------------------------------------------
+// ---- 2. set-up ---------------------------------------------------------------------
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets,
                          std::size_t textCacheBytes)
@@ -89,7 +98,7 @@ void SdlRenderer::SetOutputSize(int width, int height) {
     height_ = height;
 }
 
-// ---- frames and read-back --------------------------------------------------------------
+// ---- 3. frames and read-back -----------------------------------------------------------
 
 void SdlRenderer::Clear(Color color) {
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -157,7 +166,7 @@ bool SdlRenderer::SavePng(const std::filesystem::path& file) {
     return true;
 }
 
-// ---- textures ------------------------------------------------------------------------
+// ---- 4. textures ---------------------------------------------------------------------
 
 void SdlRenderer::Erase(std::uint32_t id) {
     textures_.erase(id);
@@ -269,7 +278,7 @@ void SdlRenderer::TextureSize(TextureHandle texture, int& width, int& height) co
     height = t ? t->height : 0;
 }
 
-// ---- texts ------------------------------------------------------------------------------
+// ---- 5. texts ---------------------------------------------------------------------------
 
 _TTF_Font* SdlRenderer::FontFor(const std::string& name, int pixelSize) {
     const auto key = std::make_pair(name, pixelSize);
@@ -340,7 +349,7 @@ void SdlRenderer::MeasureText(const TextRequest& request, int& width, int& heigh
     }
 }
 
-// ---- drawing --------------------------------------------------------------------------------
+// ---- 6. drawing -----------------------------------------------------------------------------
 
 void SdlRenderer::DrawTexture(TextureHandle texture, const RectI& src, const RectF& dst,
                               float angleDegrees, float pivotX, float pivotY, Color tint) {
@@ -490,8 +499,7 @@ void SdlRenderer::FillRect(const RectF& rect, Color color) {
     SDL_RenderFillRectF(renderer_, &r);
 }
 
-// ---- clips and targets
-// ---------------------------------------------------------------------------
+// ---- 7. clips and targets -------------------------------------------------------------------
 
 void SdlRenderer::ApplyClip() {
     if (clips_.empty()) {

@@ -1,3 +1,10 @@
+// Index
+//   1. routine and callback entries, set-up
+//   2. routines: start, resume, stop, free
+//   3. frame and fixed-step callbacks
+//   4. the frame: clock, fixed steps, callbacks
+//   5. awaitables: wait seconds, next frame, wait until
+
 #include "platform/time/Scheduler.h"
 
 #include "platform/Guarded.h"
@@ -8,6 +15,8 @@
 #include <utility>
 
 namespace platform {
+
+// ---- 1. routine and callback entries, set-up ------------------------------------------------
 
 struct Scheduler::Entry {
     RoutineHandle handle;
@@ -38,7 +47,7 @@ Scheduler* Scheduler::Current(Routine::Handle h) {
     return h.promise().root->scheduler;
 }
 
-// ---- routines ---------------------------------------------------------------------
+// ---- 2. routines ------------------------------------------------------------------
 
 RoutineHandle Scheduler::Start(Routine routine, NodeRef owner, const void* tag) {
     if (!routine)
@@ -171,7 +180,7 @@ void Scheduler::ResumeRoutines() {
                     routines_.end());
 }
 
-// ---- callbacks ---------------------------------------------------------------------
+// ---- 3. callbacks ------------------------------------------------------------------
 
 CallbackId Scheduler::AddFrameCallback(std::function<void(double)> fn, NodeRef owner) {
     const CallbackId id{nextId_++};
@@ -213,7 +222,7 @@ void Scheduler::Compact(std::vector<Callback>& list) {
         list.end());
 }
 
-// ---- the frame -----------------------------------------------------------------------
+// ---- 4. the frame --------------------------------------------------------------------
 
 int Scheduler::BeginFrame(double dt) {
     if (!(dt > 0))
@@ -240,7 +249,7 @@ void Scheduler::RunFrameCallbacks() {
     RunCallbacks(frameCallbacks_, dt_, "frame callback");
 }
 
-// ---- awaitables ---------------------------------------------------------------------
+// ---- 5. awaitables ------------------------------------------------------------------
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
     auto* root = h.promise().root;

@@ -1,3 +1,7 @@
+// Index
+//   1. colours, the three figures, the pen, the frame
+//   2. drawing a court figure: robe, band, collar, what it holds, hair, head, face, headwear
+
 #include "tools/art/CourtPainter.h"
 
 #include "tools/art/Shapes.h"
@@ -6,6 +10,8 @@
 #include <cmath>
 
 namespace art {
+
+// ---- 1. colours, the three figures, the pen, the frame --------------------------------------
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -79,6 +85,8 @@ void Frame(cairo_t* cr, double w, double h) {
 }
 
 } // namespace
+
+// ---- 2. drawing a court figure --------------------------------------------------------------
 
 void DrawCourt(cairo_t* cr, double w, double h, Court court, const CourtLook& look) {
     const Figure fig = FigureOf(court);

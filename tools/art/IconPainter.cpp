@@ -1,3 +1,9 @@
+// Index
+//   1. strokes and arrow heads
+//   2. the icons, one function each
+//   3. the HUD's icons and their names
+//   4. drawing an icon in a colour
+
 #include "tools/art/IconPainter.h"
 
 #include "tools/art/Shapes.h"
@@ -7,6 +13,8 @@
 #include <cmath>
 
 namespace art {
+
+// ---- 1. strokes and arrow heads -------------------------------------------------------------
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -27,6 +35,8 @@ void ArrowHead(cairo_t* cr, double x, double y, double a, double size) {
     cairo_close_path(cr);
     cairo_fill(cr);
 }
+
+// ---- 2. the icons, one function each --------------------------------------------------------
 
 void Undo(cairo_t* cr) {
     // A hook arrow: left-pointing head, then a curve back to the right.
@@ -316,6 +326,8 @@ void Star(cairo_t* cr) {
 
 } // namespace
 
+// ---- 3. the HUD's icons and their names -----------------------------------------------------
+
 const std::vector<IconName>& HudIcons() {
     static const std::vector<IconName> icons{
         {Icon::Undo, "undo"},          {Icon::Hint, "hint"},
@@ -332,6 +344,8 @@ const std::vector<IconName>& HudIcons() {
     };
     return icons;
 }
+
+// ---- 4. drawing an icon in a colour ---------------------------------------------------------
 
 void DrawIcon(cairo_t* cr, Icon icon, double w, double h, Rgba color) {
     cairo_save(cr);

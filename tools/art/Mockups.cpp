@@ -1,3 +1,10 @@
+// Index
+//   1. a board of the pictures under one name prefix
+//   2. the mock-up table
+//   3. pictures, tinted icons and buttons from the catalog
+//   4. table and window mock-ups
+//   5. the contact sheet of faces, backs and controls
+
 #include "tools/art/Mockups.h"
 
 #include "tools/art/ArtMaker.h"
@@ -15,6 +22,8 @@
 #include <stdexcept>
 
 namespace art {
+
+// ---- 1. a board of the pictures under one name prefix ---------------------------------------
 
 void WritePictureBoard(const std::vector<PictureEntry>& pictures, const std::string& prefix,
                        const std::filesystem::path& file) {
@@ -53,6 +62,8 @@ void WritePictureBoard(const std::vector<PictureEntry>& pictures, const std::str
     }
     canvas.WritePng(file);
 }
+
+// ---- 2. the mock-up table -------------------------------------------------------------------
 
 namespace {
 
@@ -146,6 +157,8 @@ void DrawTableMock(Canvas& canvas, bool portrait, int style, int back, int backg
     }
 }
 
+// ---- 3. pictures, tinted icons and buttons from the catalog ---------------------------------
+
 // Paints a 9-slice picture stretched over (x, y, w, h): corners kept, edges and middle
 // stretched, as the screens draw windows and buttons.
 void NineSlice(cairo_t* cr, const PictureEntry& entry, double x, double y, double w, double h) {
@@ -219,6 +232,8 @@ void Button(cairo_t* cr, const std::vector<PictureEntry>& catalog, int skin,
 }
 
 } // namespace
+
+// ---- 4. table and window mock-ups -----------------------------------------------------------
 
 void WriteTableMock(const std::filesystem::path& file, bool portrait, int style, int back,
                     int background) {
@@ -337,6 +352,8 @@ void WriteWindowMock(const std::filesystem::path& file, WindowMock kind) {
     }
     canvas.WritePng(file);
 }
+
+// ---- 5. the contact sheet of faces, backs and controls --------------------------------------
 
 void WriteContactSheet(const std::filesystem::path& file) {
     const int cardW = 150; // the size a tall phone shows, about 140 px
