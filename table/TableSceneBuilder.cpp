@@ -3,6 +3,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "table/BackGround.h"
 #include "table/BetweenDistanceCard.h"
 #include "table/BlinkEffect.h"
 #include "table/CardImage.h"
@@ -14,7 +15,6 @@
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "table/TouchShield.h"
-#include "table/orientation/BackGround.h"
 #include "table/orientation/BottomPanelHandle.h"
 #include "table/orientation/CanvasSmartOrientation.h"
 

@@ -1,4 +1,4 @@
-#include "table/orientation/BackGround.h"
+#include "table/BackGround.h"
 
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
