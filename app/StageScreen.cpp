@@ -8,7 +8,7 @@
 #include "game/hud/HideBottomPanelAnim.h"
 #include "platform/device/IDevice.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 #include "screens/AdvertHooks.h"
 #include "screens/BackScreen.h"
 #include "screens/HudScreen.h"

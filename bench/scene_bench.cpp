@@ -1,10 +1,10 @@
 // Scene costs: hit-testing a pointer over 100 nodes, and the draw pass of a
 // table-sized scene (52 card images, 30 texts) into a renderer that draws nothing.
+#include "platform/render/NullRenderer.h"
 #include "platform/scene/Canvas.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/render/NullRenderer.h"
+#include "platform/world/Scene.h"
 
 #include <benchmark/benchmark.h>
 

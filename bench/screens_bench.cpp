@@ -9,7 +9,7 @@
 #include "game/ITableView.h"
 #include "platform/AssetStore.h"
 #include "platform/harness/SceneHarness.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 #include "screens/PopUpManager.h"
 
 #include <benchmark/benchmark.h>

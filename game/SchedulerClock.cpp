@@ -1,6 +1,6 @@
 #include "game/SchedulerClock.h"
 
-#include "platform/time/Routine.h"
+#include "platform/Routine.h"
 
 namespace game {
 

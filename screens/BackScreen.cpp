@@ -1,6 +1,6 @@
 #include "screens/BackScreen.h"
 
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 #include "screens/PopUpManager.h"
 
 namespace screens {

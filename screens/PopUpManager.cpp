@@ -1,7 +1,7 @@
 #include "screens/PopUpManager.h"
 
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
 #include "screens/InputWindowScreen.h"

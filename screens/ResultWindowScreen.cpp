@@ -1,8 +1,8 @@
 #include "screens/ResultWindowScreen.h"
 
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/world/Scene.h"
 #include "screens/PopUpManager.h"
 #include "screens/ResultButtonIniter.h"
 #include "screens/ResultTextLineIniter.h"

@@ -1,6 +1,6 @@
 #include "screens/WinOrientationListener.h"
 
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 #include "table/orientation/DeviceOrientationHandler.h"
 
 namespace UserWindow {

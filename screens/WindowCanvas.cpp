@@ -2,7 +2,7 @@
 
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 #include "screens/HudScreen.h"
 #include "table/orientation/AdjustRectTransformForSafeArea.h"
 #include "table/orientation/ChangeOrient.h"

@@ -1,7 +1,7 @@
 #include "table/BetweenDistanceCard.h"
 
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 #include "table/CardItem.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"

@@ -4,8 +4,8 @@
 // 0.1 s collapse into one layout pass, and a pass does nothing unless the
 // pile's view count changed since the last one.
 
+#include "platform/Routine.h"
 #include "platform/scene/Component.h"
-#include "platform/time/Routine.h"
 
 #include <vector>
 

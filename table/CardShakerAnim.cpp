@@ -2,7 +2,7 @@
 
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
 

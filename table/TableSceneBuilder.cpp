@@ -1,8 +1,8 @@
 #include "table/TableSceneBuilder.h"
 
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/world/Scene.h"
 #include "table/BackGround.h"
 #include "table/BetweenDistanceCard.h"
 #include "table/BlinkEffect.h"

@@ -1,7 +1,7 @@
 #include "table/TableShortcuts.h"
 
 #include "game/StageManager.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
 namespace table {

@@ -1,9 +1,9 @@
 #include "game/flow/LoadingScene.h"
 
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/world/Scene.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "game/hud/HideBottomPanelAnim.h"
 
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 
 namespace game::hud {
 

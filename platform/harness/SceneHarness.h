@@ -5,7 +5,7 @@
 // such path exists, by its own name (the first node of that name, depth first).
 
 #include "platform/harness/HarnessHost.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 
 #include <optional>
 #include <stdexcept>

@@ -1,7 +1,6 @@
 #include "platform/scene/Component.h"
 
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
 
 #include <stdexcept>
 
@@ -23,25 +22,25 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    Scene* scene = GetScene();
-    if (!scene)
+    NodeHost* host = node_ ? node_->host_ : nullptr;
+    if (!host)
         throw std::logic_error("StartRoutine: the component's node is not in a scene");
-    return scene->Time().Start(std::move(routine), node_->Ref(), this);
+    return host->StartRoutine(std::move(routine), node_->Ref(), this);
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-    if (Scene* scene = GetScene())
-        scene->Time().Stop(handle);
+    if (NodeHost* host = node_ ? node_->host_ : nullptr)
+        host->StopRoutine(handle);
 }
 
 void Component::StopAllRoutines() {
-    if (Scene* scene = GetScene())
-        scene->Time().StopTagged(this);
+    if (NodeHost* host = node_ ? node_->host_ : nullptr)
+        host->StopTagged(this);
 }
 
 void Component::MarkDirty() const {
-    if (Scene* scene = GetScene())
-        scene->MarkDirty();
+    if (NodeHost* host = node_ ? node_->host_ : nullptr)
+        host->MarkDirty();
 }
 
 } // namespace platform

@@ -4,9 +4,9 @@
 // Update every frame, FixedUpdate at the fixed rate and OnDestroy when the node
 // is removed. A component lives and dies with its node.
 
+#include "platform/Routine.h"
 #include "platform/scene/NodeRef.h"
 #include "platform/scene/Vec2.h"
-#include "platform/time/Routine.h"
 
 #include <memory>
 

@@ -13,7 +13,6 @@
 
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Scene.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -52,8 +51,8 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));
-    if (scene_)
-        raw->EnterScene(scene_);
+    if (host_)
+        raw->EnterScene(host_);
     Touch();
     return raw;
 }
@@ -76,14 +75,14 @@ void Node::SetParent(Node& parent, bool keepWorld) {
                            [this](const std::unique_ptr<Node>& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
-    Scene* oldScene = scene_;
+    NodeHost* oldHost = host_;
     parent_ = &parent;
     parent.children_.push_back(std::move(self));
-    if (parent.scene_ != oldScene) {
-        if (oldScene)
+    if (parent.host_ != oldHost) {
+        if (oldHost)
             LeaveScene();
-        if (parent.scene_)
-            EnterScene(parent.scene_);
+        if (parent.host_)
+            EnterScene(parent.host_);
     }
     if (keepWorld) {
         // local = parentWorld⁻¹ × world, split into translation, rotation and scale.
@@ -105,7 +104,7 @@ std::unique_ptr<Node> Node::Detach() {
     siblings.erase(it);
     Touch();
     parent_ = nullptr;
-    if (scene_)
+    if (host_)
         LeaveScene();
     return self;
 }
@@ -186,12 +185,12 @@ void Node::RunDestroyHooks() {
 void Node::Destroy() {
     if (destroyed_)
         return;
-    if (scene_ && this == &scene_->Root())
+    if (host_ && host_->IsRoot(*this))
         throw std::logic_error("Destroy: the scene root cannot be destroyed");
     MarkDestroyed();
     Touch();
-    if (scene_) {
-        scene_->QueueDestroy(this);
+    if (host_) {
+        host_->QueueDestroy(this);
         return;
     }
     // Outside a scene there is no frame to wait for.
@@ -201,25 +200,25 @@ void Node::Destroy() {
     // A detached root stays with its owner, marked destroyed.
 }
 
-void Node::EnterScene(Scene* scene) {
-    scene_ = scene;
+void Node::EnterScene(NodeHost* host) {
+    host_ = host;
     for (auto& c : components_)
-        scene->Register(c.get());
+        host->Register(c.get());
     for (auto& child : children_)
-        child->EnterScene(scene);
+        child->EnterScene(host);
 }
 
 void Node::LeaveScene() {
     for (auto& c : components_)
-        scene_->Unregister(c.get());
+        host_->Unregister(c.get());
     for (auto& child : children_)
         child->LeaveScene();
-    scene_ = nullptr;
+    host_ = nullptr;
 }
 
 void Node::Touch() const {
-    if (scene_)
-        scene_->MarkDirty();
+    if (host_)
+        host_->MarkDirty();
 }
 
 // ---- 4. rect and transform --------------------------------------------------------
@@ -357,8 +356,8 @@ void Node::Attach(std::unique_ptr<Component> component) {
     raw->node_ = this;
     components_.push_back(std::move(component));
     raw->OnAttached();
-    if (scene_)
-        scene_->Register(raw);
+    if (host_)
+        host_->Register(raw);
     Touch();
 }
 

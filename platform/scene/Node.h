@@ -7,6 +7,7 @@
 //
 // Index: hierarchy, activity, rect and transform, components, lookup, cloning.
 
+#include "platform/scene/NodeHost.h"
 #include "platform/scene/NodeRef.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Vec2.h"
@@ -66,7 +67,7 @@ public:
     /// True when this node is other or lies below it.
     bool IsInside(const Node& other) const;
     /// The scene this node belongs to, or null while detached.
-    Scene* GetScene() const { return scene_; }
+    Scene* GetScene() const { return host_ ? host_->GetScene() : nullptr; }
 
     // ---- activity and lifetime ---------------------------------------------
     /// The node's own active flag.
@@ -210,10 +211,11 @@ public:
     std::unique_ptr<Node> Clone() const;
 
 private:
+    friend class Component;
     friend class Scene;
     void Attach(std::unique_ptr<Component> component);
     void Touch() const;
-    void EnterScene(Scene* scene);
+    void EnterScene(NodeHost* host);
     void LeaveScene();
     void MarkDestroyed();
     void RunDestroyHooks();
@@ -232,7 +234,7 @@ private:
 
     std::string name_;
     Node* parent_ = nullptr;
-    Scene* scene_ = nullptr;
+    NodeHost* host_ = nullptr; // the scene the node is in
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     RectTransform rect_;
@@ -241,7 +243,7 @@ private:
     Vec2 scale_{1, 1};
     bool active_ = true;
     bool destroyed_ = false;
-    Scene* destroyQueuedIn_ = nullptr; // the scene whose safe point will remove this node
+    NodeHost* destroyQueuedIn_ = nullptr; // the scene whose safe point will remove this node
     std::shared_ptr<NodeLife> life_;
 };
 

@@ -3,8 +3,8 @@
 // stepwise routines. Time only moves when the frame loop steps it, so tests
 // drive it with any frame times they like and never sleep.
 
+#include "platform/Routine.h"
 #include "platform/scene/NodeRef.h"
-#include "platform/time/Routine.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/DrawContext.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 
 #include <cmath>
 

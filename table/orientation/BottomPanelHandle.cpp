@@ -3,9 +3,9 @@
 #include "game/hud/HUDController.h"
 #include "game/hud/HideBottomPanelAnim.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/world/Scene.h"
 #include "table/orientation/CanvasSmartOrientation.h"
 
 #include <algorithm>

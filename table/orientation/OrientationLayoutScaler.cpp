@@ -1,7 +1,7 @@
 #include "table/orientation/OrientationLayoutScaler.h"
 
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 
 #include <algorithm>
 

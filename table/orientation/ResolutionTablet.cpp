@@ -3,7 +3,7 @@
 #include "platform/Log.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 
 namespace table {
 

@@ -3,7 +3,7 @@
 
 #include "platform/AssetStore.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 #include "storage/GameSettings.h"
 #include "table/dance/AnimationSettings.h"
 #include "table/dance/DanceIniter.h"

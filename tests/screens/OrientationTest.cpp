@@ -4,7 +4,7 @@
 
 #include "platform/device/IDevice.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 #include "storage/GameSettings.h"
 #include "table/orientation/CanvasSmartOrientation.h"
 #include "table/orientation/CardScale.h"

@@ -4,7 +4,7 @@
 
 #include "platform/AssetStore.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 #include "screens/PopUpManager.h"
 #include "screens/WindowTemplates.h"
 #include "storage/GameSettings.h"

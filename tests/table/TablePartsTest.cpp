@@ -8,9 +8,9 @@
 
 #include "platform/AssetStore.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/world/Scene.h"
 #include "storage/GameSettings.h"
 #include "table/BetweenDistanceCard.h"
 #include "table/BlinkEffect.h"

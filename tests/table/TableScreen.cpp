@@ -5,7 +5,7 @@
 #include "platform/AssetStore.h"
 #include "platform/device/IDevice.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 #include "table/ImageSettings.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "table/StageView.h"

@@ -1,5 +1,5 @@
 // Tweens of anchored positions and values on the scene clock.
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 
 #include <gtest/gtest.h>
 

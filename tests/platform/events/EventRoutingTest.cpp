@@ -4,8 +4,8 @@
 #include "platform/scene/Canvas.h"
 #include "platform/scene/InputEvents.h"
 #include "platform/scene/LogCapture.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/world/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The draw pass: sibling order, inactive subtrees, screen placement of turned
 // and scaled nodes, redraw only after a change.
 #include "platform/scene/RecordingRenderer.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/world/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // destroy deferred to a safe point, exceptions caught around every hook.
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/LogCapture.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Rect transform math: anchors, pivots, world and local round trips, re-parenting.
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 
 #include "platform/scene/InputEvents.h"
 

@@ -1,8 +1,8 @@
-#include "platform/sdl/SdlRenderer.h"
 #include "platform/Log.h"
-#include "platform/scene/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/world/Scene.h"
 
 #include "common/TempFolder.h"
 

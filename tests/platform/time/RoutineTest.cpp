@@ -1,7 +1,7 @@
 // Stepwise routines on the scene clock: waits, frames, nesting, stopping, a
 // destroyed owner, exceptions; fixed-rate and frame callbacks.
 #include "platform/scene/LogCapture.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A 9-slice picture at scales that are not whole: every piece starts and ends on a whole
 // pixel and touches its neighbours, so no seam line shows between them.
 #include "platform/scene/RecordingRenderer.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/world/Scene.h"
 
 #include <gtest/gtest.h>
 

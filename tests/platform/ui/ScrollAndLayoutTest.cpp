@@ -1,7 +1,6 @@
 // Scroll views (drag, edges, clipping) and the layout groups.
 #include "platform/scene/InputEvents.h"
 #include "platform/scene/RecordingRenderer.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/world/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Text placement and shrink-to-fit, and the particle burst's life.
 #include "platform/anim/ParticleBurst.h"
 #include "platform/scene/RecordingRenderer.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
+#include "platform/world/Scene.h"
 
 #include <gtest/gtest.h>
 

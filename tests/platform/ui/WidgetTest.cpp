@@ -2,11 +2,11 @@
 #include "platform/scene/InputEvents.h"
 #include "platform/scene/LogCapture.h"
 #include "platform/scene/RecordingRenderer.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
+#include "platform/world/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "platform/render/FrameClient.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/NodeHost.h"
 #include "platform/scene/ScreenTemplates.h"
 #include "platform/time/Scheduler.h"
 
@@ -29,7 +30,7 @@ namespace platform {
 class Component;
 
 /// The whole scene of the running game.
-class Scene : public IFrameClient {
+class Scene final : public IFrameClient, private NodeHost {
 public:
     /// A scene for a screen of the given size in pixels.
     Scene(int width, int height);
@@ -77,18 +78,25 @@ public:
     void Draw(IRenderer& renderer) override;
 
     /// Notes that the next frame must be drawn.
-    void MarkDirty() { dirty_ = true; }
+    void MarkDirty() override { dirty_ = true; }
     /// Runs fn, logging (not passing on) any exception; what names the call in the log.
     void Guard(const char* what, const std::function<void()>& fn);
     /// Starts components waiting for their Start, then removes destroyed nodes.
     void SafePoint();
 
 private:
-    friend class Node;
-    void Register(Component* c);
-    void Unregister(Component* c);
-    void QueueDestroy(Node* node);
-    void ForgetDestroyed(Node* node);
+    // ---- NodeHost ----------------------------------------------------------------
+    bool IsRoot(const Node& node) const override { return &node == root_.get(); }
+    void Register(Component* c) override;
+    void Unregister(Component* c) override;
+    void QueueDestroy(Node* node) override;
+    void ForgetDestroyed(Node* node) override;
+    RoutineHandle StartRoutine(Routine routine, NodeRef owner, const void* tag) override {
+        return scheduler_.Start(std::move(routine), std::move(owner), tag);
+    }
+    void StopRoutine(RoutineHandle handle) override { scheduler_.Stop(handle); }
+    void StopTagged(const void* tag) override { scheduler_.StopTagged(tag); }
+
     void StartPending();
     void RemoveDestroyed();
     void DrawNode(Node& node, class DrawContext& context, const Affine2& parentWorld,
