@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/ErrorText.h"
 #include "game/CommandsPair.h"
 #include "game/MoveCardCommand.h"
 #include "game/MoveCardSolitCommand.h"
@@ -26,6 +27,7 @@ using namespace game;
 using gametest::CallLog;
 using gametest::RecordingManager;
 using gametest::RecordingView;
+using testutil::ErrorText;
 
 namespace {
 
@@ -74,15 +76,6 @@ const LeafCase kLeaves[] = {
      [](Targets& t) { return std::make_unique<SetCommunityCardCommand>(t.manager, 5); },
      "SetCommunityCardMove(5,1)", "SetCommunityCardMove(5,0)"},
 };
-
-std::string ErrorText(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 } // namespace
 

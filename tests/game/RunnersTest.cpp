@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "common/ErrorText.h"
 #include "game/CommandExecutor.h"
 #include "game/CommandListExecutor.h"
 #include "game/CommandListUpdater.h"
@@ -19,18 +20,10 @@ using gametest::CallLog;
 using gametest::RecordingManager;
 using gametest::RecordingSavedGame;
 using gametest::RecordingView;
+using testutil::ErrorText;
 using Calls = std::vector<std::string>;
 
 namespace {
-
-std::string ErrorText(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 class RunnersTest : public ::testing::Test {
 protected:
