@@ -1,5 +1,6 @@
 #include "platform/harness/HarnessHost.h"
 
+#include "platform/input/InputEvents.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -82,27 +83,16 @@ void HarnessHost::Inject(const InputEvent& event) {
     platform_->Inject(event);
 }
 
-namespace {
-InputEvent PointerEvent(InputEvent::Type type, float x, float y, int pointer) {
-    InputEvent e;
-    e.type = type;
-    e.x = x;
-    e.y = y;
-    e.pointerId = pointer;
-    return e;
-}
-} // namespace
-
 void HarnessHost::PointerDown(float x, float y, int pointer) {
-    Inject(PointerEvent(InputEvent::Type::PointerDown, x, y, pointer));
+    Inject(PointerDownEvent(x, y, pointer));
 }
 
 void HarnessHost::PointerMove(float x, float y, int pointer) {
-    Inject(PointerEvent(InputEvent::Type::PointerMove, x, y, pointer));
+    Inject(PointerMoveEvent(x, y, pointer));
 }
 
 void HarnessHost::PointerUp(float x, float y, int pointer) {
-    Inject(PointerEvent(InputEvent::Type::PointerUp, x, y, pointer));
+    Inject(PointerUpEvent(x, y, pointer));
 }
 
 void HarnessHost::Tap(float x, float y, int pointer) {
@@ -126,18 +116,11 @@ void HarnessHost::Drag(float fromX, float fromY, float toX, float toY, int frame
 }
 
 void HarnessHost::PressKey(Key key, char32_t character) {
-    InputEvent e;
-    e.type = InputEvent::Type::KeyDown;
-    e.key = key;
-    e.character = character;
-    Inject(e);
+    Inject(KeyEvent(key, character));
 }
 
 void HarnessHost::TypeText(const std::string& utf8) {
-    InputEvent e;
-    e.type = InputEvent::Type::TextInput;
-    e.text = utf8;
-    Inject(e);
+    Inject(TextEvent(utf8));
 }
 
 void HarnessHost::TurnDevice() {

@@ -9,6 +9,7 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include "platform/Log.h"
+#include "platform/input/InputEvents.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -158,11 +159,7 @@ struct SdlPlatform::Impl {
         if (now == emitted)
             return;
         emitted = now;
-        InputEvent e;
-        e.type = InputEvent::Type::WindowResized;
-        e.width = now.width;
-        e.height = now.height;
-        out.push_back(e);
+        out.push_back(ResizeEvent(now.width, now.height));
     }
 
     // ---- 3. events --------------------------------------------------------------------------

@@ -18,7 +18,8 @@ template <typename Fn> void Guarded(const char* what, Fn&& fn) {
 } // namespace
 
 Scene::Scene(int width, int height)
-    : NodeHost(this), root_(std::make_unique<Node>("Root")), screenSize_{float(width), float(height)},
+    : NodeHost(this),
+      root_(std::make_unique<Node>("Root")), screenSize_{float(width), float(height)},
       tweens_([this](const char* what, const std::function<void()>& fn) { Guard(what, fn); }),
       events_(*root_,
               [this](const char* what, const std::function<void()>& fn) { Guard(what, fn); }) {

@@ -2,11 +2,11 @@
 // of the screen (the stage manager's frame step, the orientation handler's) may be called
 // once it is gone, whatever the screen was doing when it went.
 
-#include "StageParts.h"
-#include "app/StageScreen.h"
 #include "platform/AssetStore.h"
 #include "platform/harness/SceneHarness.h"
 #include "platform/scene/Node.h"
+#include "StageParts.h"
+#include "app/StageScreen.h"
 #include "platform/world/Scene.h"
 #include "storage/GameSettings.h"
 #include "storage/StatsSettings.h"

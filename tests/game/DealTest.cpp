@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/LogCapture.h"
 #include "engine/CalendarParser.h"
 #include "engine/Solitaire.h"
 #include "game/GameError.h"
@@ -50,15 +51,10 @@ TEST(Deal, TheDealWaitsForTheEndOfTheFrameSoAClearInTheSameFrameCounts) {
 
 TEST(Deal, AStoredRecordThatDoesNotReadIsReplacedByAFreshOne) {
     GameTable t;
-    std::vector<std::string> errors;
-    platform::SetLogSink([&](platform::LogLevel level, std::string_view, std::string_view text) {
-        if (level == platform::LogLevel::Error)
-            errors.emplace_back(text);
-    });
+    testutil::LogCapture errors(platform::LogLevel::Error);
     t.settings.calendarData = {"1:1:0:1*2:2", "1:1:-1"};
     t.Deal();
-    platform::SetLogSink(nullptr);
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.texts.size(), 1u);
     EXPECT_EQ(t.Engine().GetStartingCards().size(), 52u);
     EXPECT_NE(t.settings.calendarData[0], "1:1:0:1*2:2");
     EXPECT_EQ(t.Drift(), "");

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "common/LogCapture.h"
 #include "engine/CalendarParser.h"
 #include "engine/DealPoolFixture.h"
 #include "engine/Solitaire.h"
@@ -105,12 +106,8 @@ TEST(VegasDeal, WithoutAUsableCompanionVegasDealsFromAllRecordsWithAWarning) {
                                                      dealpooltest::CompanionOf(falseLines)};
     for (const auto& companion : companions) {
         SCOPED_TRACE(companion ? "no line wins" : "no companion");
-        std::vector<std::string> warnings;
-        platform::SetLogSink(
-            [&](platform::LogLevel level, std::string_view, std::string_view text) {
-                if (level >= platform::LogLevel::Warning)
-                    warnings.emplace_back(text);
-            });
+        testutil::LogCapture log;
+        const std::vector<std::string>& warnings = log.texts;
         StoredDealSource deals = SourceWith(companion);
         GameRules vegas;
         vegas.isOneCard = true;
@@ -118,7 +115,6 @@ TEST(VegasDeal, WithoutAUsableCompanionVegasDealsFromAllRecordsWithAWarning) {
         std::set<std::string> dealt;
         for (int deal = 0; deal < 60; ++deal)
             dealt.insert(deals.GetFor(vegas)[1]);
-        platform::SetLogSink(nullptr);
         EXPECT_EQ(dealt, LinesOf(dealpooltest::FixtureDraws(-1)));
         ASSERT_FALSE(warnings.empty());
         EXPECT_NE(warnings.back().find("no deal known winnable within 0 recycles"),
@@ -134,17 +130,13 @@ TEST(VegasDeal, ThePackagedTablesComeWithTheirCompanions) {
     settings.textAssetThreeCards = "deals/three_cards";
     EXPECT_EQ(StoredDealSource::CompanionName("deals/one_card"), "deals/one_card.recycles");
     EXPECT_EQ(StoredDealSource::CompanionName("deals/one_card.txt"), "deals/one_card.recycles");
-    std::vector<std::string> warnings;
-    platform::SetLogSink([&](platform::LogLevel level, std::string_view, std::string_view text) {
-        if (level >= platform::LogLevel::Warning)
-            warnings.emplace_back(text);
-    });
+    testutil::LogCapture log;
+    const std::vector<std::string>& warnings = log.texts;
     auto deals = StoredDealSource::FromAssets(assets, settings);
     GameRules rules;
     rules.isOneCard = true;
     rules.scoring = ScoringMode::CumulativeVegas;
     const DealRecord record = deals->GetFor(rules);
-    platform::SetLogSink(nullptr);
     EXPECT_TRUE(warnings.empty()) << warnings.front();
     const auto line = SolitaireEngine::CalendarParser::SolutionCommandsParse(record[1]);
     for (const auto& action : line)

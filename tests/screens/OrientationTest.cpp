@@ -2,7 +2,7 @@
 // long side exactly twice the short one), the handler's quiet second and forced
 // orientations, the table's delayed re-layout and the notch mover.
 
-#include "platform/device/IDevice.h"
+#include "common/FakeDevice.h"
 #include "platform/scene/Node.h"
 #include "platform/world/Scene.h"
 #include "storage/GameSettings.h"
@@ -15,23 +15,7 @@
 
 using platform::DeviceOrientation;
 using platform::Vec2;
-
-namespace {
-
-class FakeDevice : public platform::IDevice {
-public:
-    int w = 1080, h = 2340;
-    DeviceOrientation sensor = DeviceOrientation::Portrait, screen = DeviceOrientation::Portrait;
-    platform::RectI safe{0, 100, 1080, 2240};
-    int ScreenWidth() const override { return w; }
-    int ScreenHeight() const override { return h; }
-    DeviceOrientation SensorOrientation() const override { return sensor; }
-    DeviceOrientation ScreenOrientation() const override { return screen; }
-    void RequestScreenOrientation(DeviceOrientation o) override { screen = o; }
-    platform::RectI SafeArea() const override { return safe; }
-};
-
-} // namespace
+using testutil::FakeDevice;
 
 TEST(CardScaleTest, FactorsByShape) {
     struct Case {
@@ -140,11 +124,12 @@ TEST(SmartOrientationStageTest, BasesJumpToTheirAnchorsOneSecondLaterMirroredFor
 TEST(ScreenSafeHelperTest, NotchShiftIsAppliedOnceWhateverTheRotations) {
     platform::Scene scene(1080, 2340);
     FakeDevice device;
+    device.safe = platform::RectI{0, 100, 1080, 2240};
     platform::Node* panel = scene.Root().CreateChild("TopPanel");
     panel->SetAnchors({0.5f, 1}, {0.5f, 1});
     panel->SetAnchoredPosition({0, -60});
     auto* helper = panel->AddComponent<table::ScreenSafeHelper>();
-    helper->safeArea = [&] { return device.safe; };
+    helper->safeArea = [&] { return device.SafeArea(); };
     scene.Step(1.0 / 60);
     EXPECT_EQ(panel->Rect().anchoredPosition, (Vec2{0, -160}));
     for (int turn = 0; turn < 4; ++turn) {

@@ -85,7 +85,7 @@ TEST_F(GameProgressTest, AnUnreadableStartDateIsMadeAgainAsOnAFirstStart) {
           std::string("2023:-1:5"), std::string("2023: 1:5"), std::string("abc"),
           std::string("99999999999:1:1"), std::string(1 << 20, '9')}) {
         prefs.SetString(StartCallendarDate, text);
-        logLines.clear();
+        log->Clear();
         settings->startYear = settings->startMonth = settings->startDay = 0;
         Progress().InitCalendarPref();
         EXPECT_EQ(prefs.GetString(StartCallendarDate), "2023:12:15") << text.substr(0, 20);

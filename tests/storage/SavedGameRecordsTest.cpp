@@ -142,7 +142,7 @@ TEST_F(SavedGameStoreTest, ASavedGameIsReadBackOnlyWhenBothTextsCanBeRead) {
     for (const Case& c : cases) {
         prefs.SetString(storage::PrefKeys::DataInMatch, c.dataInMatch);
         prefs.SetString(storage::PrefKeys::StatusInMatch, c.statusInMatch);
-        logLines.clear();
+        log->Clear();
         EXPECT_FALSE(playerPref->LoadSavedGame().has_value()) << c.name;
         EXPECT_TRUE(Logged(c.logged)) << c.name;
     }

@@ -117,7 +117,7 @@ TEST_F(SettingDamageTest, ReadableMembersAreKeptAndTheRestTakeFirstRunValues) {
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
         prefs.DeleteAll();
-        logLines.clear();
+        log->Clear();
         const std::string damaged = c.mutate(playerText);
         prefs.SetString(storage::PrefKeys::Setting, damaged);
         Restart();
@@ -131,7 +131,7 @@ TEST_F(SettingDamageTest, ReadableMembersAreKeptAndTheRestTakeFirstRunValues) {
                 << member.key()
                 << (replaced ? " should take its first-run value" : " should be kept");
         }
-        EXPECT_FALSE(logLines.empty());
+        EXPECT_FALSE(log->texts.empty());
         EXPECT_EQ(prefs.GetString(storage::PrefKeys::Setting), damaged) << "Get() never overwrites";
         if (damaged.empty())
             EXPECT_FALSE(prefs.HasKey(storage::PrefKeys::SettingBackup));
@@ -145,11 +145,11 @@ TEST_F(SettingDamageTest, AfterTheNextWriteTheRecordReadsCleanly) {
     playerPref->Get();
     playerPref->Set();
     Restart();
-    logLines.clear();
+    log->Clear();
 
     playerPref->Get();
 
-    EXPECT_TRUE(logLines.empty());
+    EXPECT_TRUE(log->texts.empty());
     EXPECT_TRUE(settings->isOneCardSet);
 }
 

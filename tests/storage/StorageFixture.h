@@ -2,10 +2,11 @@
 // A fresh set of the stored-data objects over an in-memory preference store and
 // the packaged assets, with every log line captured.
 
+#include "common/FakeSystem.h"
+#include "common/LogCapture.h"
 #include "platform/AssetStore.h"
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
-#include "common/FakeSystem.h"
 #include "storage/GameProgress.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,10 +24,7 @@ namespace storage_test {
 class StorageFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SetLogToStderr(false);
-        platform::SetLogSink([this](platform::LogLevel, std::string_view, std::string_view text) {
-            logLines.emplace_back(text);
-        });
+        log.emplace(platform::LogLevel::Debug);
         system.now = {2024, 6, 15, 10, 0, 0};
         system.deviceId = "0123456789abcdef";
         Restart();
@@ -34,8 +33,7 @@ protected:
         playerPref.reset();
         stats.reset();
         settings.reset();
-        platform::SetLogSink({});
-        platform::SetLogToStderr(true);
+        log.reset();
     }
 
     /// A new run of the game over the same preference store: fresh objects, assets read again.
@@ -53,12 +51,7 @@ protected:
     }
 
     /// True when some log line contains part.
-    bool Logged(const std::string& part) const {
-        for (const auto& line : logLines)
-            if (line.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Logged(const std::string& part) const { return log->Mentions(part); }
 
     platform::AssetStore assets{std::string(SOLITAIRE_SOURCE_DIR) + "/assets"};
     platform::MemoryPrefsStore prefs;
@@ -66,7 +59,7 @@ protected:
     std::unique_ptr<storage::GameSettings> settings;
     std::unique_ptr<storage::StatsSettings> stats;
     std::unique_ptr<storage::PlayerPrefAPI> playerPref;
-    std::vector<std::string> logLines;
+    std::optional<testutil::LogCapture> log; ///< every line, while a test runs
 };
 
 } // namespace storage_test

@@ -2,9 +2,10 @@
 // the canvas reference size, the menu and calendar layouts, the play background,
 // the layout scaler and the minimum width.
 
+#include "common/FakeDevice.h"
+#include "common/LogCapture.h"
 #include "platform/AssetStore.h"
 #include "platform/Log.h"
-#include "platform/device/IDevice.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
@@ -32,19 +33,6 @@ using platform::Vec2;
 
 namespace {
 
-/// A device whose screen turns at once when asked.
-class TurningDevice : public platform::IDevice {
-public:
-    int w = 1080, h = 2340;
-    DeviceOrientation sensor = DeviceOrientation::Portrait, screen = DeviceOrientation::Portrait;
-    int ScreenWidth() const override { return w; }
-    int ScreenHeight() const override { return h; }
-    DeviceOrientation SensorOrientation() const override { return sensor; }
-    DeviceOrientation ScreenOrientation() const override { return screen; }
-    void RequestScreenOrientation(DeviceOrientation o) override { screen = o; }
-    platform::RectI SafeArea() const override { return {0, 0, w, h}; }
-};
-
 /// A scene with an orientation handler; Turn lays the screen down or stands it up.
 class OrientationScene : public ::testing::Test {
 protected:
@@ -67,30 +55,9 @@ protected:
     platform::Node* Layout(const char* name) { return scene.Root().CreateChild(name); }
 
     platform::Scene scene;
-    TurningDevice device;
+    testutil::FakeDevice device;
     storage::GameSettings settings;
     table::DeviceOrientationHandler handler;
-};
-
-class LogLines {
-public:
-    LogLines() {
-        platform::SetLogLevel(platform::LogLevel::Debug);
-        platform::SetLogSink([this](platform::LogLevel, std::string_view, std::string_view text) {
-            lines.emplace_back(text);
-        });
-    }
-    ~LogLines() {
-        platform::SetLogSink({});
-        platform::SetLogLevel(platform::LogLevel::Info);
-    }
-    bool Has(const std::string& start) const {
-        for (const std::string& l : lines)
-            if (l.rfind(start, 0) == 0)
-                return true;
-        return false;
-    }
-    std::vector<std::string> lines;
 };
 
 } // namespace
@@ -218,7 +185,7 @@ TEST_F(OrientationScene, TheCalendarChoosesItsTabletLayoutBelowAnAspectOf151) {
         {1500, 1000, true}, {1510, 1000, false}, {1509, 1000, true}, {2340, 1080, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.longSide);
-        LogLines log;
+        testutil::LogCapture log(platform::LogLevel::Debug);
         platform::Node* screen = Layout("Calendar");
         platform::Node* port = screen->CreateChild("Portrait");
         platform::Node* land = screen->CreateChild("Landscape");
@@ -240,7 +207,7 @@ TEST_F(OrientationScene, TheCalendarChoosesItsTabletLayoutBelowAnAspectOf151) {
         EXPECT_FALSE(port->ActiveSelf());
         EXPECT_EQ(land->ActiveSelf(), !c.tablet);
         EXPECT_EQ(pad->ActiveSelf(), c.tablet);
-        EXPECT_TRUE(log.Has("Calendar aspect = "));
+        EXPECT_TRUE(log.Begins("Calendar aspect = "));
         Turn(false);
         EXPECT_TRUE(port->ActiveSelf());
         EXPECT_FALSE(land->ActiveSelf() || pad->ActiveSelf());

@@ -1,8 +1,9 @@
 #include "platform/ads/AdStandIn.h"
 #include "platform/ads/AdOverlayClient.h"
+#include "platform/input/InputEvents.h"
 
-#include "platform/ads/RecordingRenderer.h"
-#include "platform/prefs/LogCapture.h"
+#include "common/LogCapture.h"
+#include "common/RecordingRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -24,25 +25,12 @@ protected:
         ads.HandleInput(Resize());
     }
     static InputEvent Resize() {
-        InputEvent e;
-        e.type = InputEvent::Type::WindowResized;
-        e.width = static_cast<int>(kW);
-        e.height = static_cast<int>(kH);
-        return e;
-    }
-    static InputEvent Pointer(InputEvent::Type type, float x, float y) {
-        InputEvent e;
-        e.type = type;
-        e.x = x;
-        e.y = y;
-        return e;
+        return platform::ResizeEvent(static_cast<int>(kW), static_cast<int>(kH));
     }
     // A click at the centre of a rectangle.
     void Click(const platform::RectF& r) {
-        EXPECT_TRUE(
-            ads.HandleInput(Pointer(InputEvent::Type::PointerDown, r.x + r.w / 2, r.y + r.h / 2)));
-        EXPECT_TRUE(
-            ads.HandleInput(Pointer(InputEvent::Type::PointerUp, r.x + r.w / 2, r.y + r.h / 2)));
+        EXPECT_TRUE(ads.HandleInput(platform::PointerDownEvent(r.x + r.w / 2, r.y + r.h / 2)));
+        EXPECT_TRUE(ads.HandleInput(platform::PointerUpEvent(r.x + r.w / 2, r.y + r.h / 2)));
     }
     void Step(double seconds, double frame = 1.0 / 60) {
         for (double t = 0; t < seconds - 1e-9; t += frame)
@@ -150,13 +138,13 @@ TEST_F(AdStandInTest, TheBackKeyClosesAFullScreenAdAndNoInputReachesTheGameMeanw
     InputEvent back;
     back.type = InputEvent::Type::KeyDown;
     back.key = platform::Key::Back;
-    overlay.HandleInput(Pointer(InputEvent::Type::PointerDown, 500, 500));
-    overlay.HandleInput(Pointer(InputEvent::Type::PointerUp, 500, 500));
+    overlay.HandleInput(platform::PointerDownEvent(500, 500));
+    overlay.HandleInput(platform::PointerUpEvent(500, 500));
     EXPECT_EQ(game.inputs, 0);
     overlay.HandleInput(back);
     EXPECT_FALSE(ads.IsShowingFullScreen());
     EXPECT_EQ(game.inputs, 0); // the back key closed the ad, it did not also leave the game
-    overlay.HandleInput(Pointer(InputEvent::Type::PointerDown, 500, 500));
+    overlay.HandleInput(platform::PointerDownEvent(500, 500));
     EXPECT_EQ(game.inputs, 1);
     overlay.Step(0.5);
     EXPECT_DOUBLE_EQ(game.time, 0.5);
@@ -169,18 +157,18 @@ TEST_F(AdStandInTest, TheBannerIsOneStripThatShowsHidesAndTakesItsOwnPresses) {
     EXPECT_EQ(ads.BannerRect(kW, kH), strip);
     ASSERT_TRUE(ads.NeedsRedraw());
     ads.Draw(renderer);
-    EXPECT_EQ(renderer.rects, (std::vector<platform::RectF>{strip}));
+    EXPECT_EQ(renderer.Fills(), (std::vector<platform::RectF>{strip}));
     EXPECT_FALSE(ads.NeedsRedraw());
 
     Click(strip); // a press on the strip is the banner's, not the game's
-    EXPECT_FALSE(ads.HandleInput(Pointer(InputEvent::Type::PointerDown, 500, 500)));
+    EXPECT_FALSE(ads.HandleInput(platform::PointerDownEvent(500, 500)));
 
     ads.HideBanner();
     EXPECT_TRUE(ads.NeedsRedraw());
     renderer.Clear();
     ads.Draw(renderer);
-    EXPECT_TRUE(renderer.rects.empty());
-    EXPECT_FALSE(ads.HandleInput(Pointer(InputEvent::Type::PointerDown, 500, kH - 70)));
+    EXPECT_TRUE(renderer.Fills().empty());
+    EXPECT_FALSE(ads.HandleInput(platform::PointerDownEvent(500, kH - 70)));
 
     ads.Show(AdKind::Banner);
     EXPECT_TRUE(ads.IsBannerVisible());

@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include "common/LogCapture.h"
 #include "common/TempFolder.h"
-#include "platform/prefs/LogCapture.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

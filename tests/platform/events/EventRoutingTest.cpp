@@ -1,9 +1,9 @@
 // Pointer routing: hit order, drag threshold, inactive and non-hit-testable
 // nodes, bubbling to the nearest handler, pointer capture, single touch.
+#include "common/LogCapture.h"
 #include "platform/events/EventHandlers.h"
+#include "platform/input/InputEvents.h"
 #include "platform/scene/Canvas.h"
-#include "platform/scene/InputEvents.h"
-#include "platform/scene/LogCapture.h"
 #include "platform/ui/Image.h"
 #include "platform/world/Scene.h"
 
@@ -14,10 +14,6 @@
 
 namespace platform {
 namespace {
-
-using testing::Down;
-using testing::MoveTo;
-using testing::Up;
 
 // Writes every pointer event it gets into a shared journal as "name:event".
 class Recorder : public ComponentOf<Recorder>,
@@ -72,15 +68,15 @@ protected:
     }
     Recorder* Listen(Node* n) { return n->AddComponent<Recorder>(&journal, n->Name()); }
     void Tap(float x, float y) {
-        scene.HandleInput(Down(x, y));
-        scene.HandleInput(Up(x, y));
+        scene.HandleInput(PointerDownEvent(x, y));
+        scene.HandleInput(PointerUpEvent(x, y));
     }
     void Drag(std::initializer_list<std::pair<float, float>> path) {
         auto it = path.begin();
-        scene.HandleInput(Down(it->first, it->second));
+        scene.HandleInput(PointerDownEvent(it->first, it->second));
         for (++it; it != path.end(); ++it)
-            scene.HandleInput(MoveTo(it->first, it->second));
-        scene.HandleInput(Up((path.end() - 1)->first, (path.end() - 1)->second));
+            scene.HandleInput(PointerMoveEvent(it->first, it->second));
+        scene.HandleInput(PointerUpEvent((path.end() - 1)->first, (path.end() - 1)->second));
     }
     using Journal = std::vector<std::string>;
 
@@ -141,8 +137,8 @@ TEST_F(EventRoutingTest, ClickNeedsTheReleaseOverThePressedHandler) {
     Listen(Box(scene.Root(), "a", 200, 200));
     Listen(Box(scene.Root(), "b", 600, 600));
     scene.Events().SetDragThreshold(10000); // no drag: only the release position counts
-    scene.HandleInput(Down(200, 200));
-    scene.HandleInput(Up(600, 600));
+    scene.HandleInput(PointerDownEvent(200, 200));
+    scene.HandleInput(PointerUpEvent(600, 600));
     EXPECT_EQ(journal, (Journal{"a:down", "a:up"}));
 }
 
@@ -220,10 +216,10 @@ TEST_F(EventRoutingTest, SingleTouchModeIgnoresOtherFingers) {
     for (bool multi : {true, false}) {
         journal.clear();
         scene.Events().SetMultiTouchEnabled(multi);
-        scene.HandleInput(Down(200, 500, 1));
-        scene.HandleInput(Down(800, 500, 2));
-        scene.HandleInput(Up(800, 500, 2));
-        scene.HandleInput(Up(200, 500, 1));
+        scene.HandleInput(PointerDownEvent(200, 500, 1));
+        scene.HandleInput(PointerDownEvent(800, 500, 2));
+        scene.HandleInput(PointerUpEvent(800, 500, 2));
+        scene.HandleInput(PointerUpEvent(200, 500, 1));
         const Journal expected = multi ? Journal{"left:down",   "right:down", "right:up",
                                                  "right:click", "left:up",    "left:click"}
                                        : Journal{"left:down", "left:up", "left:click"};
@@ -245,7 +241,7 @@ TEST_F(EventRoutingTest, NodeDestroyedDuringGestureGetsNothingMore) {
 }
 
 TEST_F(EventRoutingTest, ExceptionInHandlerIsLoggedAndRoutingGoesOn) {
-    testing::LogCapture log;
+    testutil::LogCapture log;
     Node* card = Box(scene.Root(), "card", 500, 500);
     Recorder* rec = Listen(card);
     rec->onEvent = [](const std::string& what) {
@@ -260,12 +256,12 @@ TEST_F(EventRoutingTest, ExceptionInHandlerIsLoggedAndRoutingGoesOn) {
 
 TEST_F(EventRoutingTest, CancelEndsTheDragWithoutClickOrDrop) {
     Listen(Box(scene.Root(), "card", 500, 500));
-    scene.HandleInput(Down(500, 500));
-    scene.HandleInput(MoveTo(600, 500));
+    scene.HandleInput(PointerDownEvent(500, 500));
+    scene.HandleInput(PointerMoveEvent(600, 500));
     InputEvent hidden;
     hidden.type = InputEvent::Type::WindowHidden;
     scene.HandleInput(hidden);
-    scene.HandleInput(Up(600, 500));
+    scene.HandleInput(PointerUpEvent(600, 500));
     EXPECT_EQ(journal, (Journal{"card:down", "card:begin", "card:drag", "card:up", "card:end"}));
 }
 

@@ -1,8 +1,8 @@
 #include "platform/sdl/CurlHttp.h"
 
+#include "common/LogCapture.h"
 #include "platform/net/LoopbackServer.h"
 #include "platform/net/UrlQuery.h"
-#include "platform/prefs/LogCapture.h"
 
 #include <gtest/gtest.h>
 

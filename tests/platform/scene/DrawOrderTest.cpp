@@ -1,6 +1,6 @@
 // The draw pass: sibling order, inactive subtrees, screen placement of turned
 // and scaled nodes, redraw only after a change.
-#include "platform/scene/RecordingRenderer.h"
+#include "common/RecordingRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Scene.h"
@@ -12,8 +12,8 @@
 namespace platform {
 namespace {
 
-using testing::DrawCall;
-using testing::RecordingRenderer;
+using testutil::DrawCall;
+using testutil::RecordingRenderer;
 
 class DrawOrderTest : public ::testing::Test {
 protected:

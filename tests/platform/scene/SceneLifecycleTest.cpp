@@ -1,7 +1,7 @@
 // Component hooks and the frame's safe points: Start after the creating call,
 // destroy deferred to a safe point, exceptions caught around every hook.
+#include "common/LogCapture.h"
 #include "platform/scene/CloneMap.h"
-#include "platform/scene/LogCapture.h"
 #include "platform/world/Scene.h"
 
 #include <gtest/gtest.h>
@@ -148,7 +148,7 @@ TEST(SceneLifecycle, OnDestroyRunsOnceHoweverTheNodeGoes) {
 }
 
 TEST(SceneLifecycle, ExceptionsInHooksAreLoggedAndTheFrameGoesOn) {
-    testing::LogCapture log;
+    testutil::LogCapture log;
     Journal journal; // outlives the scene, whose teardown still writes to it
     Scene scene(100, 100);
     Probe* bad = scene.Root().CreateChild("bad")->AddComponent<Probe>(&journal, "bad");

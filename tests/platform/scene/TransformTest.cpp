@@ -3,7 +3,7 @@
 #include "platform/scene/Node.h"
 #include "platform/world/Scene.h"
 
-#include "platform/scene/InputEvents.h"
+#include "platform/input/InputEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -280,7 +280,7 @@ TEST(Canvas, FollowsScreenResize) {
     Canvas* canvas = node->AddComponent<Canvas>();
     canvas->scaleMode = Canvas::ScaleMode::ScaleWithScreenSize;
     canvas->Apply();
-    scene.HandleInput(testing::Resize(2160, 3840));
+    scene.HandleInput(ResizeEvent(2160, 3840));
     EXPECT_NEAR(canvas->CurrentScale(), 2.0f, kEps);
     ExpectNear(node->Size(), {1080, 1920}, "reference units");
     ExpectNear(node->WorldPosition(), {1080, 1920}, "centred");

@@ -1,6 +1,7 @@
 #include "platform/sdl/FrameLoop.h"
+#include "common/LogCapture.h"
+#include "common/RecordingRenderer.h"
 #include "platform/Log.h"
-#include "platform/scene/RecordingRenderer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ public:
 class CountingSurface : public IFrameSurface {
 public:
     int begun = 0, shown = 0;
-    testing::RecordingRenderer renderer{64, 64};
+    testutil::RecordingRenderer renderer{64, 64};
     IRenderer& Renderer() override { return renderer; }
     void BeginFrame() override { ++begun; }
     void EndFrame() override { ++shown; }
@@ -104,18 +105,13 @@ TEST_F(FrameLoopTest, HiddenWindowStopsTheClockAndTheReturnDoesNotJump) {
 }
 
 TEST_F(FrameLoopTest, AnExceptionInTheClientIsLoggedAndTheLoopGoesOn) {
-    std::vector<std::string> logged;
-    SetLogToStderr(false);
-    SetLogSink(
-        [&](LogLevel, std::string_view, std::string_view text) { logged.emplace_back(text); });
+    testutil::LogCapture log(LogLevel::Debug);
     client.throwInStep = true;
     clock.Advance(0.016);
     const FrameResult r = loop.Iterate(surface);
-    SetLogSink({});
-    SetLogToStderr(true);
     EXPECT_TRUE(r.drawn) << "the frame is still drawn after a failed step";
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_THAT(logged[0], ::testing::HasSubstr("Cant execute command already executed"));
+    ASSERT_EQ(log.texts.size(), 1u);
+    EXPECT_THAT(log.texts[0], ::testing::HasSubstr("Cant execute command already executed"));
 }
 
 TEST_F(FrameLoopTest, QuitIsNotedAndStillDelivered) {

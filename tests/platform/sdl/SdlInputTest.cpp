@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlInput.h"
 
+#include "platform/input/InputEvents.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -171,14 +173,7 @@ TEST_F(SdlInputTest, LosingFocusOrGoingToTheBackgroundCancelsTheGesturesInProgre
 
 // What the harness injects comes back out of Translate unchanged.
 TEST_F(SdlInputTest, InjectedEventsRoundTrip) {
-    auto make = [](T type, int id, float x, float y) {
-        InputEvent e;
-        e.type = type;
-        e.pointerId = id;
-        e.x = x;
-        e.y = y;
-        return e;
-    };
+    auto make = [](T type, int id, float x, float y) { return PointerEvent(type, x, y, id); };
     const InputEvent sequence[] = {
         make(T::PointerDown, 0, 100, 200), make(T::PointerMove, 0, 150, 260),
         make(T::PointerUp, 0, 150, 260),   make(T::PointerDown, 1, 540, 1170),

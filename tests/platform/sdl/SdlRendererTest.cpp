@@ -1,9 +1,10 @@
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/world/Scene.h"
 
+#include "common/LogCapture.h"
 #include "common/TempFolder.h"
 
 #include <SDL.h>
@@ -355,17 +356,13 @@ TEST_P(SdlRendererTest, PicturesLoadOnceAndBadOnesAreReportedNotFatal) {
     EXPECT_THROW(r->LoadTexture("pics/missing"), AssetNotFound);
 
     std::ofstream(root / "pics/broken.png") << "not a picture";
-    std::vector<std::string> logged;
-    SetLogToStderr(false);
-    SetLogSink([&](LogLevel, std::string_view, std::string_view t) { logged.emplace_back(t); });
+    testutil::LogCapture log(LogLevel::Debug);
     const TextureHandle broken = r->LoadTexture("pics/broken");
     const TextureHandle again = r->LoadTexture("pics/broken");
-    SetLogSink({});
-    SetLogToStderr(true);
     EXPECT_FALSE(broken);
     EXPECT_FALSE(again);
-    ASSERT_EQ(logged.size(), 1u) << "reported once, not every frame";
-    EXPECT_THAT(logged[0], ::testing::HasSubstr("pics/broken"));
+    ASSERT_EQ(log.texts.size(), 1u) << "reported once, not every frame";
+    EXPECT_THAT(log.texts[0], ::testing::HasSubstr("pics/broken"));
     r->DrawTexture(broken, {}, {0, 0, 8, 8}, 0, 0, 0, {255, 255, 255, 255}); // draws nothing
 }
 

@@ -1,7 +1,7 @@
 #include "platform/system/DataFolder.h"
 
+#include "common/LogCapture.h"
 #include "common/TempFolder.h"
-#include "platform/prefs/LogCapture.h"
 
 #include <gtest/gtest.h>
 

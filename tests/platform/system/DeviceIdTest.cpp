@@ -1,8 +1,8 @@
 #include "platform/system/DeviceId.h"
 
+#include "common/LogCapture.h"
 #include "common/TempFolder.h"
 #include "platform/prefs/AtomicFile.h"
-#include "platform/prefs/LogCapture.h"
 
 #include <gtest/gtest.h>
 

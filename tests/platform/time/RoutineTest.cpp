@@ -1,6 +1,6 @@
 // Stepwise routines on the scene clock: waits, frames, nesting, stopping, a
 // destroyed owner, exceptions; fixed-rate and frame callbacks.
-#include "platform/scene/LogCapture.h"
+#include "common/LogCapture.h"
 #include "platform/world/Scene.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +133,7 @@ Routine Throws(int& after) {
 }
 
 TEST(Routine, ExceptionEndsOnlyThatRoutineAndIsLogged) {
-    testing::LogCapture log;
+    testutil::LogCapture log;
     Scheduler clock;
     int after = 0, count = 0;
     clock.Start(Throws(after));
@@ -152,7 +152,7 @@ TEST(Routine, AWaitConditionThatThrowsStopsOnlyThatRoutine) {
         []() -> bool { throw 7; }, // not a std::exception
     };
     for (const auto& condition : conditions) {
-        testing::LogCapture log;
+        testutil::LogCapture log;
         Scheduler clock;
         int count = 0;
         int calls = 0;

@@ -1,6 +1,6 @@
 // A 9-slice picture at scales that are not whole: every piece starts and ends on a whole
 // pixel and touches its neighbours, so no seam line shows between them.
-#include "platform/scene/RecordingRenderer.h"
+#include "common/RecordingRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/world/Scene.h"
 
@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-using namespace platform::testing;
+using namespace testutil;
 
 bool Whole(float v) {
     return std::fabs(v - std::round(v)) < 1e-3f;

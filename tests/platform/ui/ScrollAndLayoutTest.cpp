@@ -1,6 +1,6 @@
 // Scroll views (drag, edges, clipping) and the layout groups.
-#include "platform/scene/InputEvents.h"
-#include "platform/scene/RecordingRenderer.h"
+#include "common/RecordingRenderer.h"
+#include "platform/input/InputEvents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -15,7 +15,7 @@
 namespace platform {
 namespace {
 
-using namespace platform::testing;
+using namespace testutil;
 
 // A 400 × 400 viewport centred at screen (500, 500) over a 400 × 1000 list of ten
 // 100-high rows laid out from the top.
@@ -46,12 +46,12 @@ protected:
         scene.Step(0.016);
     }
     void DragBy(float dy) {
-        scene.HandleInput(Down(500, 600));
+        scene.HandleInput(PointerDownEvent(500, 600));
         for (int i = 1; i <= 4; ++i) {
-            scene.HandleInput(MoveTo(500, 600 + dy * i / 4));
+            scene.HandleInput(PointerMoveEvent(500, 600 + dy * i / 4));
             scene.Step(0.016);
         }
-        scene.HandleInput(Up(500, 600 + dy));
+        scene.HandleInput(PointerUpEvent(500, 600 + dy));
     }
     float ContentTopY() const { return content->Rect().anchoredPosition.y; }
 
@@ -83,15 +83,15 @@ TEST_F(ScrollTest, TapClicksTheRowUnderTheFingerAfterScrolling) {
     scroll->SetVerticalPosition(0.5f); // 300 scrolled
     EXPECT_NEAR(ContentTopY(), 300, 1e-3f);
     // Screen y 310 is 10 below the viewport's top: content y 310, row 3.
-    scene.HandleInput(Down(500, 310));
-    scene.HandleInput(Up(500, 310));
+    scene.HandleInput(PointerDownEvent(500, 310));
+    scene.HandleInput(PointerUpEvent(500, 310));
     EXPECT_EQ(clicked, (std::vector<int>{3}));
 }
 
 TEST_F(ScrollTest, RowsOutsideTheViewportAreNotHitAndDrawingIsClipped) {
     // Screen y 750 is below the viewport (which ends at 700) but over row 4.
-    scene.HandleInput(Down(500, 750));
-    scene.HandleInput(Up(500, 750));
+    scene.HandleInput(PointerDownEvent(500, 750));
+    scene.HandleInput(PointerUpEvent(500, 750));
     EXPECT_TRUE(clicked.empty());
     RecordingRenderer renderer;
     scene.Draw(renderer);
@@ -242,7 +242,7 @@ TEST(ScrollAtRest, ASettledListNeedsNoRedraw) {
             scroll->SetContent(content);
             scene.Step(0.016);
             scroll->SetVerticalPosition(0.3737f);
-            testing::RecordingRenderer renderer;
+            testutil::RecordingRenderer renderer;
             for (int i = 0; i < 120; ++i)
                 scene.Step(0.016);
             scene.Draw(renderer);

@@ -1,6 +1,6 @@
 // Text placement and shrink-to-fit, and the particle burst's life.
+#include "common/RecordingRenderer.h"
 #include "platform/anim/ParticleBurst.h"
-#include "platform/scene/RecordingRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Scene.h"
 
@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-using testing::RecordingRenderer;
+using testutil::RecordingRenderer;
 
 // The recording renderer measures a text as pixelSize / 2 per byte, pixelSize high.
 struct AlignCase {

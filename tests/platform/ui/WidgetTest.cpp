@@ -1,7 +1,7 @@
 // Buttons, toggles and input fields driven through the scene's input path.
-#include "platform/scene/InputEvents.h"
-#include "platform/scene/LogCapture.h"
-#include "platform/scene/RecordingRenderer.h"
+#include "common/LogCapture.h"
+#include "common/RecordingRenderer.h"
+#include "platform/input/InputEvents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-using namespace platform::testing;
+using namespace testutil;
 
 class WidgetTest : public ::testing::Test {
 protected:
@@ -26,8 +26,8 @@ protected:
         return n;
     }
     void Tap(float x, float y) {
-        scene.HandleInput(Down(x, y));
-        scene.HandleInput(Up(x, y));
+        scene.HandleInput(PointerDownEvent(x, y));
+        scene.HandleInput(PointerUpEvent(x, y));
     }
     Scene scene{1080, 1920};
 };
@@ -50,9 +50,9 @@ TEST_F(WidgetTest, ButtonShowsPressedTintUntilReleased) {
     Node* n = Widget("Play", 500, 500);
     Button* button = n->AddComponent<Button>();
     Image* image = n->GetComponent<Image>();
-    scene.HandleInput(Down(500, 500));
+    scene.HandleInput(PointerDownEvent(500, 500));
     EXPECT_EQ(image->GetColor(), button->pressedTint);
-    scene.HandleInput(Up(500, 500));
+    scene.HandleInput(PointerUpEvent(500, 500));
     EXPECT_EQ(image->GetColor(), button->normalTint);
 }
 
@@ -85,8 +85,8 @@ protected:
         field->SetPlaceholder(placeholder);
         field->AddEndEditListener([this](const std::string& s) { ended.push_back(s); });
     }
-    void Type(const char* utf8) { scene.HandleInput(Typed(utf8)); }
-    void Press(Key key) { scene.HandleInput(KeyPress(key)); }
+    void Type(const char* utf8) { scene.HandleInput(TextEvent(utf8)); }
+    void Press(Key key) { scene.HandleInput(KeyEvent(key)); }
 
     InputField* field = nullptr;
     Text* text = nullptr;
