@@ -36,11 +36,11 @@ set(sees_tools    tools engine platform)
 set(sees_app      app daily services screens table game engine storage platform tools)
 set(sees_bench    ${sees_app})
 
-# Cycles between the folders of one module that are still to be broken, each written
-# as its folders in sorted order joined by "+". A listed cycle does not fail the
-# build; once it is gone the check says so, and the entry should go.
+# KNOWN CYCLES STILL TO BREAK. Each is written as its folders in sorted order joined
+# by "+". A cycle listed here does not fail the build (any other cycle does); once it
+# is gone the check says so and the entry goes. The list is meant to end up empty.
 set(known_cycles
-    "engine+engine/search" # engine/DealPool.cpp uses engine/search; engine/search uses the cards
+    "engine+engine/search" # engine/DealPool.cpp includes engine/search; search includes the cards
 )
 
 set(faults 0)

@@ -10,6 +10,10 @@
 //
 // World space is screen pixels with y up (origin at the lower-left corner);
 // input arrives with y down and is turned over here.
+//
+// The scene sits above the node tree (platform/scene) and the parts it owns
+// (platform/time, anim, events), which all work on nodes; nodes and components
+// reach the scene only as their NodeHost.
 
 #include "platform/anim/TweenRunner.h"
 #include "platform/events/EventSystem.h"
