@@ -1,7 +1,5 @@
 #pragma once
-// The advert requests and the score-board start-up the result windows make.
-
-#include <string>
+// The advert requests the result windows make.
 
 namespace game {
 
@@ -13,14 +11,6 @@ public:
     virtual void ShowInterstitialDirect() = 0;
     /// An interstitial asked through the advert manager.
     virtual void ShowInterstitial() = 0;
-};
-
-/// The score-board client as the daily result uses it.
-class IScoreBoard {
-public:
-    virtual ~IScoreBoard() = default;
-    /// Prepares the client for this device.
-    virtual void Init(const std::string& deviceUniqueIdentifier) = 0;
 };
 
 } // namespace game

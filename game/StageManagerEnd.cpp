@@ -5,6 +5,7 @@
 
 #include "engine/Solitaire.h"
 #include "game/IAdverts.h"
+#include "game/IScoreBoard.h"
 #include "game/IGameHud.h"
 #include "game/IPopUpManager.h"
 #include "game/ISavedGameStore.h"

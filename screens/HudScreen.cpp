@@ -17,7 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Scene.h"
-#include "screens/HudPopUpWindow.h"
+#include "screens/PopUpWindow.h"
 #include "screens/WindowStyle.h"
 #include "table/orientation/AdjustRectTransformForSafeArea.h"
 #include "table/orientation/CanvasSmartOrientation.h"

@@ -7,8 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Scene.h"
-#include "screens/HudPopUpWindow.h"
 #include "screens/HudScreen.h"
+#include "screens/PopUpWindow.h"
 #include "storage/GameSettings.h"
 
 #include <gmock/gmock.h>

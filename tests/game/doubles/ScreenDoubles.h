@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/IAdverts.h"
+#include "game/IScoreBoard.h"
 #include "game/IGameFlowDispatcher.h"
 #include "game/IGameHud.h"
 #include "game/IPopUpManager.h"

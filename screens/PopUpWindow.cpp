@@ -1,4 +1,4 @@
-#include "screens/HudPopUpWindow.h"
+#include "screens/PopUpWindow.h"
 
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
