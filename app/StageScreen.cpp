@@ -11,6 +11,7 @@
 #include "platform/world/Scene.h"
 #include "screens/AdvertHooks.h"
 #include "screens/BackScreen.h"
+#include "screens/HudLayout.h"
 #include "screens/HudScreen.h"
 #include "screens/PopUpManager.h"
 #include "screens/WindowCanvas.h"
@@ -25,8 +26,8 @@
 #include "table/dance/DanceIniter.h"
 #include "table/dance/DanceManager.h"
 #include "table/orientation/AdjustRectTransformForSafeArea.h"
-#include "table/orientation/CanvasSmartOrientation.h"
 #include "table/orientation/DeviceOrientationHandler.h"
+#include "table/orientation/SmartOrientationStage.h"
 
 #include <stdexcept>
 

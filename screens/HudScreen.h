@@ -4,13 +4,6 @@
 // the choice panel and the touch shields, laid out inside the HUD's safe-area
 // panel (clear of cut-outs and of the advert banner).
 
-#include "platform/render/Renderer.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Vec2.h"
-
-#include <functional>
-#include <memory>
-
 namespace platform {
 class Node;
 }
@@ -19,40 +12,7 @@ namespace game::hud {
 class HUDController;
 }
 
-namespace table {
-class AdjustRectTransformForSafeArea;
-}
-
 namespace screens {
-
-/// The advert banner's height in screen pixels, kept free under the HUD when adverts run.
-inline constexpr float kBannerHeight = 140;
-
-/// Lays the HUD out again whenever the screen, the safe area or the hand changes.
-class HudLayout : public platform::ComponentOf<HudLayout> {
-public:
-    std::function<platform::RectI()> safeArea; ///< the device's safe area (screen px, y down)
-    std::function<bool()> leftHanded;          ///< the left-handed layout is on
-    game::hud::HUDController* hud = nullptr;   ///< the controller whose panels slide
-    table::AdjustRectTransformForSafeArea* safePanel = nullptr; ///< the HUD's safe-area panel
-
-    /// The rect the HUD's controls keep to on a screen of this size (screen pixels, y down).
-    platform::RectI ControlsRect(platform::Vec2 screen) const;
-    /// The rect the table's piles keep to: the controls' rect less the side margins, so the
-    /// piles line up with the status strip and the buttons.
-    platform::RectI TableRect(platform::Vec2 screen) const;
-    /// The margin the controls keep from the rect's sides (screen pixels).
-    static float Margin(platform::Vec2 screen);
-    /// Lays the HUD out now for a screen of this size.
-    void Layout(platform::Vec2 screen);
-
-    void LateUpdate(double dt) override;
-
-private:
-    platform::Vec2 laidScreen_{};
-    platform::RectI laidSafe_{};
-    int laidHand_ = -1;
-};
 
 /// Builds the HUD under parent (above the table) and wires its buttons to hud.
 platform::Node* BuildHud(platform::Node& parent, game::hud::HUDController& hud);

@@ -3,7 +3,7 @@
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Node.h"
 #include "platform/world/Scene.h"
-#include "screens/HudScreen.h"
+#include "screens/HudLayout.h"
 #include "table/orientation/AdjustRectTransformForSafeArea.h"
 #include "table/orientation/ChangeOrient.h"
 #include "table/orientation/ResolutionTablet.h"

@@ -132,9 +132,4 @@ void CardItemsDeck::OnStockPressed() {
     }
 }
 
-void StockTouchHandler::OnPointerDown(platform::PointerEventData&) {
-    if (deck)
-        deck->OnStockPressed();
-}
-
 } // namespace table

@@ -1,9 +1,9 @@
 #pragma once
 // The stock and the waste: drawing a card to the waste and putting it back,
 // turning the whole deck over, the fan of the waste's top three cards and the
-// stock slot's picture. The stock base has its own pointer handler.
+// stock slot's picture. The stock base has its own pointer handler
+// (StockTouchHandler).
 
-#include "platform/events/EventHandlers.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -61,14 +61,6 @@ public:
 
 private:
     void enableOnlyLast();
-};
-
-/// The pointer handler of the stock base.
-class StockTouchHandler : public platform::ComponentOf<StockTouchHandler>,
-                          public platform::IPointerDownHandler {
-public:
-    CardItemsDeck* deck = nullptr; ///< the controller it reports to
-    void OnPointerDown(platform::PointerEventData& event) override;
 };
 
 } // namespace table

@@ -14,9 +14,11 @@
 #include "table/SaluteAnimator.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
+#include "table/StockTouchHandler.h"
 #include "table/TouchShield.h"
+#include "table/VoidTouchHandler.h"
 #include "table/orientation/BottomPanelHandle.h"
-#include "table/orientation/CanvasSmartOrientation.h"
+#include "table/orientation/SmartOrientationStage.h"
 
 #include <string>
 
@@ -108,7 +110,7 @@ SolitaireStageViewHelperClass* BuildTableNodes(platform::Scene& scene) {
     Stretch(*background);
     view->bg = background->AddComponent<platform::Image>();
     view->bg->SetColor({255, 255, 255, 255});
-    background->AddComponent<VoidTouchHandler>();
+    background->AddComponent<VoidTouchHandler>()->view = view;
     background->AddComponent<BackGround>();
 
     // The table's orientation component and its handle for the HUD's bottom panel, drawn

@@ -1,7 +1,6 @@
 #include "table/TouchShield.h"
 
 #include "platform/scene/Node.h"
-#include "table/SolitaireStageViewHelperClass.h"
 
 namespace table {
 
@@ -25,11 +24,6 @@ void TouchShield::OnPointerDown(platform::PointerEventData&) {
         auto run = action;
         run();
     }
-}
-
-void VoidTouchHandler::OnPointerDown(platform::PointerEventData&) {
-    if (auto* view = SolitaireStageViewHelperClass::instance)
-        view->pressByVoid();
 }
 
 } // namespace table

@@ -25,11 +25,4 @@ public:
     void OnPointerDown(platform::PointerEventData& event) override;
 };
 
-/// The press handler of the table background: a touch anywhere.
-class VoidTouchHandler : public platform::ComponentOf<VoidTouchHandler>,
-                         public platform::IPointerDownHandler {
-public:
-    void OnPointerDown(platform::PointerEventData& event) override;
-};
-
 } // namespace table

@@ -6,7 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/world/Scene.h"
-#include "table/orientation/CanvasSmartOrientation.h"
+#include "table/orientation/SmartOrientationStage.h"
 
 #include <algorithm>
 

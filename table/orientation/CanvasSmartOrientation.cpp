@@ -1,6 +1,5 @@
 #include "table/orientation/CanvasSmartOrientation.h"
 
-#include "game/hud/HUDController.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Node.h"
 #include "table/orientation/DeviceOrientationHandler.h"
@@ -63,43 +62,6 @@ void CanvasSmartOrientation::Refresh() {
     const bool v = Upright();
     UpdateObjects(v);
     OnDeviceOrientationChanged(v);
-}
-
-void SmartOrientationStage::OnDeviceOrientationChanged(bool isPortrait) {
-    for (const auto* list : {&stackTransforms, &foundationTransforms, &tableuSmartHandTransforms})
-        for (const SmartTransformHand& record : *list)
-            StartRoutine(MoveLater(record, isPortrait));
-    if (visibleBanner)
-        visibleBanner(isPortrait);
-}
-
-void SmartOrientationStage::ToggleBottomPanel() {
-    if (toggleBottomPanel)
-        toggleBottomPanel();
-    else if (game::hud::HUDController* hud = game::hud::HUDController::_instance)
-        hud->ToggleBottomPanel();
-}
-
-platform::Routine SmartOrientationStage::MoveLater(SmartTransformHand record, bool isPortrait) {
-    const bool left = leftHanded && leftHanded();
-    co_await platform::WaitSeconds(1.0);
-    platform::Node* target = record.target.Get();
-    if (platform::Node* anchor = record.Anchor(isPortrait, left); target && anchor)
-        target->SetWorldPosition(anchor->WorldPosition());
-    if (scaleCard)
-        scaleCard(isPortrait);
-    if (refan)
-        refan();
-}
-
-void SmartOrientationHUD::OnDeviceOrientationChanged(bool) {
-    const bool left = leftHanded && leftHanded();
-    for (const auto& n : leftHandObjects)
-        if (platform::Node* node = n.Get())
-            node->SetActive(left);
-    for (const auto& n : rightHandObjects)
-        if (platform::Node* node = n.Get())
-            node->SetActive(!left);
 }
 
 } // namespace table

@@ -1,13 +1,13 @@
 #pragma once
 // A screen's orientation component: it follows the handler's upright/lying
 // events, picks the canvas matching, shows the portrait-only or landscape-only
-// nodes and lets the screen re-lay itself.
+// nodes and lets the screen re-lay itself. The table's, the HUD's and the
+// plain screens' components derive from it (SmartOrientationStage,
+// SmartOrientationHUD, SmartOrientationSimple).
 
 #include "platform/scene/Component.h"
 #include "platform/scene/NodeRef.h"
-#include "table/orientation/SmartTransformHand.h"
 
-#include <functional>
 #include <vector>
 
 namespace platform {
@@ -41,43 +41,6 @@ public:
 
 private:
     int subscription_ = 0;
-};
-
-/// The table: its pile bases jump to their anchors one second after a change.
-class SmartOrientationStage
-    : public platform::ComponentOf<SmartOrientationStage, CanvasSmartOrientation> {
-public:
-    std::vector<SmartTransformHand> stackTransforms;           ///< stock and waste bases
-    std::vector<SmartTransformHand> foundationTransforms;      ///< foundation bases
-    std::vector<SmartTransformHand> tableuSmartHandTransforms; ///< tableau bases
-    std::function<bool()> leftHanded;                          ///< the hand setting
-    std::function<void(bool)> scaleCard;                       ///< rescales the table (ScaleCard)
-    std::function<void()> refan;                               ///< forces the tableau re-fan
-    std::function<void(bool)> visibleBanner; ///< banner by orientation (may be empty)
-    std::function<void()> toggleBottomPanel; ///< the toggle to use instead of the HUD's own
-
-    /// Toggles the HUD's bottom panel when a HUD exists (the table's handle).
-    void ToggleBottomPanel();
-    void OnDeviceOrientationChanged(bool isPortrait) override;
-
-private:
-    platform::Routine MoveLater(SmartTransformHand record, bool isPortrait);
-};
-
-/// The HUD: the left-hand or right-hand variants of its nodes.
-class SmartOrientationHUD
-    : public platform::ComponentOf<SmartOrientationHUD, CanvasSmartOrientation> {
-public:
-    std::vector<platform::NodeRef> leftHandObjects, rightHandObjects; ///< the two variants
-    std::function<bool()> leftHanded;                                 ///< the hand setting
-    void OnDeviceOrientationChanged(bool vert) override;
-};
-
-/// A screen with nothing more to do than the objects.
-class SmartOrientationSimple
-    : public platform::ComponentOf<SmartOrientationSimple, CanvasSmartOrientation> {
-public:
-    void OnDeviceOrientationChanged(bool) override {}
 };
 
 } // namespace table

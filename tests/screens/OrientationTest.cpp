@@ -6,10 +6,10 @@
 #include "platform/scene/Node.h"
 #include "platform/world/Scene.h"
 #include "storage/GameSettings.h"
-#include "table/orientation/CanvasSmartOrientation.h"
 #include "table/orientation/CardScale.h"
 #include "table/orientation/DeviceOrientationHandler.h"
 #include "table/orientation/ScreenSafeHelper.h"
+#include "table/orientation/SmartOrientationStage.h"
 
 #include <gtest/gtest.h>
 

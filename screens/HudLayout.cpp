@@ -1,0 +1,234 @@
+#include "screens/HudLayout.h"
+
+#include "game/hud/HUDController.h"
+#include "game/hud/HideBottomPanelAnim.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
+#include "platform/world/Scene.h"
+#include "table/orientation/AdjustRectTransformForSafeArea.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace screens {
+
+using game::hud::HUDController;
+using platform::Node;
+using platform::Vec2;
+
+namespace {
+
+/// Places one HUD button and sizes its icon and caption to it.
+void LayButton(Node& b, Vec2 centre, float size) {
+    b.SetAnchoredPosition(centre);
+    b.SetSizeDelta({size, size});
+    if (Node* icon = b.FindChild("Icon"))
+        icon->SetSizeDelta({size * 0.5f, size * 0.5f});
+    if (Node* label = b.FindChild("Label")) {
+        label->SetSizeDelta({size * 0.9f, size * 0.24f});
+        label->GetComponent<platform::Text>()->SetFontSize(static_cast<int>(size * 0.2f));
+    }
+}
+
+/// Places one status line and spreads its four parts over its width.
+void LayStatus(Node& bar, Vec2 centre, Vec2 size) {
+    bar.SetAnchoredPosition(centre);
+    bar.SetSizeDelta(size);
+    const char* parts[] = {"Mode", "MoveGroup", "TimeGroup", "ScoreGroup"};
+    const float w = size.x / 4;
+    for (int i = 0; i < 4; ++i) {
+        Node* p = bar.FindChild(parts[i]);
+        p->SetAnchoredPosition({w * (static_cast<float>(i) + 0.5f), size.y / 2});
+        p->SetSizeDelta({w * 0.94f, size.y * 0.8f});
+        // One type size for the whole line, small enough for the widest figure (a time).
+        p->GetComponent<platform::Text>()->SetFontSize(
+            static_cast<int>(std::min(size.y * 0.55f, w * 0.19f)));
+    }
+}
+
+/// The part of the width the lying status line takes.
+constexpr float kLyingStatusShare = 0.36f;
+
+/// The sizes of one bottom panel's layout.
+struct PanelSizes {
+    float band = 0;   ///< the panel's height
+    float button = 0; ///< a button's side
+};
+
+/// Lays one bottom panel with its buttons out along the bottom of the controls' rect:
+/// upright the buttons spread over the width, lying they form a block on the side away from
+/// the status figures (the player's hand decides which side).
+PanelSizes LayPanel(Node& root, Node& panel, bool uprightRules, bool leftHand, float left,
+                    float bottom, float width, float height, float margin, float screenW) {
+    PanelSizes p;
+    const float inner = width - 2 * margin;
+    if (uprightRules) {
+        p.band = height * 0.085f;
+        p.button = std::min(p.band * 0.9f, inner / 7 * 0.92f);
+    } else {
+        p.band = height * 0.12f;
+        // The block leaves the status line its share of the width, a margin apart.
+        const float room = inner - width * kLyingStatusShare - margin;
+        p.button = std::min(p.band * 0.9f, room / (7 * 1.08f));
+    }
+    panel.SetPivot({0.5f, 0.5f});
+    panel.SetSizeDelta({width, p.band});
+    const Vec2 opened{left + width / 2, bottom + p.band / 2};
+    for (auto* a : root.GetComponents<game::hud::HideBottomPanelAnim>())
+        if (a->targetPanel.Get() == &panel) {
+            a->openedAnchor = opened;
+            // Away means off the screen altogether, below the banner and the gesture bar.
+            a->closedAnchor = {opened.x, -p.band};
+            panel.SetAnchoredPosition(a->is_open ? a->openedAnchor : a->closedAnchor);
+        }
+    if (Node* skirt = panel.FindChild("Skirt")) {
+        // Down to the screen's foot: the banner, when it shows, lies over the lowest part; when
+        // it is hidden no bare strip of table is left below the buttons.
+        skirt->SetOffsetMin({-left, -bottom});
+        skirt->SetOffsetMax({screenW - left - width, 0});
+    }
+    for (const char* set : {"MainButtons", "SolutionButtons"}) {
+        Node* group = panel.FindChild(set);
+        const std::size_t n = group->ChildCount();
+        for (std::size_t i = 0; i < n; ++i) {
+            float x;
+            if (uprightRules) {
+                x = margin + inner / static_cast<float>(n) * (static_cast<float>(i) + 0.5f);
+            } else {
+                const float pitch = p.button * 1.08f;
+                const float blockW = pitch * static_cast<float>(n);
+                const float start = leftHand ? margin : width - margin - blockW;
+                x = start + pitch * (static_cast<float>(i) + 0.5f);
+            }
+            LayButton(*group->Child(i), {x, p.band / 2}, p.button);
+        }
+    }
+    return p;
+}
+
+bool InSolutionLayout(const HUDController* hud) {
+    if (!hud || !hud->bottomPanel)
+        return false;
+    const Node* solution = hud->bottomPanel->solutionButtonsContainer.Get();
+    return solution && solution->ActiveSelf();
+}
+
+} // namespace
+
+platform::RectI HudLayout::ControlsRect(Vec2 screen) const {
+    platform::RectI device = safeArea ? safeArea() : platform::RectI{};
+    if (device.w <= 0 || device.h <= 0)
+        device = {0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    if (!safePanel)
+        return device;
+    return safePanel->SafeRectFor(screen, device);
+}
+
+float HudLayout::Margin(Vec2 screen) {
+    return std::round(std::min(screen.x, screen.y) * 0.02f);
+}
+
+platform::RectI HudLayout::TableRect(Vec2 screen) const {
+    platform::RectI r = ControlsRect(screen);
+    const int m = static_cast<int>(Margin(screen));
+    r.x += m;
+    r.w -= 2 * m;
+    return r;
+}
+
+void HudLayout::LateUpdate(double) {
+    platform::Scene* scene = GetScene();
+    if (!scene)
+        return;
+    if (safePanel && safeArea && !safePanel->safeArea)
+        safePanel->safeArea = safeArea;
+    const Vec2 screen = scene->ScreenSize();
+    const platform::RectI safe = ControlsRect(screen);
+    const int hand = leftHanded && leftHanded() ? 1 : 0;
+    if (screen == laidScreen_ && safe == laidSafe_ && hand == laidHand_)
+        return;
+    laidSafe_ = safe;
+    laidHand_ = hand;
+    Layout(screen);
+}
+
+void HudLayout::Layout(Vec2 screen) {
+    laidScreen_ = screen;
+    Node& root = GetNode();
+    const platform::RectI safe = ControlsRect(screen);
+    const float left = static_cast<float>(safe.x), width = static_cast<float>(safe.w);
+    const float top = screen.y - static_cast<float>(safe.y);
+    const float height = static_cast<float>(safe.h);
+    const float bottom = top - height;
+    const bool upright = screen.y >= screen.x;
+    const bool leftHand = laidHand_ == 1;
+    const float margin = Margin(screen);
+
+    Node* portPanel = root.FindChild("BottomPanel");
+    Node* landPanel = root.FindChild("BottomPanelLandscape");
+    Node* portBar = root.FindChild("StatusBar");
+    Node* landBar = root.FindChild("StatusBarLandscape");
+    // The panels' variants follow the HUD's orientation component; the portrait status strip
+    // stays away during solution playback whatever the shape.
+    portBar->SetActive(upright && !InSolutionLayout(hud));
+
+    const PanelSizes port =
+        LayPanel(root, *portPanel, true, leftHand, left, bottom, width, height, margin, screen.x);
+    const PanelSizes land =
+        LayPanel(root, *landPanel, false, leftHand, left, bottom, width, height, margin, screen.x);
+    // The strip fills the band the table keeps free above its piles, a half margin below the
+    // rect's top.
+    const float stripH = height * 0.04f - margin * 0.5f;
+    LayStatus(*portBar, {0, 0}, {width - 2 * margin, stripH});
+    portBar->SetPivot({0, 0});
+    portBar->SetAnchoredPosition({left + margin, top - height * 0.04f});
+    const float statusW = width * kLyingStatusShare;
+    landBar->SetPivot({0, 0});
+    LayStatus(*landBar, {0, 0}, {statusW, land.band * 0.5f});
+    landBar->SetAnchoredPosition(
+        {leftHand ? left + width - margin - statusW : left + margin, bottom + land.band * 0.25f});
+    const PanelSizes& shown = upright ? port : land;
+    const float band = shown.band, size = shown.button;
+
+    const float above = bottom + band + size * 0.7f;
+    for (const char* name : {"AutoComplete", "AutoCompleteLand"}) {
+        Node* b = root.FindChild(name);
+        b->SetAnchoredPosition({left + width / 2, above});
+        b->SetSizeDelta({size * 2.6f, size * 0.9f});
+        if (Node* c = b->FindChild("Caption"))
+            c->GetComponent<platform::Text>()->SetFontSize(static_cast<int>(size * 0.34f));
+    }
+    Node* choice = root.FindChild("ChoicePanel");
+    const float entryH = size * 0.62f, entryW = std::min(width * 0.8f, size * 5.2f);
+    choice->SetSizeDelta({entryW + 40, entryH * 5 + 60});
+    choice->SetPivot({0.5f, 0});
+    choice->SetAnchoredPosition({left + width / 2, bottom + band + 12});
+    for (std::size_t i = 0; i < 5; ++i) {
+        Node* e = choice->FindChild("Entry" + std::to_string(i));
+        e->SetAnchors({0.5f, 1}, {0.5f, 1});
+        e->SetSizeDelta({entryW, entryH * 0.9f});
+        e->SetAnchoredPosition({0, -30 - entryH * (static_cast<float>(i) + 0.5f)});
+        e->FindChild("Caption")->GetComponent<platform::Text>()->SetFontSize(
+            static_cast<int>(entryH * 0.42f));
+    }
+    Node* notice = root.FindChild("NoHints");
+    notice->SetAnchoredPosition({left + width / 2, bottom + height / 2});
+    const float nw = std::min(width * 0.9f, 900.0f), nh = std::min(height * 0.3f, 520.0f);
+    notice->SetSizeDelta({nw, nh});
+    Node* msg = notice->FindChild("Message");
+    msg->SetSizeDelta({nw * 0.86f, nh * 0.4f});
+    msg->SetAnchoredPosition({0, nh * 0.14f});
+    msg->GetComponent<platform::Text>()->SetFontSize(static_cast<int>(nh * 0.11f));
+    for (const char* name : {"GiveUp", "KeepPlaying"}) {
+        Node* b = notice->FindChild(name);
+        b->SetSizeDelta({nw * 0.4f, nh * 0.24f});
+        b->SetAnchoredPosition({(name[0] == 'G' ? -1.0f : 1.0f) * nw * 0.22f, -nh * 0.25f});
+    }
+    Node* less = root.FindChild("TriggerLess");
+    less->SetPivot({0, 0});
+    less->SetAnchoredPosition({0, bottom + band});
+    less->SetSizeDelta({screen.x, screen.y - (bottom + band)});
+}
+
+} // namespace screens

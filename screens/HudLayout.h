@@ -1,0 +1,52 @@
+#pragma once
+// The HUD's layout: the status strips, the bottom button panels, the
+// auto-complete button, the choice panel and the no-hints notice placed inside
+// the HUD's safe-area panel, again whenever the screen, the safe area or the
+// player's hand changes.
+
+#include "platform/render/Renderer.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Vec2.h"
+
+#include <functional>
+
+namespace game::hud {
+class HUDController;
+}
+
+namespace table {
+class AdjustRectTransformForSafeArea;
+}
+
+namespace screens {
+
+/// The advert banner's height in screen pixels, kept free under the HUD when adverts run.
+inline constexpr float kBannerHeight = 140;
+
+/// Lays the HUD out again whenever the screen, the safe area or the hand changes.
+class HudLayout : public platform::ComponentOf<HudLayout> {
+public:
+    std::function<platform::RectI()> safeArea; ///< the device's safe area (screen px, y down)
+    std::function<bool()> leftHanded;          ///< the left-handed layout is on
+    game::hud::HUDController* hud = nullptr;   ///< the controller whose panels slide
+    table::AdjustRectTransformForSafeArea* safePanel = nullptr; ///< the HUD's safe-area panel
+
+    /// The rect the HUD's controls keep to on a screen of this size (screen pixels, y down).
+    platform::RectI ControlsRect(platform::Vec2 screen) const;
+    /// The rect the table's piles keep to: the controls' rect less the side margins, so the
+    /// piles line up with the status strip and the buttons.
+    platform::RectI TableRect(platform::Vec2 screen) const;
+    /// The margin the controls keep from the rect's sides (screen pixels).
+    static float Margin(platform::Vec2 screen);
+    /// Lays the HUD out now for a screen of this size.
+    void Layout(platform::Vec2 screen);
+
+    void LateUpdate(double dt) override;
+
+private:
+    platform::Vec2 laidScreen_{};
+    platform::RectI laidSafe_{};
+    int laidHand_ = -1;
+};
+
+} // namespace screens
