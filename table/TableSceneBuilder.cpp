@@ -10,6 +10,7 @@
 #include "table/CardItem.h"
 #include "table/CardItemsDeck.h"
 #include "table/CardShakerAnim.h"
+#include "table/HightlightEffect.h"
 #include "table/ImageSettings.h"
 #include "table/SaluteAnimator.h"
 #include "table/SmoothMovementManager.h"

@@ -13,11 +13,11 @@
 #include "platform/world/Scene.h"
 #include "storage/GameSettings.h"
 #include "table/BetweenDistanceCard.h"
-#include "table/BlinkEffect.h"
 #include "table/CardImage.h"
 #include "table/CardItem.h"
 #include "table/CardShakerAnim.h"
 #include "table/ImageSettings.h"
+#include "table/PulsingAlpha.h"
 #include "table/SaluteAnimator.h"
 #include "table/SmoothMovementManager.h"
 
