@@ -1,19 +1,11 @@
 #pragma once
 // The player's touches on the table, as the table view reports them to the game.
 
+#include "game/IDraggedCard.h"
+
 #include <vector>
 
 namespace game {
-
-/// What the game may ask about the card view being dragged.
-class IDraggedCard {
-public:
-    virtual ~IDraggedCard() = default;
-    /// A card lies on the dragged card.
-    virtual bool HasChildCard() const = 0;
-    /// The view or a node it sits inside carries the marker that refuses a dropped run.
-    virtual bool HasCardHasChildMarker() const = 0;
-};
 
 /// Receiver of the table's card input (the stage manager).
 class ICardActions {

@@ -6,7 +6,7 @@
 //
 // Index: fields, derived reads, navigation, faces and the turn, set-up.
 
-#include "game/ICardActions.h"
+#include "game/IDraggedCard.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Vec2.h"
 

@@ -7,7 +7,7 @@
 #include "platform/AssetStore.h"
 #include "platform/device/ScreenDevice.h"
 #include "platform/render/FrameClient.h"
-#include "platform/time/Clock.h"
+#include "platform/time/VirtualClock.h"
 
 #include <filesystem>
 #include <memory>

@@ -5,8 +5,8 @@
 // game starts with an empty store; a file that is only partly readable keeps a
 // copy aside and the readable values are used.
 
-#include "platform/PrefsStore.h"
 #include "platform/prefs/AtomicFile.h"
+#include "platform/prefs/MemoryPrefsStore.h"
 
 #include <filesystem>
 #include <optional>

@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/time/SteadyClock.h"
 
 #include <SDL_image.h>
 

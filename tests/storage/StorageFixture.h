@@ -6,7 +6,7 @@
 #include "common/LogCapture.h"
 #include "platform/AssetStore.h"
 #include "platform/Log.h"
-#include "platform/PrefsStore.h"
+#include "platform/prefs/MemoryPrefsStore.h"
 #include "storage/GameProgress.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"

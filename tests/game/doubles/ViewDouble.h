@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "game/ICardActions.h"
 #include "game/ICardMotion.h"
+#include "game/IDraggedCard.h"
 #include "game/ISavedGameStore.h"
 #include "game/ITableView.h"
 #include "game/IViewBaseCommands.h"

@@ -2,6 +2,7 @@
 #include "common/LogCapture.h"
 #include "common/RecordingRenderer.h"
 #include "platform/Log.h"
+#include "platform/time/VirtualClock.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

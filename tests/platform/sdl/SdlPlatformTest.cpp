@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/time/VirtualClock.h"
 
 #include <SDL.h>
 
