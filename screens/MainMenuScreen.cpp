@@ -8,43 +8,41 @@
 namespace UserWindow {
 
 namespace {
-screens::PopUpManager* Manager() {
-    return screens::PopUpManager::instance;
-}
-storage::GameSettings* Settings() {
-    return Manager() ? Manager()->context.settings : nullptr;
+storage::GameSettings* Settings(const screens::PopUpManager* popUps) {
+    return popUps ? popUps->context.settings : nullptr;
 }
 game::flow::GameFlowDispatcher* Flow() {
     return game::flow::GameFlowDispatcher::instance;
 }
 
-// The scoring dialog outlives the menu (which closes at once), so its buttons hold no menu.
-void AcceptStandardScoring() {
-    if (storage::GameSettings* s = Settings()) {
+// The scoring dialog outlives the menu (which closes at once), so its buttons hold no menu,
+// only the manager.
+void AcceptStandardScoring(screens::PopUpManager* popUps) {
+    if (storage::GameSettings* s = Settings(popUps)) {
         s->isStandardSet = true;
         s->isVegasSet = false;
         s->isCumulativeVegasSet = false;
         s->isOneCardSet = true;
     }
-    if (auto* m = Manager())
-        m->Close();
+    if (popUps)
+        popUps->Close();
     if (auto* f = Flow())
         f->FromMenuToCalendar();
 }
 
-void CloseDialog() {
-    if (auto* m = Manager())
-        m->Close();
+void CloseDialog(screens::PopUpManager* popUps) {
+    if (popUps)
+        popUps->Close();
 }
 } // namespace
 
 void MainMenuScreen::Start() {
     // Start runs after the code that opened the menu has returned, so the hand-over
     // never runs inside ShowMenu.
-    if (auto* m = Manager(); m && m->context.savePreferences)
-        m->context.savePreferences();
+    if (popUps && popUps->context.savePreferences)
+        popUps->context.savePreferences();
     Show2x(false);
-    if (storage::GameSettings* s = Settings())
+    if (storage::GameSettings* s = Settings(popUps))
         s->isCalendarGame = false;
     PlayGame();
 }
@@ -60,7 +58,7 @@ void MainMenuScreen::ShowSettings() {
 }
 
 bool MainMenuScreen::IsCalendarApproveGame() const {
-    const storage::GameSettings* s = Settings();
+    const storage::GameSettings* s = Settings(popUps);
     return s && s->isStandardSet;
 }
 
@@ -70,30 +68,30 @@ void MainMenuScreen::ShowCallendar() {
             f->FromMenuToCalendar();
         return;
     }
-    if (auto* m = Manager())
-        m->ShowDialog("CHANGE SCORING",
-                      "The score setting will be changed\nto standard type for Daily "
-                      "Challenge.\nWould you like to continue?",
-                      {ResultButtonData("Ok", 1, AcceptStandardScoring),
-                       ResultButtonData("Cancel", 2, CloseDialog)});
+    if (screens::PopUpManager* pm = popUps)
+        pm->ShowDialog("CHANGE SCORING",
+                       "The score setting will be changed\nto standard type for Daily "
+                       "Challenge.\nWould you like to continue?",
+                       {ResultButtonData("Ok", 1, [pm] { AcceptStandardScoring(pm); }),
+                        ResultButtonData("Cancel", 2, [pm] { CloseDialog(pm); })});
 }
 
 void MainMenuScreen::ShowStats() {
-    if (auto* m = Manager())
-        m->ShowStats();
+    if (popUps)
+        popUps->ShowStats();
 }
 
 void MainMenuScreen::ShowCenter() {
-    if (auto* m = Manager())
-        m->ShowCenter();
+    if (popUps)
+        popUps->ShowCenter();
 }
 
 void MainMenuScreen::OnOk() {
-    AcceptStandardScoring();
+    AcceptStandardScoring(popUps);
 }
 
 void MainMenuScreen::OnCancel() {
-    CloseDialog();
+    CloseDialog(popUps);
 }
 
 void MainMenuScreen::Show2x(bool isShow) {

@@ -7,12 +7,17 @@
 
 #include <functional>
 
+namespace screens {
+class PopUpManager;
+}
+
 namespace UserWindow {
 
 /// The behaviour of the menu window.
 class MainMenuScreen : public platform::ComponentOf<MainMenuScreen> {
 public:
-    platform::NodeRef calebdarDoublerObj; ///< the daily-challenge "2x" badge
+    screens::PopUpManager* popUps = nullptr; ///< the manager that opened the window
+    platform::NodeRef calebdarDoublerObj;    ///< the daily-challenge "2x" badge
 
     /// Back to the game (closes the menu, deals when no game is in progress).
     void PlayGame();

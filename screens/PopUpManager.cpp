@@ -5,8 +5,11 @@
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
 #include "screens/InputWindowScreen.h"
+#include "screens/MainMenuScreen.h"
 #include "screens/ResultWindowScreen.h"
 #include "screens/ScrollWindowScreen.h"
+#include "screens/TitledWindowScreen.h"
+#include "screens/WinWindowsScreen.h"
 
 namespace screens {
 
@@ -33,9 +36,23 @@ PopUpManager::~PopUpManager() {
         back->popUps = nullptr;
 }
 
+namespace {
+
+/// Hands the manager to the window's behaviour (whichever kind of window it is).
+template <typename... Window> void HandOver(platform::Node& window, PopUpManager& manager) {
+    ((window.GetComponent<Window>() ? void(window.GetComponent<Window>()->popUps = &manager)
+                                    : void()),
+     ...);
+}
+
+} // namespace
+
 platform::Node* PopUpManager::SpawnPref(const std::string& pref, platform::Node& holderRT) {
     platform::Node* w = scene.Templates().Instantiate(pref, holderRT);
     w->SetName(pref);
+    HandOver<UserWindow::MainMenuScreen, UserWindow::ResultWindowScreen,
+             UserWindow::ScrollWindowScreen, UserWindow::TitledWindowScreen,
+             UserWindow::WinWindowsScreen>(*w, *this);
     return w;
 }
 

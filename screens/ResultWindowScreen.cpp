@@ -16,8 +16,8 @@ namespace UserWindow {
 
 namespace {
 
-const screens::WindowContext* Context() {
-    return screens::PopUpManager::instance ? &screens::PopUpManager::instance->context : nullptr;
+const screens::WindowContext* Context(const screens::PopUpManager* popUps) {
+    return popUps ? &popUps->context : nullptr;
 }
 
 std::string Upper(std::string s) {
@@ -37,7 +37,7 @@ void ResultWindowScreen::Init(const std::optional<ResultTextLineData>& title,
     buttons_ = buttons;
     isTitle = title.has_value();
     isList = !list.empty();
-    const screens::WindowContext* ctx = Context();
+    const screens::WindowContext* ctx = Context(popUps);
     const storage::GameSettings* s = ctx ? ctx->settings : nullptr;
     isWin = s && s->isGameWon;
     isCalendar = s && s->isCalendarGame;
@@ -50,7 +50,7 @@ void ResultWindowScreen::StartBuild() {
 void ResultWindowScreen::BuildCalendarPanel() {
     platform::Node& root = GetNode();
     ShowNode(root, "CalendarPanel", true);
-    const storage::GameSettings& s = *Context()->settings;
+    const storage::GameSettings& s = *Context(popUps)->settings;
     SetTextOf(root, "CalendarMonth",
               Upper(screens::MonthName(s.calendarGameMonth)) + " " +
                   std::to_string(s.calendarGameDay));
@@ -68,7 +68,7 @@ platform::Routine ResultWindowScreen::BuildSteps() {
     ShowNode(root, "LoseLogo", !isWin);
     ShowNode(root, "AwardLeaf", isAwarded_);
     ShowNode(root, "CalendarPanel", false);
-    if (isCalendar && Context() && Context()->settings)
+    if (isCalendar && Context(popUps) && Context(popUps)->settings)
         BuildCalendarPanel();
     if (platform::Node* slot = root.FindDescendant("TitleSlot")) {
         slot->SetActive(isTitle);
@@ -83,7 +83,7 @@ platform::Routine ResultWindowScreen::BuildSteps() {
     if (platform::Node* row = root.FindDescendant("ButtonsLandscape"))
         BuildButtons(*row, buttons_);
     FollowOrientation();
-    const screens::WindowContext* ctx = Context();
+    const screens::WindowContext* ctx = Context(popUps);
     const bool best = ctx && ctx->isBestTime && ctx->isBestTime();
     platform::Node* effect = root.FindDescendant("HighScore");
     if (best && isWin) {

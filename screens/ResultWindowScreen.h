@@ -12,11 +12,16 @@
 #include <optional>
 #include <vector>
 
+namespace screens {
+class PopUpManager;
+}
+
 namespace UserWindow {
 
 /// The content of a result window.
 class ResultWindowScreen : public platform::ComponentOf<ResultWindowScreen> {
 public:
+    screens::PopUpManager* popUps = nullptr;             ///< the manager that opened the window
     static constexpr double HIGH_SCORE_WAIT = 0.5;       ///< seconds before the high-score effect
     static constexpr double MIN_HEIGHT_WAIT = 0.1;       ///< seconds before the panel's new height
     static constexpr float PORTRAIT_MIN_HEIGHT = 1200;   ///< the bottom panel's height upright

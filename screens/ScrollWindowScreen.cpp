@@ -35,14 +35,14 @@ void ScrollWindowScreen::Init(const std::optional<ResultTextLineData>& title,
     list_ = list;
     buttons_ = buttons;
     isTitle = title.has_value();
-    const auto* pm = screens::PopUpManager::instance;
+    const screens::PopUpManager* pm = popUps;
     isWin = pm && pm->context.settings && pm->context.settings->isGameWon;
 }
 
 void ScrollWindowScreen::Build() {
     platform::Node& root = GetNode();
     ShowNode(root, "WinLogo", isWin);
-    const auto* pm = screens::PopUpManager::instance;
+    const screens::PopUpManager* pm = popUps;
     if (pm && pm->context.settings) {
         const storage::GameSettings& s = *pm->context.settings;
         const std::string day = Upper(screens::MonthName(s.calendarGameMonth)) + " " +

@@ -9,11 +9,16 @@
 #include <optional>
 #include <vector>
 
+namespace screens {
+class PopUpManager;
+}
+
 namespace UserWindow {
 
 /// The content of a scroll window.
 class ScrollWindowScreen : public platform::ComponentOf<ScrollWindowScreen> {
 public:
+    screens::PopUpManager* popUps = nullptr;            ///< the manager that opened the window
     static constexpr float WIDTH = 800;                 ///< the window's width, both ways
     static constexpr float PORTRAIT_Y = 150;            ///< the window's height above the middle
     static constexpr float LANDSCAPE_Y = -150;          ///< the same, lying

@@ -6,8 +6,8 @@
 namespace UserWindow {
 
 void TitledWindowScreen::OnClose() {
-    if (auto* pm = screens::PopUpManager::instance)
-        pm->CloseWindow(&GetNode(), true);
+    if (popUps)
+        popUps->CloseWindow(&GetNode(), true);
 }
 
 } // namespace UserWindow

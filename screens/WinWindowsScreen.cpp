@@ -7,8 +7,8 @@
 namespace UserWindow {
 
 void WinWindowsScreen::Start() {
-    if (auto* pm = screens::PopUpManager::instance; pm && pm->context.clearSavedGame)
-        pm->context.clearSavedGame();
+    if (popUps && popUps->context.clearSavedGame)
+        popUps->context.clearSavedGame();
     for (auto* burst : GetNode().GetComponentsInChildren<platform::ParticleBurst>())
         burst->Play();
     // The routine belongs to this window's node: it ends with the window.
@@ -17,8 +17,8 @@ void WinWindowsScreen::Start() {
 
 platform::Routine WinWindowsScreen::CloseLater() {
     co_await platform::WaitSeconds(CLOSE_TIME);
-    if (auto* pm = screens::PopUpManager::instance)
-        pm->CloseWindow(&GetNode());
+    if (popUps)
+        popUps->CloseWindow(&GetNode());
 }
 
 } // namespace UserWindow

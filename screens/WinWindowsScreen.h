@@ -4,11 +4,16 @@
 
 #include "platform/scene/Component.h"
 
+namespace screens {
+class PopUpManager;
+}
+
 namespace UserWindow {
 
 /// The behaviour of the win window.
 class WinWindowsScreen : public platform::ComponentOf<WinWindowsScreen> {
 public:
+    screens::PopUpManager* popUps = nullptr;  ///< the manager that opened the window
     static constexpr double CLOSE_TIME = 4.0; ///< seconds the window stays
 
     void Start() override;
