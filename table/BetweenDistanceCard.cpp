@@ -56,7 +56,6 @@ void BetweenDistanceCard::CheckDistanceCard(bool resetLength) {
 platform::Routine BetweenDistanceCard::Pass() {
     co_await platform::WaitSeconds(0.1);
     pending_ = {};
-    auto* view = SolitaireStageViewHelperClass::instance;
     LayOut(!view || view->LoadSuccess());
 }
 
@@ -78,7 +77,6 @@ void BetweenDistanceCard::LayOut(bool animate) {
     const FanSteps steps = FitFanSteps({base.OffSetChildCard(n, true, upright, ratio),
                                         base.OffSetChildCard(n, false, upright, ratio)},
                                        closedCount, openCount, CardItem::kHeight, freeHeight);
-    auto* view = SolitaireStageViewHelperClass::instance;
     SmoothMovementManager* motion = view ? view->movementManager : nullptr;
     for (int k = 2; k < n; ++k) {
         CardItem* card = views[static_cast<std::size_t>(k)];

@@ -12,6 +12,7 @@
 namespace table {
 
 class CardItem;
+class SolitaireStageViewHelperClass;
 
 /// The steps of one pile's fan, in card units (negative: downwards).
 struct FanSteps {
@@ -32,6 +33,7 @@ public:
     float freeHeight = 1e9f; ///< room below the base's centre, in the base's units
     bool upright = true;     ///< the screen is upright
     float ratio = 2.0f;      ///< the screen's long side over its short side
+    SolitaireStageViewHelperClass* view = nullptr; ///< the table view (its flights and load state)
 
     /// Asks for a layout pass 0.1 s from now (replacing a pending one); resetLength forces it.
     void CheckDistanceCard(bool resetLength);

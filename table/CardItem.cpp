@@ -188,12 +188,13 @@ void CardItem::UpdateCardBack() {
         ImageSettings::Pick(ImageSettings::Instance().cardbackHiResolurion, index));
 }
 
-void CardItem::attachListener(ICardItemActions* listener) {
+void CardItem::attachListener(ICardItemActions* listener, std::function<void()> touchSound) {
     auto* handler = GetNode().GetComponent<CardTouchHandler>();
     if (!handler)
         handler = GetNode().AddComponent<CardTouchHandler>();
     handler->targetCard = this;
     handler->view = listener;
+    handler->playTouchSound = std::move(touchSound);
 }
 
 void CardItem::showSalute() {

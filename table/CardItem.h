@@ -10,6 +10,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Vec2.h"
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -114,8 +115,9 @@ public:
     void openCardAnim(bool isOpen);
     /// Shows the chosen card back; raises on a base.
     void UpdateCardBack();
-    /// Adds the touch handler bound to this card and the listener.
-    void attachListener(ICardItemActions* listener);
+    /// Adds the touch handler bound to this card and the listener, with the touch sound it
+    /// plays (empty: silent).
+    void attachListener(ICardItemActions* listener, std::function<void()> touchSound);
     /// Plays the suit burst for this card's suit.
     void showSalute();
     /// Selection highlight (has no visible effect).

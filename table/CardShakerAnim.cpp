@@ -24,7 +24,7 @@ void CardShakerAnim::Shake() {
     else
         originOffset = GetNode().LocalPosition();
     shake = true;
-    if (auto* view = SolitaireStageViewHelperClass::instance; view && card)
+    if (view && card)
         view->selectedEffectStack(card, true);
 }
 
@@ -33,7 +33,7 @@ void CardShakerAnim::Stop() {
         return;
     shake = false;
     timer = 0;
-    if (auto* view = SolitaireStageViewHelperClass::instance; view && card)
+    if (view && card)
         view->selectedEffectStack(card, false);
 }
 
@@ -48,7 +48,7 @@ void CardShakerAnim::Update(double dt) {
         shake = false;
         timer = 0;
         GetNode().SetLocalPosition(originOffset);
-        if (auto* view = SolitaireStageViewHelperClass::instance; view && card)
+        if (view && card)
             view->selectedEffectStack(card, false);
     }
 }

@@ -6,8 +6,6 @@
 
 namespace table {
 
-std::function<void()> CardTouchHandler::playTouchSound;
-
 namespace {
 constexpr int kWasteBase = -300;
 constexpr int kStockBase = -100;

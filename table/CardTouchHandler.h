@@ -24,12 +24,11 @@ class CardTouchHandler : public platform::ComponentOf<CardTouchHandler>,
 public:
     /// Debug logging switch (logging does nothing).
     static constexpr bool PRINT_DEBUG = false;
-    bool draggable = true;            ///< drag events are forwarded
-    CardItem* targetCard = nullptr;   ///< the card this handler belongs to
-    ICardItemActions* view = nullptr; ///< the table view
-    bool pressedIn = false;           ///< a press is waiting to become a tap
-    /// Plays the touch sound (set by the table screen; empty: silent).
-    static std::function<void()> playTouchSound;
+    bool draggable = true;                ///< drag events are forwarded
+    CardItem* targetCard = nullptr;       ///< the card this handler belongs to
+    ICardItemActions* view = nullptr;     ///< the table view
+    bool pressedIn = false;               ///< a press is waiting to become a tap
+    std::function<void()> playTouchSound; ///< the touch sound (from the table view; empty: silent)
 
     void OnPointerDown(platform::PointerEventData& event) override;
     void OnPointerUp(platform::PointerEventData& event) override;

@@ -9,8 +9,6 @@
 
 namespace table {
 
-std::function<void()> SaluteAnimator::playCardFound;
-
 void SaluteAnimator::OnCloned(const platform::CloneMap&) {
     // A copy makes its own particles on its first burst.
     particles_.clear();

@@ -25,8 +25,7 @@ public:
     static constexpr double kLife = 0.6;
 
     std::array<std::string, 4> suitTextures; ///< burst pictures by suit
-    /// Plays the card-found sound (set by the table screen; empty: silent).
-    static std::function<void()> playCardFound;
+    std::function<void()> playCardFound;     ///< the card-found sound (empty: silent)
 
     /// Starts a burst of the suit's picture; nothing when effects are off; raises
     /// "Suit index is out of range" for a suit outside 0..3.

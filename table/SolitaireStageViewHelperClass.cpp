@@ -81,7 +81,7 @@ void SolitaireStageViewHelperClass::Init(
     for (std::size_t i = startingCards.size(); i-- > 0;) {
         const auto& c = startingCards[i];
         CardItem* view = builder->BuildNewCardItem(c.Id(), c.IsOpened(), c.Suit(), c.Rank(), scale);
-        view->attachListener(this);
+        view->attachListener(this, playTouch);
         view->openCard(false);
         MoveCard(view, deckContainer->deckHiddenContainer->getChildestCard(), false, nullptr);
         cardsOnStage[c.Id()] = view;

@@ -53,7 +53,7 @@ CardItem* MakeBase(platform::Node& table, const std::string& name, const std::st
     return base;
 }
 
-CardItem* MakeTemplate(platform::Node& parent) {
+CardItem* MakeTemplate(platform::Node& parent, SolitaireStageViewHelperClass& view) {
     const ImageSettings& pictures = ImageSettings::Instance();
     platform::Node* card = parent.CreateChild("CardTemplate");
     card->SetSize({CardItem::kWidth, CardItem::kHeight});
@@ -92,6 +92,7 @@ CardItem* MakeTemplate(platform::Node& parent) {
 
     auto* shaker = card->AddComponent<CardShakerAnim>();
     shaker->card = item;
+    shaker->view = &view;
     card->SetActive(false);
     return item;
 }
@@ -133,7 +134,7 @@ SolitaireStageViewHelperClass* BuildTableNodes(platform::Scene& scene) {
                      {0, static_cast<float>(SolitaireStageViewHelperClass::rangeBetweenCloseCard)},
                      {0, static_cast<float>(SolitaireStageViewHelperClass::rangeBetweenOpenCard)});
         t->debugZoneIndex = i;
-        t->GetNode().AddComponent<BetweenDistanceCard>();
+        t->GetNode().AddComponent<BetweenDistanceCard>()->view = view;
         view->tableuStacks.push_back(t);
     }
     CardItem* stock = MakeBase(*table, "Stock", pictures.stockRefresh, {0, 0}, {0, 0});
@@ -156,7 +157,7 @@ SolitaireStageViewHelperClass* BuildTableNodes(platform::Scene& scene) {
     deck->view = view;
     stock->GetNode().AddComponent<StockTouchHandler>()->deck = deck;
     view->deckContainer = deck;
-    view->originCard = MakeTemplate(*deckNode);
+    view->originCard = MakeTemplate(*deckNode, *view);
 
     platform::Node* marker = table->CreateChild("TouchPoint");
     marker->SetAnchors({0, 0}, {0, 0});

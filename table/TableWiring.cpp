@@ -61,9 +61,12 @@ TableWiring::~TableWiring() {
         }
         cover->Destroy();
     }
-    CardTouchHandler::playTouchSound = nullptr;
-    SaluteAnimator::playCardFound = nullptr;
     if (view_) {
+        view_->playTouch = nullptr;
+        for (auto* card : view_->GetNode().GetComponentsInChildren<CardTouchHandler>(true))
+            card->playTouchSound = nullptr;
+        for (auto* salute : view_->GetNode().GetComponentsInChildren<SaluteAnimator>(true))
+            salute->playCardFound = nullptr;
         view_->manager = nullptr;
         view_->hud = nullptr;
         view_->loadSuccess = nullptr;
@@ -123,7 +126,7 @@ game::StageManager& TableWiring::Wire(const TableWiringParts& p) {
             if (settings->isSoundSet)
                 sound->Play(game::GameSound::TouchCard);
         };
-        CardTouchHandler::playTouchSound = touch;
+        // Every card's touch handler takes it from the view when the card is built.
         view.playTouch = touch;
     }
     auto* keys = view.GetNode().AddComponent<TableShortcuts>();

@@ -193,7 +193,7 @@ TEST(SuitBurst, ShowsTheSuitsPictureOnlyWithEffectsOnAndRefusesABadSuit) {
     auto* burst = node->AddComponent<SaluteAnimator>();
     burst->suitTextures = {"s0", "s1", "s2", "s3"};
     int sounds = 0;
-    SaluteAnimator::playCardFound = [&sounds] { ++sounds; };
+    burst->playCardFound = [&sounds] { ++sounds; };
     settings.isEffectSet = false;
     burst->Show(2);
     EXPECT_FALSE(burst->Running());
@@ -208,7 +208,6 @@ TEST(SuitBurst, ShowsTheSuitsPictureOnlyWithEffectsOnAndRefusesABadSuit) {
     EXPECT_FALSE(burst->Running());
     EXPECT_FALSE(node->ActiveSelf());
     EXPECT_THROW(burst->Show(4), std::out_of_range);
-    SaluteAnimator::playCardFound = nullptr;
 }
 
 TEST(Pulse, TurnsAtOneAndAtZero) {
