@@ -2,7 +2,9 @@
 // headless harness: SDL's offscreen driver, a virtual clock, one draw per
 // stepped frame when something changed). Cases: the opening deal, a card
 // dragged back and forth, the recorded solution played at 3x, and an idle
-// table (nothing changes, nothing is drawn); and one card looked up on the live table.
+// table (nothing changes, nothing is drawn); and the rules' look-ups on the live table (one
+// card through the view's id map, the same by walking the node tree, and a whole pass of
+// the rules' reads).
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/StageScreen.h"
 #include "game/NoSavedGame.h"
@@ -18,11 +21,13 @@
 #include "game/StoredDealSource.h"
 #include "platform/AssetStore.h"
 #include "platform/harness/SceneHarness.h"
+#include "platform/scene/Node.h"
 #include "storage/GameSettings.h"
 #include "storage/StatsSettings.h"
 #include "table/CardItem.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
+#include "table/ViewTableReads.h"
 
 namespace {
 
@@ -139,7 +144,21 @@ void BM_FrameIdle(benchmark::State& state) {
     state.counters["draws"] = static_cast<double>(t.harness.Host().Draws() - draws);
 }
 
-// The rules look cards up on the live table for every candidate they test.
+// The rules look cards up on the live table for every candidate they test: through the
+// view's id map, against walking the table's node tree for the first shown view of the id.
+const table::CardItem* WalkTree(const platform::Node& node, int id,
+                                const table::CardItem* templateCard) {
+    if (!node.ActiveSelf() || node.IsDestroyed())
+        return nullptr;
+    if (const auto* card = node.GetComponent<table::CardItem>();
+        card && card->Id == id && card != templateCard)
+        return card;
+    for (std::size_t i = 0, n = node.ChildCount(); i < n; ++i)
+        if (const table::CardItem* found = WalkTree(*node.Child(i), id, templateCard))
+            return found;
+    return nullptr;
+}
+
 void BM_FindCardItem(benchmark::State& state) {
     Table& t = Shared();
     int id = 1;
@@ -149,9 +168,42 @@ void BM_FindCardItem(benchmark::State& state) {
     }
 }
 
+void BM_FindCardItemByTreeWalk(benchmark::State& state) {
+    Table& t = Shared();
+    const table::SolitaireStageViewHelperClass& view = t.View();
+    int id = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WalkTree(view.GetNode(), id, view.originCard));
+        id = id % 52 + 1;
+    }
+}
+
+// One pass of the rules' reads over the dealt table: every card and base found, its parent
+// and whether a card lies on it, and every pile read card by card.
+void BM_RulesReadTheTable(benchmark::State& state) {
+    Table& t = Shared();
+    const table::ViewTableReads reads(t.View());
+    std::vector<int> bases{-100, -300};
+    for (int id = -101; id >= -111; --id)
+        bases.push_back(id);
+    for (auto _ : state) {
+        SolitaireEngine::TableItem item;
+        for (int id = 1; id <= 52; ++id) {
+            benchmark::DoNotOptimize(reads.FindItem(id, item));
+            benchmark::DoNotOptimize(reads.ParentId(id));
+            benchmark::DoNotOptimize(reads.HasChildCard(id));
+        }
+        for (int base : bases)
+            for (int k = 0, n = reads.PileCardCount(base); k < n; ++k)
+                benchmark::DoNotOptimize(reads.PileCardAt(base, k));
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_FindCardItem)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindCardItemByTreeWalk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RulesReadTheTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameDuringDeal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameDuringDrag)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameDuringSolution3x)->Unit(benchmark::kMillisecond);

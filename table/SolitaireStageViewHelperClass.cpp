@@ -161,19 +161,34 @@ CardItem* SolitaireStageViewHelperClass::getCardById(int id) const {
     return it->second;
 }
 
-CardItem* SolitaireStageViewHelperClass::Scan(platform::Node& node, int id) const {
-    if (!node.ActiveSelf() || node.IsDestroyed())
-        return nullptr;
-    if (auto* card = node.GetComponent<CardItem>(); card && card->Id == id && card != originCard)
-        return card;
-    for (std::size_t i = 0, n = node.ChildCount(); i < n; ++i)
-        if (CardItem* found = Scan(*node.Child(i), id))
-            return found;
-    return nullptr;
+bool SolitaireStageViewHelperClass::Shown(const CardItem& card) const {
+    // On this table, with neither its node nor one above it (up to the table's) hidden or
+    // going away.
+    for (const platform::Node* n = &card.GetNode(); n; n = n->Parent()) {
+        if (!n->ActiveSelf() || n->IsDestroyed())
+            return false;
+        if (n == &GetNode())
+            return true;
+    }
+    return false;
 }
 
 CardItem* SolitaireStageViewHelperClass::FindCardItem(int id) const {
-    return Scan(GetNode(), id);
+    // The id map holds every card and, once dealt, every pile base; before the first deal only
+    // the bases themselves carry ids.
+    CardItem* card = nullptr;
+    if (auto it = cardsOnStage.find(id); it != cardsOnStage.end()) {
+        card = it->second;
+    } else {
+        for (const std::vector<CardItem*>* row : {&foundationStacks, &tableuStacks})
+            for (CardItem* base : *row)
+                if (!card && base && base->Id == id)
+                    card = base;
+        for (CardItem* base : {stockStack, containerStack})
+            if (!card && base && base->Id == id)
+                card = base;
+    }
+    return card && card != originCard && Shown(*card) ? card : nullptr;
 }
 
 std::vector<CardItem*> SolitaireStageViewHelperClass::getChildestCardsInStage() const {

@@ -105,7 +105,7 @@ public:
     bool hasCardById(int id) const { return cardsOnStage.count(id) != 0; }
     /// The view of an id; raises "Can't find card with id N".
     CardItem* getCardById(int id) const;
-    /// The first shown view in the scene with this id, or null (a flat scan).
+    /// The shown view with this id (from the id map), or null when it is hidden or unknown.
     CardItem* FindCardItem(int id) const;
     /// The top view of each foundation, then of each tableau pile (the base when empty).
     std::vector<CardItem*> getChildestCardsInStage() const;
@@ -204,7 +204,7 @@ public:
     void LateUpdate(double dt) override;
 
 private:
-    CardItem* Scan(platform::Node& node, int id) const;
+    bool Shown(const CardItem& card) const;
     void ClearDrag();
     platform::RoutineHandle dealRoutine_;
     bool dealing_ = false;

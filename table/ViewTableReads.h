@@ -1,6 +1,7 @@
 #pragma once
 // The rules' table reads answered from the table on screen: every read looks
-// the item up in the live table view, so the rules see exactly what the player sees.
+// the item up in the live table view (in its id map of cards and pile bases), so the
+// rules see exactly what the player sees.
 
 #include "engine/ITableReads.h"
 

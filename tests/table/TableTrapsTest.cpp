@@ -209,6 +209,35 @@ TEST(TableTraps, TheRulesReadTheSameTableOnScreenAsInTheEngine) {
     }
 }
 
+// A look-up answers the view the id stands for wherever it lies on the table, and nothing while
+// that view, or any node it lies in, is hidden.
+TEST(TableTraps, TheRulesFindOnlyViewsThatAreShownOnTheTable) {
+    TableFixture t;
+    table::SolitaireStageViewHelperClass& view = t.View();
+    for (const auto& [id, card] : view.cardsOnStage)
+        EXPECT_EQ(view.FindCardItem(id), card) << id;
+    EXPECT_EQ(view.FindCardItem(9999), nullptr);
+
+    CardItem* top = view.tableuStacks[6]->getChildestCard();
+    ASSERT_NE(top->parentCard, nullptr);
+    struct Case {
+        const char* hidden;
+        platform::Node* node;
+    };
+    const Case cases[] = {
+        {"the card itself", &top->rect()},
+        {"the card it lies on", &top->parentCard->rect()},
+        {"its pile's base", &view.tableuStacks[6]->rect()},
+        {"the table", &view.GetNode()},
+    };
+    for (const Case& c : cases) {
+        c.node->SetActive(false);
+        EXPECT_EQ(view.FindCardItem(top->Id), nullptr) << c.hidden;
+        c.node->SetActive(true);
+        EXPECT_EQ(view.FindCardItem(top->Id), top) << c.hidden;
+    }
+}
+
 // ---- drop candidates -------------------------------------------------------------------------
 
 TEST(TableDrop, CandidatesLieWithinTheRadiusNearestFirstAndNeverTheOwnPile) {
