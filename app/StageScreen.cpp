@@ -156,6 +156,7 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     popups.context.savePreferences = o.saveSettings;
     game::ISavedGameStore* saved = &s->wiring->Saved();
     popups.context.clearSavedGame = [saved] { saved->ClearAllDataCard(true); };
+    popups.context.flow = s->flow.get();
     s->flow->onNewGame = [stage] { stage->OnNewGame(); };
     s->flow->onRestartGame = [stage] { stage->OnRestartGame(); };
 

@@ -11,8 +11,8 @@ namespace {
 storage::GameSettings* Settings(const screens::PopUpManager* popUps) {
     return popUps ? popUps->context.settings : nullptr;
 }
-game::flow::GameFlowDispatcher* Flow() {
-    return game::flow::GameFlowDispatcher::instance;
+game::flow::GameFlowDispatcher* Flow(const screens::PopUpManager* popUps) {
+    return popUps ? popUps->context.flow : nullptr;
 }
 
 // The scoring dialog outlives the menu (which closes at once), so its buttons hold no menu,
@@ -26,7 +26,7 @@ void AcceptStandardScoring(screens::PopUpManager* popUps) {
     }
     if (popUps)
         popUps->Close();
-    if (auto* f = Flow())
+    if (auto* f = Flow(popUps))
         f->FromMenuToCalendar();
 }
 
@@ -48,12 +48,12 @@ void MainMenuScreen::Start() {
 }
 
 void MainMenuScreen::PlayGame() {
-    if (auto* f = Flow())
+    if (auto* f = Flow(popUps))
         f->FromMenuToGame();
 }
 
 void MainMenuScreen::ShowSettings() {
-    if (auto* f = Flow())
+    if (auto* f = Flow(popUps))
         f->FromMenuToSettings();
 }
 
@@ -64,7 +64,7 @@ bool MainMenuScreen::IsCalendarApproveGame() const {
 
 void MainMenuScreen::ShowCallendar() {
     if (IsCalendarApproveGame()) {
-        if (auto* f = Flow())
+        if (auto* f = Flow(popUps))
             f->FromMenuToCalendar();
         return;
     }

@@ -1,11 +1,14 @@
 #pragma once
 // What the windows read and ask of the game: the settings record, the best-time
-// flag, the preference save and the saved game in progress.
+// flag, the preference save, the saved game in progress and the screen flow.
 
 #include <functional>
 
 namespace storage {
 class GameSettings;
+}
+namespace game::flow {
+class GameFlowDispatcher;
 }
 
 namespace screens {
@@ -16,6 +19,7 @@ struct WindowContext {
     std::function<bool()> isBestTime;          ///< the finished game set a best time
     std::function<void()> savePreferences;     ///< writes the settings and statistics
     std::function<void()> clearSavedGame;      ///< forgets the saved game in progress
+    game::flow::GameFlowDispatcher* flow = nullptr; ///< the screen flow the menu hands over to
 };
 
 /// The month's name as the calendar writes it (1..12; "" otherwise).

@@ -90,6 +90,7 @@ TEST(GameFlowDispatcherTest, CalendarPlayDealsADailyChallenge) {
 class MenuFixture : public PopUpFixture {
 protected:
     MenuFixture() : flow(*popups, settings) {
+        popups->context.flow = &flow;
         flow.onNewGame = [this] { ++deals; };
     }
     GameFlowDispatcher flow;
