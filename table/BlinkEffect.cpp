@@ -8,19 +8,12 @@
 namespace table {
 
 void BlinkEffect::start() {
-    if (!sprite)
-        sprite = GetNode().GetComponent<platform::Graphic>();
-    if (sprite)
-        spriteColor = sprite->GetColor();
-    alpha = 0.2f;
-    alpha = PulseStep(alpha, fade_direction, speed_magic_number, 0.0);
-    ApplyPulseAlpha(sprite, spriteColor, alpha);
+    alpha = StartPulse(GetNode(), sprite, spriteColor, 0.2f, fade_direction, speed_magic_number);
     SimpleEffectAbstract::start();
 }
 
 void BlinkEffect::Update(double dt) {
-    alpha = PulseStep(alpha, fade_direction, speed_magic_number, dt);
-    ApplyPulseAlpha(sprite, spriteColor, alpha);
+    alpha = StepPulse(sprite, spriteColor, alpha, fade_direction, speed_magic_number, dt);
 }
 
 void BlinkEffect::OnCloned(const platform::CloneMap& map) {
