@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -38,6 +39,10 @@ int RunScripted(const AppOptions& options, const std::filesystem::path& assets,
         std::istringstream in(kDefaultScript);
         script = platform::HarnessScript::Parse(in);
     }
+    // A scripted run sounds nowhere unless the caller chose a driver: its clips still play,
+    // into SDL's silent device, on the virtual clock.
+    if (options.headless)
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     platform::HarnessOptions h;
     h.profile = options.device;
     h.assets = assets;

@@ -7,9 +7,12 @@
 #include "game/flow/SplashScreen.h"
 #include "platform/AssetStore.h"
 #include "platform/prefs/FilePrefsStore.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/scene/Node.h"
 #include "platform/sdl/DesktopSystem.h"
 #include "platform/world/Scene.h"
+#include "services/Sound.h"
+#include "services/SoundLocator.h"
 #include "storage/GameProgress.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
@@ -56,6 +59,13 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
                        : SolitaireEngine::Utility::Utils());
     storage::PlayerPrefAPI* pref = playerPref_.get();
     saved_ = std::make_unique<game::NoSavedGame>(*settings_, [pref] { pref->Set(); });
+    // One audio channel for the run; without a device the game goes on silent.
+    platform::IAudio* audio = parts.audio;
+    if (!audio) {
+        ownAudio_ = std::make_unique<platform::SdlAudio>(assets);
+        audio = ownAudio_.get();
+    }
+    sound_ = std::make_unique<services::SoundLocator>(*audio, assets, *settings_);
 
     // 3. screens: the splash prepares the stored data, then gives way to the table.
     game::flow::SplashScreen* splash = game::flow::BuildSplash(scene);
@@ -71,6 +81,10 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
 Application::~Application() {
     // The table screen holds on to every store: it goes first.
     stage_.reset();
+}
+
+services::Sound& Application::Sound() const {
+    return sound_->Effects();
 }
 
 void Application::LoadStage() {
@@ -93,6 +107,7 @@ void Application::LoadStage() {
         o.moveToBackground = [system] { system->MoveToBackground(); };
     }
     o.ads = parts_.ads;
+    o.sound = &sound_->Effects();
     stage_ = BuildStageScreen(scene_, o);
 }
 

@@ -4,7 +4,8 @@
 // It owns, in the order they are built (and torn down in reverse):
 //   1. the services the platform brings or the app makes over them: the packaged assets,
 //      the device (screen, sensor, safe area), the system (clock, device id, links), the
-//      preference store in the data folder, and the advert network when there is one;
+//      preference store in the data folder, the audio channel with the sound effects, and
+//      the advert network when there is one;
 //   2. the stores over them: the settings record, the statistics, the preference record
 //      that reads and writes both, the start-up progress, the stored deal tables and the
 //      saved game in progress;
@@ -28,6 +29,7 @@
 namespace platform {
 class AssetStore;
 class IAdNetwork;
+class IAudio;
 class IDevice;
 class ISystem;
 class FilePrefsStore;
@@ -46,6 +48,11 @@ class IDealSource;
 class ISavedGameStore;
 } // namespace game
 
+namespace services {
+class Sound;
+class SoundLocator;
+} // namespace services
+
 namespace app {
 
 class StageScreen;
@@ -57,6 +64,7 @@ struct ApplicationParts {
     std::filesystem::path dataFolder;             ///< the writable folder of the records
     platform::ISystem* system = nullptr;          ///< none: the desktop system over dataFolder
     platform::IAdNetwork* ads = nullptr;          ///< serves the advert hooks (none: no adverts)
+    platform::IAudio* audio = nullptr;            ///< the audio channel (none: SDL's own device)
     std::function<void()> quit;                   ///< none: the system's MoveToBackground
     bool isAndroid = false;                       ///< back sends the application to the background
     std::optional<std::uint64_t> dealSeed;        ///< picks the deals (none: seeded from the clock)
@@ -79,6 +87,8 @@ public:
     storage::StatsSettings& Stats() const { return *stats_; }
     /// The saved game in progress.
     game::ISavedGameStore& SavedGame() const { return *saved_; }
+    /// The sound effects, alive for the whole run.
+    services::Sound& Sound() const;
 
 private:
     void LoadStage();
@@ -89,6 +99,7 @@ private:
     std::unique_ptr<platform::ISystem> ownSystem_;
     platform::ISystem* system_ = nullptr;
     std::unique_ptr<platform::FilePrefsStore> prefs_;
+    std::unique_ptr<platform::IAudio> ownAudio_;
     // 2. stores
     std::unique_ptr<storage::GameSettings> settings_;
     std::unique_ptr<storage::StatsSettings> stats_;
@@ -96,6 +107,7 @@ private:
     std::unique_ptr<storage::GameProgress> progress_;
     std::unique_ptr<game::IDealSource> deals_;
     std::unique_ptr<game::ISavedGameStore> saved_;
+    std::unique_ptr<services::SoundLocator> sound_;
     // 3. screens
     std::unique_ptr<StageScreen> stage_;
 };

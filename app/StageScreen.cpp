@@ -10,6 +10,7 @@
 #include "platform/scene/Node.h"
 #include "platform/world/Scene.h"
 #include "screens/AdvertHooks.h"
+#include "services/SoundButton.h"
 #include "screens/BackScreen.h"
 #include "screens/HudLayout.h"
 #include "screens/HudScreen.h"
@@ -88,6 +89,8 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     hudLayout->safeArea = safe;
     hudLayout->leftHanded = [settings] { return settings->isHandSet; };
     hudLayout->safePanel->adjustForBannerAd = o.ads != nullptr;
+    if (o.sound)
+        services::AddHudButtonSounds(*hudNode, *o.sound);
     // The table keeps to the HUD's rect, so its piles lie between the status strip and the
     // buttons, clear of the cut-outs and the banner.
     platform::Scene* screen = &scene;

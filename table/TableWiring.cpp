@@ -70,6 +70,8 @@ TableWiring::~TableWiring() {
         view_->manager = nullptr;
         view_->hud = nullptr;
         view_->loadSuccess = nullptr;
+        view_->playStartNew = nullptr;
+        view_->playTouch = nullptr;
         if (view_->deckContainer)
             view_->deckContainer->manager = nullptr;
         if (auto* keys = view_->GetNode().GetComponent<TableShortcuts>()) {
@@ -128,6 +130,15 @@ game::StageManager& TableWiring::Wire(const TableWiringParts& p) {
         };
         // Every card's touch handler takes it from the view when the card is built.
         view.playTouch = touch;
+        SaluteAnimator::playCardFound = [sound, settings] {
+            if (settings->isSoundSet)
+                sound->Play(game::GameSound::CardFound);
+        };
+        // A restored game is re-dealt silently: the deal sound waits for the restore.
+        view.playStartNew = [sound, settings, gate] {
+            if (settings->isSoundSet && gate->LoadSuccess())
+                sound->Play(game::GameSound::StartNew);
+        };
     }
     auto* keys = view.GetNode().AddComponent<TableShortcuts>();
     keys->stage = stage;
