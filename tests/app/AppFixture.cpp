@@ -20,7 +20,8 @@ platform::HarnessOptions Options(const std::string& profile, bool drawFrames) {
 }
 } // namespace
 
-AppFixture::AppFixture(const std::string& profileName, bool drawFrames, bool withAds)
+AppFixture::AppFixture(const std::string& profileName, bool drawFrames, bool withAds,
+                       bool sdlAudio)
     : harness(Options(profileName, drawFrames)),
       assets(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets"), profile(profileName) {
     system.dataFolder = harness.Host().DataDir();
@@ -36,6 +37,8 @@ AppFixture::AppFixture(const std::string& profileName, bool drawFrames, bool wit
         ads = std::make_unique<platform::AdStandIn>();
         o.ads = ads.get();
     }
+    if (!sdlAudio)
+        o.audio = &audio;
     app = std::make_unique<app::Application>(harness.GetScene(), o);
 }
 
@@ -95,4 +98,11 @@ std::vector<std::string> WindowStack(app::StageScreen& s) {
         if (d.Obj())
             out.push_back(d.Obj()->Name());
     return out;
+}
+
+int PlayedCount(const platform::RecordingAudio& audio, const std::string& prefix) {
+    int n = 0;
+    for (const std::string& clip : audio.played)
+        n += clip.rfind(prefix, 0) == 0;
+    return n;
 }

@@ -5,6 +5,7 @@
 #include "platform/AssetStore.h"
 #include "common/FakeSystem.h"
 #include "platform/ads/AdStandIn.h"
+#include "platform/audio/RecordingAudio.h"
 #include "platform/harness/SceneHarness.h"
 #include "app/Application.h"
 
@@ -18,8 +19,10 @@ public:
     /// The application on a device profile; the splash runs until the table is up. Without
     /// drawFrames only screenshots are drawn (long plays run much faster).
     /// withAds serves the advert hooks from the platform's stand-in network (stepped by Step).
+    /// The sound effects play into the recording channel audio unless sdlAudio is set: then
+    /// the application opens SDL's own device (the dummy driver under the tests).
     explicit AppFixture(const std::string& profile = "phone", bool drawFrames = true,
-                        bool withAds = false);
+                        bool withAds = false, bool sdlAudio = false);
     ~AppFixture();
 
     /// Steps through the splash's fixed waits and the first deal.
@@ -39,10 +42,14 @@ public:
     platform::AssetStore assets;
     testutil::FakeSystem system;
     std::unique_ptr<platform::AdStandIn> ads;
+    platform::RecordingAudio audio;
     int quits = 0;
     std::unique_ptr<app::Application> app;
     std::string profile;
 };
+
+/// How many clips played whose asset names start with prefix ("sounds/win_").
+int PlayedCount(const platform::RecordingAudio& audio, const std::string& prefix);
 
 /// Names of the windows stacked on the table screen, bottom first (gone ones left out).
 std::vector<std::string> WindowStack(app::StageScreen& s);

@@ -7,6 +7,7 @@
 
 #include "engine/Solitaire.h"
 #include "game/ISavedGameStore.h"
+#include "game/ISoundPlayer.h"
 #include "game/StageManager.h"
 #include "game/flow/LoadingScene.h"
 #include "platform/AssetStore.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -35,6 +37,13 @@ public:
     void SaveTimeAndMove(int, int, int) override {}
 };
 
+/// The effects asked for, in order.
+class HeardSounds : public game::ISoundPlayer {
+public:
+    std::vector<game::GameSound> played;
+    void Play(game::GameSound sound) override { played.push_back(sound); }
+};
+
 /// The table screen over a saved game that is still being restored.
 class CoveredTable {
 public:
@@ -44,8 +53,10 @@ public:
               o.assets = std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets";
               return o;
           }()) {
-        screen = app::BuildStageScreen(harness.GetScene(),
-                                       parts.Options(&harness.Host().Device(), &restore));
+        parts.settings.isSoundSet = true;
+        app::StageScreenOptions o = parts.Options(&harness.Host().Device(), &restore);
+        o.sound = &heard;
+        screen = app::BuildStageScreen(harness.GetScene(), o);
     }
     ~CoveredTable() { screen.reset(); }
 
@@ -61,6 +72,7 @@ public:
     platform::SceneHarness harness;
     StageParts parts;
     SlowRestore restore;
+    HeardSounds heard;
     std::unique_ptr<app::StageScreen> screen;
 };
 
@@ -95,6 +107,22 @@ TEST(LoadingCover, StaysUntilTheRestoreEndsOrFiveSecondsAndHoldsTheEngineMeanwhi
         EXPECT_TRUE(t.screen->View().LoadSuccess());
         EXPECT_TRUE(t.DrawTurnsTheEngineStock()) << "the engine side is live again";
     }
+}
+
+TEST(LoadingCover, TheDealUnderTheCoverIsSilentAndTheNextDealShuffles) {
+    CoveredTable t;
+    t.harness.StepSeconds(1.0); // the deal under the cover runs
+    const auto startNews = [&t] {
+        return std::count(t.heard.played.begin(), t.heard.played.end(),
+                          game::GameSound::StartNew);
+    };
+    EXPECT_EQ(startNews(), 0) << "a restored game is dealt without the shuffle";
+    t.restore.loaded = true;
+    t.harness.StepSeconds(0.2);
+    ASSERT_FALSE(t.Covered());
+    t.screen->Stage().OnNewGame();
+    t.harness.StepSeconds(0.5);
+    EXPECT_EQ(startNews(), 1);
 }
 
 TEST(LoadingCover, ShowsTheTablesBackgroundWithTheLoadingStrip) {

@@ -166,17 +166,25 @@ TEST_P(WonGame, PlayedThroughTheScreensEndsInTheResultWindowAndItsButton) {
     ASSERT_EQ(Sum(stats.gamesWon), 0);
     ASSERT_EQ(settings.calendarData, record) << "the deal on the table is the one drawn";
 
+    f.audio.played.clear();
     player.Play(line);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     ASSERT_TRUE(engine->IsComplete());
+    // every card reaching a foundation chimes (effects are on); every touch taps
+    EXPECT_GT(PlayedCount(f.audio, "sounds/destroyKCard"), 0);
+    EXPECT_GT(PlayedCount(f.audio, "sounds/touchCard"), 0);
+    EXPECT_EQ(PlayedCount(f.audio, "sounds/win_"), 0) << "not before the win is seen";
 
     // The win window comes half a second later and closes itself after four.
     f.harness.StepSeconds(1.0);
     EXPECT_EQ(WindowStack(s), std::vector<std::string>{"WinPref"});
     EXPECT_EQ(Sum(stats.gamesWon), 1) << "recorded when the game ends";
+    EXPECT_EQ(PlayedCount(f.audio, "sounds/win_"), 1) << "the fanfare, once";
+    EXPECT_EQ(PlayedCount(f.audio, "sounds/claps_"), 0) << "the applause waits for the dance";
     f.harness.StepSeconds(4.5);
     EXPECT_TRUE(WindowStack(s).empty());
     ASSERT_TRUE(f.harness.IsShown("HUD/TriggerFull")) << "the celebration runs";
+    EXPECT_EQ(PlayedCount(f.audio, "sounds/claps_"), 1) << "applause with the celebration";
     f.harness.StepSeconds(3);
     EXPECT_TRUE(WindowStack(s).empty()) << "the result waits for the celebration";
     f.harness.TapNode("HUD/TriggerFull");
