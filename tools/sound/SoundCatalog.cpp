@@ -1,9 +1,9 @@
-#include "tools/sound/SoundCatalog.h"
-
 // Index
 //   1. recipes: slide, tap, flip, shuffle and deal, chimes, buzz, fanfare, applause, click
 //   2. the catalogue
 //   3. making, the settings record, writing
+
+#include "tools/sound/SoundCatalog.h"
 
 #include "tools/sound/Synth.h"
 
