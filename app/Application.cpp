@@ -11,6 +11,10 @@
 #include "platform/scene/Node.h"
 #include "platform/sdl/DesktopSystem.h"
 #include "platform/world/Scene.h"
+#include "platform/Log.h"
+#include "services/AdConsent.h"
+#include "services/AdSettings.h"
+#include "services/AdvertHooks.h"
 #include "services/Sound.h"
 #include "services/SoundLocator.h"
 #include "storage/GameProgress.h"
@@ -66,6 +70,20 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
         audio = ownAudio_.get();
     }
     sound_ = std::make_unique<services::SoundLocator>(*audio, assets, *settings_);
+    // The advert hooks live for the run, so there is one banner a run whatever screen is up.
+    consent_ = std::make_unique<services::AdConsent>(*prefs_);
+    if (parts.ads) {
+        try {
+            services::AdConsent* consent = consent_.get();
+            adverts_ = std::make_unique<services::AdvertHooks>(
+                *parts.ads, services::AdSettings::Load(assets),
+                [consent] { return consent->Personalised(); }, parts.http);
+            adverts_->Start(true);
+        } catch (const std::exception& e) {
+            platform::LogError("ads", "{} ({}); the game runs without adverts", e.what(),
+                               services::AdSettings::AssetName);
+        }
+    }
 
     // 3. screens: the splash prepares the stored data, then gives way to the table.
     game::flow::SplashScreen* splash = game::flow::BuildSplash(scene);
@@ -79,7 +97,7 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
 }
 
 Application::~Application() {
-    // The table screen holds on to every store: it goes first.
+    // The table screen holds on to every store and the advert hooks: it goes first.
     stage_.reset();
 }
 
@@ -106,7 +124,7 @@ void Application::LoadStage() {
         platform::ISystem* system = system_;
         o.moveToBackground = [system] { system->MoveToBackground(); };
     }
-    o.ads = parts_.ads;
+    o.adverts = adverts_.get();
     o.sound = &sound_->Effects();
     stage_ = BuildStageScreen(scene_, o);
 }

@@ -30,6 +30,7 @@ namespace platform {
 class AssetStore;
 class IAdNetwork;
 class IAudio;
+class IHttpClient;
 class IDevice;
 class ISystem;
 class FilePrefsStore;
@@ -49,6 +50,8 @@ class ISavedGameStore;
 } // namespace game
 
 namespace services {
+class AdConsent;
+class AdvertHooks;
 class Sound;
 class SoundLocator;
 } // namespace services
@@ -65,6 +68,7 @@ struct ApplicationParts {
     platform::ISystem* system = nullptr;          ///< none: the desktop system over dataFolder
     platform::IAdNetwork* ads = nullptr;          ///< serves the advert hooks (none: no adverts)
     platform::IAudio* audio = nullptr;            ///< the audio channel (none: SDL's own device)
+    platform::IHttpClient* http = nullptr; ///< checks the ad network can be reached (none: no check)
     std::function<void()> quit;                   ///< none: the system's MoveToBackground
     bool isAndroid = false;                       ///< back sends the application to the background
     std::optional<std::uint64_t> dealSeed;        ///< picks the deals (none: seeded from the clock)
@@ -89,6 +93,10 @@ public:
     game::ISavedGameStore& SavedGame() const { return *saved_; }
     /// The sound effects, alive for the whole run.
     services::Sound& Sound() const;
+    /// The advert hooks of the run (null without an ad network or its settings).
+    services::AdvertHooks* Adverts() const { return adverts_.get(); }
+    /// The player's consent to personalised adverts.
+    services::AdConsent& Consent() const { return *consent_; }
 
 private:
     void LoadStage();
@@ -108,6 +116,8 @@ private:
     std::unique_ptr<game::IDealSource> deals_;
     std::unique_ptr<game::ISavedGameStore> saved_;
     std::unique_ptr<services::SoundLocator> sound_;
+    std::unique_ptr<services::AdConsent> consent_;
+    std::unique_ptr<services::AdvertHooks> adverts_;
     // 3. screens
     std::unique_ptr<StageScreen> stage_;
 };

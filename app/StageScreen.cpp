@@ -9,7 +9,10 @@
 #include "platform/device/IDevice.h"
 #include "platform/scene/Node.h"
 #include "platform/world/Scene.h"
-#include "screens/AdvertHooks.h"
+#include "screens/ResultButtonIniter.h"
+#include "services/AdsManager.h"
+#include "services/AdvertHooks.h"
+#include "services/BannerVisibility.h"
 #include "services/SoundButton.h"
 #include "screens/BackScreen.h"
 #include "screens/HudLayout.h"
@@ -21,6 +24,7 @@
 #include "storage/GameSettings.h"
 #include "table/CelebratingTable.h"
 #include "table/ImageSettings.h"
+#include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "table/TableWiring.h"
 #include "table/dance/AnimationSettings.h"
@@ -41,12 +45,47 @@ game::ITableView& StageScreen::Table() const {
 }
 
 StageScreen::~StageScreen() {
+    if (hooks)
+        hooks->onStateChanged = nullptr;
+    if (adverts) {
+        UserWindow::ResultButtonIniter::showRewardVideo = nullptr;
+        UserWindow::ResultButtonIniter::videoButtons.clear();
+    }
     if (hud) {
         hud->managerHUD = nullptr;
         hud->managerCardActions = nullptr;
     }
     // The wiring ends the stage manager before the HUD and the windows it reaches go.
     wiring.reset();
+}
+
+// The advert placements of the table screen: the banner's inputs reach its one owner, the
+// result windows' marked buttons offer a video, and full-screen adverts wait for a quiet table.
+void WireAdverts(StageScreen& s, services::AdsManager& ads,
+                 table::SolitaireStageViewHelperClass& view) {
+    services::BannerVisibility* banner = s.banner.get();
+    game::hud::HUDController& hud = *s.hud;
+    for (auto* panel : {hud.bottomPanel, hud.bottomPanelLandscape})
+        panel->visibleBanner = [banner](bool open) { banner->SetBottomPanelOpen(open); };
+    if (auto* table = view.GetNode().GetComponent<table::SmartOrientationStage>())
+        table->visibleBanner = [banner](bool upright) { banner->SetUpright(upright); };
+    s.flow->visibleBanner = [banner](bool shown) { banner->SetFlowShows(shown); };
+    s.hooks->onStateChanged = [banner] { banner->Refresh(); };
+
+    ads.dialogs = s.popups.get();
+    table::DanceManager* dance = s.dance->manager;
+    ads.busy = [&view, dance] {
+        return view.movementManager->followTransform.Get() != nullptr || view.IsDealing() ||
+               (dance != nullptr && dance->isAnimate);
+    };
+    UserWindow::ResultButtonIniter::showRewardVideo = [a = &ads] { a->ShowRewardVideo(); };
+    const auto& marked = s.hooks->Settings().videoOfferButtons;
+    UserWindow::ResultButtonIniter::videoButtons = {marked.begin(), marked.end()};
+    services::AdvertHooks* hooks = s.hooks;
+    s.wiring->AddFrameStep([hooks, a = &ads](double) {
+        hooks->Update();
+        a->Update();
+    });
 }
 
 std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const StageScreenOptions& o) {
@@ -88,7 +127,7 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     auto* hudLayout = hudNode->GetComponent<screens::HudLayout>();
     hudLayout->safeArea = safe;
     hudLayout->leftHanded = [settings] { return settings->isHandSet; };
-    hudLayout->safePanel->adjustForBannerAd = o.ads != nullptr;
+    hudLayout->safePanel->adjustForBannerAd = o.adverts != nullptr;
     if (o.sound)
         services::AddHudButtonSounds(*hudNode, *o.sound);
     // The table keeps to the HUD's rect, so its piles lie between the status strip and the
@@ -97,7 +136,7 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     view.safeArea = [hudLayout, screen] { return hudLayout->TableRect(screen->ScreenSize()); };
 
     // The windows above everything, inside the safe area and above the banner.
-    platform::Node* holder = screens::BuildWindowCanvas(scene.Root(), safe, o.ads != nullptr);
+    platform::Node* holder = screens::BuildWindowCanvas(scene.Root(), safe, o.adverts != nullptr);
     s->popups = std::make_unique<screens::PopUpManager>(scene, *holder);
     screens::PopUpManager& popups = *s->popups;
     screens::RegisterWindowTemplates(scene.Templates(), popups.settings);
@@ -111,9 +150,10 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     s->flow = std::make_unique<game::flow::GameFlowDispatcher>(popups, *settings);
     s->celebrating = std::make_unique<table::CelebratingTable>(view, *s->dance, hud);
 
-    if (platform::IAdNetwork* network = o.ads) {
-        s->adverts = std::make_unique<screens::AdvertHooks>(*network);
-        s->adverts->Start(true);
+    if (services::AdvertHooks* hooks = o.adverts) {
+        s->hooks = hooks;
+        s->adverts = std::make_unique<services::AdsManager>(*hooks);
+        s->banner = std::make_unique<services::BannerVisibility>(*hooks);
     }
     table::TableWiringParts parts;
     parts.settings = settings;
@@ -140,19 +180,13 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     hud.hooks.continueSolution = [stage](game::Speed speed) { stage->ContinueSolution(speed); };
     screens::PopUpManager* pm = &popups;
     hud.hooks.showStats = [pm] { pm->ShowStats(); };
-    if (screens::AdvertHooks* ads = s->adverts.get()) {
+    if (services::AdsManager* ads = s->adverts.get()) {
         hud.hooks.showRewardVideo = [ads] { ads->ShowRewardVideo(); };
         hud.hooks.showInterstitial = [ads] { ads->ShowInterstitial(); };
+        WireAdverts(*s, *ads, view);
     }
     for (auto* panel : {hud.bottomPanel, hud.bottomPanelLandscape})
         panel->updateViewSettings = [v = &view] { v->UpdateViewSettings(); };
-    if (screens::AdvertHooks* ads = s->adverts.get()) {
-        // The banner goes with the bottom panel, and shows only upright.
-        for (auto* panel : {hud.bottomPanel, hud.bottomPanelLandscape})
-            panel->visibleBanner = [ads](bool visible) { ads->VisbileBanner(visible); };
-        if (auto* table = view.GetNode().GetComponent<table::SmartOrientationStage>())
-            table->visibleBanner = [ads](bool upright) { ads->VisbileBanner(upright); };
-    }
 
     popups.context.settings = settings;
     popups.context.isBestTime = [stage] { return stage->GetBestTime(); };
@@ -165,8 +199,8 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
 
     if (table::DeviceOrientationHandler* handler = s->orientation.get()) {
         handler->OnVerticalOrientationChanged.Add([v = &view](bool) { v->UpdateViewSettings(); });
-        if (screens::AdvertHooks* ads = s->adverts.get())
-            handler->OnVerticalOrientationChanged.Add([ads](bool) { ads->RequestVideo(); });
+        if (services::AdvertHooks* hooks = s->hooks)
+            handler->OnVerticalOrientationChanged.Add([hooks](bool) { hooks->RequestVideo(); });
         handler->Start();
         // Stepped only while the screen that owns the handler lives.
         s->wiring->AddFrameStep([handler](double dt) { handler->Update(static_cast<float>(dt)); });

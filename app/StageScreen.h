@@ -8,7 +8,6 @@
 
 namespace platform {
 class AssetStore;
-class IAdNetwork;
 class IDevice;
 class Node;
 class Scene;
@@ -43,9 +42,14 @@ class TableWiring;
 } // namespace table
 
 namespace screens {
-class AdvertHooks;
 class PopUpManager;
 } // namespace screens
+
+namespace services {
+class AdsManager;
+class AdvertHooks;
+class BannerVisibility;
+} // namespace services
 
 namespace app {
 
@@ -61,7 +65,7 @@ struct StageScreenOptions {
     std::function<void()> quit;             ///< back on the bare table (desktop)
     bool isAndroid = false;                 ///< back sends the app to the background
     std::function<void()> moveToBackground; ///< the Android way out
-    platform::IAdNetwork* ads = nullptr;    ///< serves the advert hooks (none: no adverts)
+    services::AdvertHooks* adverts = nullptr; ///< the run's advert hooks (none: no adverts)
     game::ISavedGameStore* saved = nullptr; ///< the saved game in progress
 };
 
@@ -83,12 +87,16 @@ public:
     game::ITableView& Table() const;
     /// The orientation handler (null without a device).
     table::DeviceOrientationHandler* Orientation() const { return orientation.get(); }
-    /// The advert hooks (null without an ad network).
-    screens::AdvertHooks* Adverts() const { return adverts.get(); }
+    /// The advert requests (null without adverts).
+    services::AdsManager* Adverts() const { return adverts.get(); }
+    /// The banner's one owner (null without adverts).
+    services::BannerVisibility* Banner() const { return banner.get(); }
 
 private:
     friend std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene&,
                                                          const StageScreenOptions&);
+    friend void WireAdverts(StageScreen&, services::AdsManager&,
+                            table::SolitaireStageViewHelperClass&);
     StageScreen();
     std::unique_ptr<table::TableWiring> wiring;
     table::SolitaireStageViewHelperClass* view = nullptr;
@@ -100,7 +108,9 @@ private:
     std::unique_ptr<table::DanceIniter> dance;
     std::unique_ptr<table::CelebratingTable> celebrating;
     std::unique_ptr<table::DeviceOrientationHandler> orientation;
-    std::unique_ptr<screens::AdvertHooks> adverts;
+    std::unique_ptr<services::AdsManager> adverts;
+    std::unique_ptr<services::BannerVisibility> banner;
+    services::AdvertHooks* hooks = nullptr;
 };
 
 /// Builds the table screen into an empty scene and starts it: the loading cover lies over

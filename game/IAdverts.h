@@ -11,6 +11,8 @@ public:
     virtual void ShowInterstitialDirect() = 0;
     /// An interstitial asked through the advert manager.
     virtual void ShowInterstitial() = 0;
+    /// True while a full-screen advert covers the table: the clock stops, deals wait.
+    virtual bool IsShowingFullScreen() const { return false; }
 };
 
 } // namespace game

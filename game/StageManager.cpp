@@ -10,6 +10,7 @@
 #include "game/IGameFlowDispatcher.h"
 #include "game/IGameHud.h"
 #include "game/ISavedGameStore.h"
+#include "game/IAdverts.h"
 #include "game/ISoundPlayer.h"
 #include "game/ITableView.h"
 #include "platform/Log.h"
@@ -114,8 +115,24 @@ void StageManager::OnNewGame() {
     // frame does (such as clearing the stored deal) has been done.
     dealTask = services.clock->AtEndOfFrame([this] {
         dealTask.reset();
-        DealNow();
+        DealWhenUncovered();
     });
+}
+
+bool StageManager::AdvertCovers() const {
+    return services.adverts != nullptr && services.adverts->IsShowingFullScreen();
+}
+
+void StageManager::DealWhenUncovered() {
+    // A full-screen advert asked for with the new deal plays first; the cards wait for it.
+    if (AdvertCovers()) {
+        dealTask = services.clock->After(kAdvertRecheck, [this] {
+            dealTask.reset();
+            DealWhenUncovered();
+        });
+        return;
+    }
+    DealNow();
 }
 
 DealRecord StageManager::DrawRecord() {
@@ -164,6 +181,16 @@ void StageManager::DealNow() {
 void StageManager::OnRestartGame() {
     if (solitaire == nullptr) {
         OnNewGame();
+        return;
+    }
+    if (AdvertCovers()) {
+        // the replay is dealt once the advert asked for with it has closed
+        if (dealTask)
+            services.clock->Cancel(*dealTask);
+        dealTask = services.clock->After(kAdvertRecheck, [this] {
+            dealTask.reset();
+            OnRestartGame();
+        });
         return;
     }
     StopGameSteps();
@@ -236,6 +263,10 @@ void StageManager::AddStatusGame(int score, int timer, int move) {
 // ---- per frame ------------------------------------------------------------------------------
 
 void StageManager::Update(float dt) {
+    // Under a full-screen advert the game holds still: no clock, no time penalty, no
+    // automatic hint, no solution step.
+    if (AdvertCovers())
+        return;
     if (HasGame() && services.settings->isGameStarted && !managerLogic.isGameWin) {
         if (managerLogic.IncreaseTimers(dt))
             ShowAutoHint();

@@ -174,7 +174,10 @@ public:
 
 private:
     // StageManager.cpp
+    static constexpr double kAdvertRecheck = 0.1; ///< seconds between looks at a covering advert
     void DealNow();
+    void DealWhenUncovered();
+    bool AdvertCovers() const;
     void InitSolitaire();
     DealRecord DrawRecord();
     void StopGameSteps();

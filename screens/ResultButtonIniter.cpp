@@ -8,6 +8,7 @@
 namespace UserWindow {
 
 std::function<void()> ResultButtonIniter::showRewardVideo;
+std::set<std::string> ResultButtonIniter::videoButtons;
 
 namespace {
 constexpr platform::Color kWhiteTint{255, 255, 255, 255};
@@ -56,6 +57,7 @@ void BuildButtons(platform::Node& row, const std::vector<ResultButtonData>& butt
                                                           data.Color(), "", false);
         auto* initer = b->AddComponent<ResultButtonIniter>();
         initer->Init(data);
+        initer->showAds = ResultButtonIniter::videoButtons.count(data.Name()) > 0;
         initer->Show();
     }
 }

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace platform {
 class Node;
@@ -23,6 +25,8 @@ class ResultButtonIniter : public platform::ComponentOf<ResultButtonIniter>,
 public:
     /// Asks the advert hooks for a rewarded video (set by the application; may be empty).
     static std::function<void()> showRewardVideo;
+    /// Captions of the buttons made with showAds set (set by the application).
+    static std::set<std::string> videoButtons;
 
     bool showAds = false; ///< this button asks for a rewarded video before its action
 

@@ -62,7 +62,8 @@ void AdStandIn::Queue(AdKind kind, AdEventType type, std::string message) {
     events_.push_back({kind, type, std::move(message)});
 }
 
-void AdStandIn::Load(AdKind kind, const std::string& unitId, BannerPosition position) {
+void AdStandIn::Load(AdKind kind, const std::string& unitId, BannerPosition position,
+                     const AdRequest& request) {
     Slot& slot = SlotOf(kind);
     if (kind == AdKind::Banner) {
         // one banner a run at most: a new request replaces the old strip
@@ -73,6 +74,7 @@ void AdStandIn::Load(AdKind kind, const std::string& unitId, BannerPosition posi
     slot.state = Slot::State::Loading;
     slot.remaining = options_.loadDelaySeconds;
     slot.unitId = unitId;
+    slot.request = request;
     dirty_ = true;
 }
 

@@ -31,7 +31,8 @@ public:
     void Initialize(const std::string& applicationId) override;
     void SetListener(Listener listener) override { listener_ = std::move(listener); }
     void Load(AdKind kind, const std::string& unitId,
-              BannerPosition position = BannerPosition::Bottom) override;
+              BannerPosition position = BannerPosition::Bottom,
+              const AdRequest& request = {}) override;
     bool IsLoaded(AdKind kind) const override;
     bool Show(AdKind kind) override;
     void HideBanner() override;
@@ -56,6 +57,10 @@ public:
     bool IsBannerVisible() const { return banner_.state == Slot::State::Loaded && bannerVisible_; }
     /// How many banners were made so far (each Load of a banner makes a new one).
     int BannersMade() const { return bannersMade_; }
+    /// The request of the last Load of a kind (empty before any).
+    const AdRequest& LastRequest(AdKind kind) const { return SlotOf(kind).request; }
+    /// The unit id of the last Load of a kind ("" before any).
+    const std::string& LastUnit(AdKind kind) const { return SlotOf(kind).unitId; }
 
     /// Where the banner strip lies on a screen of that size.
     RectF BannerRect(float screenWidth, float screenHeight) const;
@@ -67,6 +72,7 @@ private:
         enum class State { Empty, Loading, Loaded } state = State::Empty;
         double remaining = 0;
         std::string unitId;
+        AdRequest request;
     };
     struct Showing {
         bool active = false;

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -26,6 +28,16 @@ struct AdEvent {
 /// Where the banner strip sits.
 enum class BannerPosition { Top, Bottom };
 
+/// What an ad request tells the network besides the unit: nothing about the player unless
+/// the player agreed to personalised adverts.
+struct AdRequest {
+    std::vector<std::string> testDevices; ///< devices that get test adverts only
+    std::vector<std::string> keywords;    ///< what the app is about ("game")
+    std::vector<std::pair<std::string, std::string>> extras; ///< look hints ("color_bg")
+    bool personalised = false; ///< the player agreed to adverts chosen by their data
+    bool operator==(const AdRequest&) const = default;
+};
+
 /// An ad network client.
 class IAdNetwork {
 public:
@@ -39,7 +51,8 @@ public:
     /// Starts loading an ad of a kind. A banner replaces the one banner there is (made visible
     /// once loaded); an interstitial or video replaces one not yet shown.
     virtual void Load(AdKind kind, const std::string& unitId,
-                      BannerPosition position = BannerPosition::Bottom) = 0;
+                      BannerPosition position = BannerPosition::Bottom,
+                      const AdRequest& request = {}) = 0;
     /// True when an ad of the kind has loaded and not been shown yet (banner: has loaded).
     virtual bool IsLoaded(AdKind kind) const = 0;
     /// Shows a loaded interstitial or video full-screen, using it up; false (nothing shown) when

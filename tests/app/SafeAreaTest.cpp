@@ -185,7 +185,8 @@ TEST_P(SafeAreaTest, TheTablesHandleSlidesTheBottomPanelAwayAndBack) {
     f.Step(1);
     EXPECT_TRUE(hud.isBottomPanelShown);
     EXPECT_EQ(node.Rect().anchoredPosition, panel->openedAnchor);
-    EXPECT_TRUE(f.ads->IsBannerVisible()) << "the banner comes back with the panel";
+    // The banner comes back with the panel, upright; a lying table shows none at all.
+    EXPECT_EQ(f.ads->IsBannerVisible(), !GetParam().lying) << "with the panel back";
 }
 
 INSTANTIATE_TEST_SUITE_P(TallPhone, SafeAreaTest,

@@ -161,3 +161,25 @@ TEST_F(PopUpFixture, ManualSubPanelIsSwitchedOffAfterThePush) {
     popups->ShowManual();
     EXPECT_FALSE(holder->FindChild("ManualPref")->FindDescendant("MenuScreen")->ActiveSelf());
 }
+
+TEST_F(PopUpFixture, OnlyTheMarkedButtonsAskForAVideoAndBeforeTheirAction) {
+    std::vector<std::string> order;
+    UserWindow::ResultButtonIniter::videoButtons = {"Winning Deal"};
+    UserWindow::ResultButtonIniter::showRewardVideo = [&] { order.push_back("video"); };
+    popups->ShowDialog("RESULT", "",
+                       {ResultButtonData("Random Shuffle", 1, [&] { order.push_back("random"); }),
+                        ResultButtonData("Winning Deal", 0, [&] { order.push_back("winning"); })});
+    auto buttons =
+        holder->FindChild("DialogPref")->GetComponentsInChildren<UserWindow::ResultButtonIniter>();
+    UserWindow::ResultButtonIniter::videoButtons.clear();
+    UserWindow::ResultButtonIniter::showRewardVideo = nullptr;
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_FALSE(buttons[0]->showAds);
+    EXPECT_TRUE(buttons[1]->showAds);
+    UserWindow::ResultButtonIniter::showRewardVideo = [&] { order.push_back("video"); };
+    platform::PointerEventData click;
+    buttons[0]->OnPointerClick(click);
+    buttons[1]->OnPointerClick(click);
+    UserWindow::ResultButtonIniter::showRewardVideo = nullptr;
+    EXPECT_EQ(order, (Strings{"random", "video", "winning"}));
+}

@@ -1,0 +1,169 @@
+// The advert placements of the running application on the platform's stand-in
+// network: each fires at its count, interstitials come before the deal they
+// were asked with and the cards wait for them, the game holds still under a
+// full-screen advert, none opens during a drag, and videos are only offered.
+
+#include "AppFixture.h"
+
+#include "game/ManagerLogic.h"
+#include "game/StageManager.h"
+#include "platform/scene/Node.h"
+#include "screens/PopUpManager.h"
+#include "screens/ResultButtonIniter.h"
+#include "services/AdsManager.h"
+#include "services/BannerVisibility.h"
+#include "app/StageScreen.h"
+#include "table/CardItem.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+#include <gtest/gtest.h>
+
+using platform::AdKind;
+
+namespace {
+
+const std::string kMain = "HUD/BottomPanel/MainButtons/";
+
+// The table up with adverts loaded.
+void StartWithAds(AppFixture& f) {
+    f.Step(4.2);
+    f.Settle();
+    f.Step(1.5);
+    ASSERT_NE(f.app->Stage(), nullptr);
+    ASSERT_NE(f.app->Stage()->Adverts(), nullptr);
+}
+
+// The path (below the root) of a button of the top window by its caption, or "".
+std::string WindowButton(AppFixture& f, const std::string& caption) {
+    app::StageScreen& s = *f.app->Stage();
+    if (s.PopUps().Animator().window.empty())
+        return "";
+    platform::Node* top = s.PopUps().Animator().window.back().Obj();
+    for (auto* b : top->GetComponentsInChildren<UserWindow::ResultButtonIniter>())
+        if (b->Data() && b->Data()->Name() == caption) {
+            std::string path = b->GetNode().Path();
+            return path.erase(0, path.find('/') + 1);
+        }
+    return "";
+}
+
+bool Offered(AppFixture& f) {
+    return WindowStack(*f.app->Stage()) == std::vector<std::string>{"DialogPref"} &&
+           !WindowButton(f, services::AdsManager::kWatch).empty();
+}
+
+TEST(AdvertPlacements, HintAndUndoOfferAVideoOnTheirSixthPressAndTheVideoPlaysWhenAccepted) {
+    for (const char* button : {"Hint", "Undo"}) {
+        SCOPED_TRACE(button);
+        AppFixture f("phone", false, true);
+        StartWithAds(f);
+        for (int i = 1; i <= 5; ++i) {
+            f.harness.TapNode(kMain + button);
+            f.Step(0.5);
+            ASSERT_FALSE(Offered(f)) << "press " << i;
+            ASSERT_FALSE(f.ads->IsShowingFullScreen()) << "press " << i;
+        }
+        f.harness.TapNode(kMain + button);
+        f.Step(1.0);
+        ASSERT_TRUE(Offered(f));
+        EXPECT_FALSE(f.ads->IsShowingFullScreen()) << "offered, never forced";
+        f.harness.TapNode(WindowButton(f, services::AdsManager::kWatch));
+        f.Step(0.5);
+        EXPECT_TRUE(f.ads->IsShowingFullScreen());
+        if (std::string(button) == "Hint")
+            f.ShotWithAds("advert_video");
+    }
+}
+
+TEST(AdvertPlacements, TheChoicePanelShowsThreeInterstitialsBeforeTheirDealsThenOffersAVideo) {
+    AppFixture f("phone", false, true);
+    StartWithAds(f);
+    game::StageManager& stage = f.app->Stage()->Stage();
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        f.harness.TapNode(kMain + "New");
+        f.harness.TapNode("HUD/ChoicePanel/Entry2"); // a winning deal
+        f.Step(1.0);
+        ASSERT_TRUE(f.ads->IsShowingFullScreen());
+        EXPECT_TRUE(stage.IsDealPending()) << "the deal waits for the advert";
+        if (round == 1)
+            f.ShotWithAds("advert_interstitial");
+        f.ads->CloseFullScreen();
+        f.Step(0.3);
+        EXPECT_FALSE(stage.IsDealPending()) << "dealt once it closed";
+        f.Settle();
+        f.Step(1.5); // the next interstitial loads
+    }
+    f.harness.TapNode(kMain + "New");
+    f.harness.TapNode("HUD/ChoicePanel/Entry2");
+    f.Settle();
+    EXPECT_FALSE(f.ads->IsShowingFullScreen());
+    EXPECT_TRUE(Offered(f)) << "the fourth new game offers a video, once the deal is done";
+}
+
+TEST(AdvertPlacements, TheClockAndTheAutomaticHintHoldStillUnderAFullScreenAdvert) {
+    AppFixture f("phone", false, true);
+    StartWithAds(f);
+    game::StageManager& stage = f.app->Stage()->Stage();
+    f.harness.TapNode("Card id: " + std::to_string(f.app->Stage()->View().stockStack->Id));
+    f.Step(2.0); // the game has begun: the clock runs
+    const int before = stage.GetManagerLogic().WholeSeconds();
+    ASSERT_GT(before, 0);
+    f.harness.TapNode(kMain + "New");
+    f.harness.TapNode("HUD/ChoicePanel/Entry3"); // restart: an interstitial first
+    f.Step(0.2);
+    ASSERT_TRUE(f.ads->IsShowingFullScreen());
+    const int underAd = stage.GetManagerLogic().WholeSeconds();
+    f.Step(15.0); // longer than the idle time of the automatic hint
+    EXPECT_EQ(stage.GetManagerLogic().WholeSeconds(), underAd);
+    EXPECT_TRUE(f.app->Stage()->View().blinkCards.empty()) << "no automatic hint under it";
+    f.ads->CloseFullScreen();
+    f.Step(0.5);
+    EXPECT_FALSE(f.ads->IsShowingFullScreen());
+}
+
+TEST(AdvertPlacements, NoInterstitialOpensWhileACardIsDragged) {
+    AppFixture f("phone", false, true);
+    StartWithAds(f);
+    app::StageScreen& s = *f.app->Stage();
+    table::CardItem* top = s.View().GetCardAutoMove().front();
+    const std::string card = "Card id: " + std::to_string(top->Id);
+    const platform::Vec2 from = f.harness.ScreenCentre(card);
+    f.harness.Host().PointerDown(from.x, from.y, 0);
+    f.harness.StepFrames(2);
+    f.harness.Host().PointerMove(from.x + 80, from.y + 200, 0);
+    f.harness.StepFrames(2);
+    // a second finger asks for a new deal while the first still drags
+    f.harness.TapNode(kMain + "New", 1);
+    f.harness.TapNode("HUD/ChoicePanel/Entry2", 1);
+    f.Step(0.3);
+    EXPECT_FALSE(f.ads->IsShowingFullScreen()) << "not over a dragged card";
+    f.harness.Host().PointerUp(from.x + 80, from.y + 200, 0);
+    f.Step(0.5);
+}
+
+TEST(AdvertPlacements, TheBannerIsHiddenWithThePanelAndLyingAndBackWithTheGame) {
+    AppFixture f("phone", false, true);
+    StartWithAds(f);
+    EXPECT_TRUE(f.ads->IsBannerVisible());
+    f.harness.TapNode("Table/BottomPanelHandle");
+    f.Step(1.0);
+    EXPECT_FALSE(f.ads->IsBannerVisible()) << "the panel slid away";
+    f.harness.TapNode("Table/BottomPanelHandle");
+    f.Step(1.0);
+    EXPECT_TRUE(f.ads->IsBannerVisible());
+    f.harness.Host().TurnDevice();
+    f.harness.Host().Device().RequestScreenOrientation(platform::DeviceOrientation::LandscapeLeft);
+    f.Step(2.0);
+    EXPECT_FALSE(f.ads->IsBannerVisible()) << "the table lies";
+    f.harness.Host().TurnDevice();
+    f.harness.Host().Device().RequestScreenOrientation(platform::DeviceOrientation::Portrait);
+    f.Step(2.0);
+    EXPECT_TRUE(f.ads->IsBannerVisible()) << "upright again";
+    f.harness.TapNode(kMain + "Options");
+    f.Step(1.0);
+    EXPECT_FALSE(f.ads->IsBannerVisible()) << "hidden under the settings";
+    EXPECT_FALSE(f.app->Stage()->Banner()->Visible());
+}
+
+} // namespace
