@@ -67,6 +67,8 @@ TEST(AdvertPlacements, HintAndUndoOfferAVideoOnTheirSixthPressAndTheVideoPlaysWh
         f.Step(1.0);
         ASSERT_TRUE(Offered(f));
         EXPECT_FALSE(f.ads->IsShowingFullScreen()) << "offered, never forced";
+        if (std::string(button) == "Hint")
+            f.ShotWithAds("advert_offer");
         f.harness.TapNode(WindowButton(f, services::AdsManager::kWatch));
         f.Step(0.5);
         EXPECT_TRUE(f.ads->IsShowingFullScreen());
