@@ -11,7 +11,7 @@
 #include "platform/AssetStore.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/events/PointerEventData.h"
-#include "platform/prefs/LogCapture.h"
+#include "common/LogCapture.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "storage/GameSettings.h"
