@@ -4,9 +4,10 @@
 // the network (test devices, a keyword, look hints). None of it is code.
 
 #include "platform/ads/IAdNetwork.h"
+#include "platform/json/JsonRecord.h"
 
+#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -21,7 +22,8 @@ struct AdSettings {
     static constexpr const char* AssetName = "settings/AdSettings";
 
     /// The record as packaged; raises "Asset can't found" when it is missing and
-    /// std::runtime_error naming the member when one is missing or not text.
+    /// std::runtime_error with the reason when a member has the wrong type, an id or the
+    /// check's address is missing, or the spared count is negative.
     static AdSettings Load(const platform::AssetStore& assets);
 
     std::string applicationId;      ///< the network's id of this application
@@ -31,10 +33,14 @@ struct AdSettings {
     std::string connectivityUrl;    ///< a public address fetched to see the network is there
     std::vector<std::string> testDevices;                    ///< devices that get test adverts
     std::string keyword;                                     ///< what the app is about
-    std::vector<std::pair<std::string, std::string>> extras; ///< look hints
+    std::map<std::string, std::string> extras;               ///< look hints
     std::vector<std::string> videoOfferButtons; ///< result-window buttons that offer a video
     int adFreeInterstitials = 3; ///< interstitials a watched video spares the player
 };
+
+SOLITAIRE_JSON_RECORD(AdSettings, applicationId, bannerUnit, interstitialUnit, rewardedUnit,
+                      connectivityUrl, testDevices, keyword, extras, videoOfferButtons,
+                      adFreeInterstitials)
 
 /// The request every banner and interstitial carries: the settings' test devices, keyword
 /// and extras, and personalised only when the player agreed. No age, gender or birthday.

@@ -2,6 +2,8 @@
 // The packaged record naming every sound clip: eight lists (one clip of a list
 // is picked at random each time) and ten single clips, by asset name.
 
+#include "platform/json/JsonRecord.h"
+
 #include <string>
 #include <vector>
 
@@ -17,12 +19,16 @@ struct SoundSettings {
     static constexpr const char* AssetName = "settings/SoundSettings";
 
     /// The record as packaged; raises "Asset can't found" when it is missing, and
-    /// std::runtime_error naming the member when one is not a name or a list of names.
+    /// std::runtime_error with the reason when a member is not a name or a list of names.
     static SoundSettings Load(const platform::AssetStore& assets);
 
     std::vector<std::string> shift, foley, creack, up, down, error, win, claps; ///< lists
     std::string buttonClick, destroyTwoCard, destroyKCard, missCard, clearRowCard; ///< singles
     std::string startNew, touchCard, undoCard, drawCard, hintCard;                 ///< singles
 };
+
+SOLITAIRE_JSON_RECORD(SoundSettings, shift, foley, creack, up, down, error, win, claps, buttonClick,
+                      destroyTwoCard, destroyKCard, missCard, clearRowCard, startNew, touchCard,
+                      undoCard, drawCard, hintCard)
 
 } // namespace services

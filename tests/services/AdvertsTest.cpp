@@ -10,7 +10,7 @@
 #include "services/BannerVisibility.h"
 
 #include "common/TempFolder.h"
-#include "game/IPopUpManager.h"
+#include "game/doubles/ScreenDoubles.h"
 #include "platform/AssetStore.h"
 #include "platform/PrefsStore.h"
 #include "platform/ads/AdStandIn.h"
@@ -211,38 +211,6 @@ TEST(BannerOwner, TheBannerFollowsEveryInputSoNoWriterOverrulesAnother) {
     }
 }
 
-/// Dialogs opened, and the last one's buttons to press.
-class Dialogs : public game::IPopUpManager {
-public:
-    void ShowManual() override {}
-    void ShowStats() override {}
-    void ShowWin(std::function<void()>) override {}
-    void ShowResult(const std::optional<UserWindow::ResultTextLineData>&,
-                    const std::vector<UserWindow::ResultTextLineData>&, bool,
-                    const std::vector<UserWindow::ResultButtonData>&) override {}
-    void ShowScroll(const std::optional<UserWindow::ResultTextLineData>&,
-                    const std::vector<UserWindow::ResultTextLineData>&, bool,
-                    const std::vector<UserWindow::ResultButtonData>&) override {}
-    void ShowDialog(const std::string& head, const std::string& info,
-                    const std::vector<UserWindow::ResultButtonData>& b) override {
-        heads.push_back(head);
-        text = info;
-        buttons = b;
-        open = true;
-    }
-    void Close() override { open = false; }
-    void Press(const std::string& caption) {
-        for (const auto& b : buttons)
-            if (b.Name() == caption)
-                return b.Callback()();
-        ADD_FAILURE() << "no button " << caption;
-    }
-    std::vector<std::string> heads;
-    std::string text;
-    std::vector<UserWindow::ResultButtonData> buttons;
-    bool open = false;
-};
-
 class AdsManagerTest : public ::testing::Test {
 protected:
     AdsManagerTest() : hooks(network, Packaged()), ads(hooks) {
@@ -254,7 +222,7 @@ protected:
     platform::AdStandIn network;
     services::AdvertHooks hooks;
     services::AdsManager ads;
-    Dialogs dialogs;
+    gametest::PopUpDouble dialogs;
     bool busy = false;
 };
 
@@ -272,27 +240,28 @@ TEST_F(AdsManagerTest, NoInterstitialOpensOverADragADealOrTheCelebration) {
 TEST_F(AdsManagerTest, AVideoIsOfferedWhenTheTableIsQuietAndOnlyPlaysWhenAccepted) {
     busy = true;
     ads.ShowRewardVideo();
-    EXPECT_TRUE(dialogs.heads.empty()) << "no offer over a busy table";
+    EXPECT_EQ(dialogs.Count("Dialog"), 0) << "no offer over a busy table";
     EXPECT_TRUE(ads.OfferWaiting());
     busy = false;
     ads.Update();
-    ASSERT_EQ(dialogs.heads, std::vector<std::string>{services::AdsManager::kOfferHead});
-    EXPECT_NE(dialogs.text.find("next 3 adverts"), std::string::npos) << dialogs.text;
+    ASSERT_EQ(dialogs.Count("Dialog"), 1);
+    EXPECT_EQ(dialogs.Last("Dialog").head, services::AdsManager::kOfferHead);
+    EXPECT_NE(dialogs.Last("Dialog").info.find("next 3 adverts"), std::string::npos);
     EXPECT_FALSE(network.IsShowingFullScreen()) << "offered, not forced";
-    dialogs.Press(services::AdsManager::kNoThanks);
-    EXPECT_FALSE(dialogs.open);
+    dialogs.Press("Dialog", services::AdsManager::kNoThanks);
+    EXPECT_TRUE(dialogs.open.empty());
     EXPECT_FALSE(network.IsShowingFullScreen());
     EXPECT_EQ(ads.AdFreeLeft(), 0);
 
     ads.ShowRewardVideo();
-    dialogs.Press(services::AdsManager::kWatch);
-    EXPECT_FALSE(dialogs.open);
+    dialogs.Press("Dialog", services::AdsManager::kWatch);
+    EXPECT_TRUE(dialogs.open.empty());
     ASSERT_TRUE(network.IsShowingFullScreen());
 }
 
 TEST_F(AdsManagerTest, AWatchedVideoSparesTheNextInterstitialsItsOfferNames) {
     ads.ShowRewardVideo();
-    dialogs.Press(services::AdsManager::kWatch);
+    dialogs.Press("Dialog", services::AdsManager::kWatch);
     network.Update(5.5); // watched to its end
     network.CloseFullScreen();
     network.Update(1.5);
@@ -308,14 +277,13 @@ TEST_F(AdsManagerTest, AWatchedVideoSparesTheNextInterstitialsItsOfferNames) {
 
 TEST_F(AdsManagerTest, AVideoClosedEarlyEarnsNothingAndNoVideoNoOffer) {
     ads.ShowRewardVideo();
-    dialogs.Press(services::AdsManager::kWatch);
+    dialogs.Press("Dialog", services::AdsManager::kWatch);
     network.Update(1.0);
     network.CloseFullScreen();
     network.Update(0.1);
     EXPECT_EQ(ads.AdFreeLeft(), 0);
-    dialogs.heads.clear();
     ads.ShowRewardVideo(); // the next video is still loading
-    EXPECT_TRUE(dialogs.heads.empty());
+    EXPECT_EQ(dialogs.Count("Dialog"), 1) << "no second offer";
     EXPECT_FALSE(ads.OfferWaiting());
 }
 
@@ -329,13 +297,13 @@ TEST(AdSettingsRecord, AMissingOrDamagedRecordIsRefusedWithItsMember) {
         {"no record", nullptr, "Asset can't found"},
         {"no banner unit",
          R"({"applicationId":"a","interstitialUnit":"i","rewardedUnit":"r","connectivityUrl":"u","keyword":"k"})",
-         "bannerUnit"},
+         "bannerUnit is missing"},
         {"a unit that is a number",
          R"({"applicationId":"a","bannerUnit":5,"interstitialUnit":"i","rewardedUnit":"r","connectivityUrl":"u","keyword":"k"})",
-         "bannerUnit"},
+         "AdSettings: unusable"},
         {"a negative spare count",
          R"({"applicationId":"a","bannerUnit":"b","interstitialUnit":"i","rewardedUnit":"r","connectivityUrl":"u","keyword":"k","adFreeInterstitials":-2})",
-         "adFreeInterstitials"},
+         "adFreeInterstitials is negative"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

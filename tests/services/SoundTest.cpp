@@ -124,10 +124,10 @@ TEST(SoundSettingsRecord, AMissingOrDamagedRecordIsRefusedAndTheLocatorRunsSilen
     };
     const Case cases[] = {
         {"no record", nullptr, "Asset can't found"},
-        {"a list that is a name", R"({"up": "sounds/up_0"})", "up is not a list"},
-        {"a list holding a number", R"({"claps": ["sounds/claps_0", 7]})", "claps holds"},
-        {"a single clip that is a list", R"({"touchCard": ["a"]})", "touchCard is not a clip"},
-        {"not an object", R"([1, 2])", "not an object"},
+        {"a list that is a name", R"({"up": "sounds/up_0"})", "SoundSettings: unusable"},
+        {"a list holding a number", R"({"claps": ["sounds/claps_0", 7]})", "SoundSettings: unusable"},
+        {"a single clip that is a list", R"({"touchCard": ["a"]})", "SoundSettings: unusable"},
+        {"not an object", R"([1, 2])", "not a JSON object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
