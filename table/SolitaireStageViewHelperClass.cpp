@@ -25,6 +25,7 @@
 #include "table/CardItemsDeck.h"
 #include "table/CardShakerAnim.h"
 #include "table/ImageSettings.h"
+#include "table/SaluteAnimator.h"
 #include "table/SmoothMovementManager.h"
 
 #include <algorithm>
@@ -82,6 +83,8 @@ void SolitaireStageViewHelperClass::Init(
         const auto& c = startingCards[i];
         CardItem* view = builder->BuildNewCardItem(c.Id(), c.IsOpened(), c.Suit(), c.Rank(), scale);
         view->attachListener(this, playTouch);
+        if (view->salute)
+            view->salute->playCardFound = playCardFound;
         view->openCard(false);
         MoveCard(view, deckContainer->deckHiddenContainer->getChildestCard(), false, nullptr);
         cardsOnStage[c.Id()] = view;

@@ -77,6 +77,7 @@ public:
     std::function<bool()> loadSuccess;         ///< a restored game finished loading (empty: yes)
     std::function<void()> playStartNew;        ///< the new-game sound (empty: silent)
     std::function<void()> playTouch;           ///< the touch sound (empty: silent)
+    std::function<void()> playCardFound;       ///< the card-found sound (empty: silent)
     std::function<platform::RectI()> safeArea; ///< the screen's safe area (empty: whole screen)
     std::function<bool()> leftHanded;          ///< the left-handed layout is chosen
 

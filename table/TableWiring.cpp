@@ -71,7 +71,7 @@ TableWiring::~TableWiring() {
         view_->hud = nullptr;
         view_->loadSuccess = nullptr;
         view_->playStartNew = nullptr;
-        view_->playTouch = nullptr;
+        view_->playCardFound = nullptr;
         if (view_->deckContainer)
             view_->deckContainer->manager = nullptr;
         if (auto* keys = view_->GetNode().GetComponent<TableShortcuts>()) {
@@ -130,7 +130,8 @@ game::StageManager& TableWiring::Wire(const TableWiringParts& p) {
         };
         // Every card's touch handler takes it from the view when the card is built.
         view.playTouch = touch;
-        SaluteAnimator::playCardFound = [sound, settings] {
+        // ... and every card's burst its card-found sound.
+        view.playCardFound = [sound, settings] {
             if (settings->isSoundSet)
                 sound->Play(game::GameSound::CardFound);
         };

@@ -12,7 +12,7 @@
 #include "common/TempFolder.h"
 #include "game/doubles/ScreenDoubles.h"
 #include "platform/AssetStore.h"
-#include "platform/PrefsStore.h"
+#include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/ads/AdStandIn.h"
 #include "platform/net/FakeHttpClient.h"
 
