@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
 #include "app/StageScreen.h"
+#include "daily/CalendarIOManager.h"
+#include "daily/DailyChallenge.h"
 #include "game/NoSavedGame.h"
 #include "game/StoredDealSource.h"
 #include "game/flow/SplashBuilder.h"
@@ -84,6 +86,8 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
                                services::AdSettings::AssetName);
         }
     }
+    calendar_ = std::make_unique<Calendar::CalendarIOManager>(*prefs_, *system_, *settings_, *deals_);
+    daily_ = std::make_unique<Calendar::DailyChallenge>(*calendar_, *settings_);
 
     // 3. screens: the splash prepares the stored data, then gives way to the table.
     game::flow::SplashScreen* splash = game::flow::BuildSplash(scene);
@@ -116,6 +120,7 @@ void Application::LoadStage() {
     o.device = parts_.device;
     o.deals = deals_.get();
     o.saved = saved_.get();
+    o.daily = daily_.get();
     storage::PlayerPrefAPI* pref = playerPref_.get();
     o.saveSettings = [pref] { pref->Set(); };
     o.quit = parts_.quit;

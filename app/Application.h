@@ -7,8 +7,8 @@
 //      preference store in the data folder, the audio channel with the sound effects, and
 //      the advert network when there is one;
 //   2. the stores over them: the settings record, the statistics, the preference record
-//      that reads and writes both, the start-up progress, the stored deal tables and the
-//      saved game in progress;
+//      that reads and writes both, the start-up progress, the stored deal tables, the saved
+//      game in progress and the daily calendar (its store and the daily challenge over it);
 //   3. the screens: the splash, then the table screen "Stage", which is handed only the
 //      stores and services it uses.
 //
@@ -55,6 +55,10 @@ class AdvertHooks;
 class Sound;
 class SoundLocator;
 } // namespace services
+namespace Calendar {
+class CalendarIOManager;
+class DailyChallenge;
+} // namespace Calendar
 
 namespace app {
 
@@ -97,6 +101,8 @@ public:
     services::AdvertHooks* Adverts() const { return adverts_.get(); }
     /// The player's consent to personalised adverts.
     services::AdConsent& Consent() const { return *consent_; }
+    /// The daily challenge with its calendar store.
+    Calendar::DailyChallenge& Daily() const { return *daily_; }
 
 private:
     void LoadStage();
@@ -118,6 +124,8 @@ private:
     std::unique_ptr<services::SoundLocator> sound_;
     std::unique_ptr<services::AdConsent> consent_;
     std::unique_ptr<services::AdvertHooks> adverts_;
+    std::unique_ptr<Calendar::CalendarIOManager> calendar_;
+    std::unique_ptr<Calendar::DailyChallenge> daily_;
     // 3. screens
     std::unique_ptr<StageScreen> stage_;
 };

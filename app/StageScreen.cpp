@@ -1,5 +1,7 @@
 #include "app/StageScreen.h"
 
+#include "daily/DailyChallenge.h"
+
 #include "game/ISavedGameStore.h"
 #include "game/StageManager.h"
 #include "game/flow/GameFlowDispatcher.h"
@@ -167,6 +169,7 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     parts.table = s->celebrating.get();
     parts.adverts = s->adverts.get();
     parts.saved = o.saved;
+    parts.daily = o.daily;
     game::StageManager* stage = &s->wiring->Wire(parts);
     s->stage = stage;
 

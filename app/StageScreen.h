@@ -50,6 +50,9 @@ class AdsManager;
 class AdvertHooks;
 class BannerVisibility;
 } // namespace services
+namespace Calendar {
+class DailyChallenge;
+}
 
 namespace app {
 
@@ -67,6 +70,7 @@ struct StageScreenOptions {
     std::function<void()> moveToBackground; ///< the Android way out
     services::AdvertHooks* adverts = nullptr; ///< the run's advert hooks (none: no adverts)
     game::ISavedGameStore* saved = nullptr; ///< the saved game in progress
+    Calendar::DailyChallenge* daily = nullptr; ///< the daily challenge (none: no calendar kept)
 };
 
 /// The built table screen; destroy it before its scene.

@@ -5,6 +5,7 @@
 #   game                  sees engine, storage, platform
 #   table                 sees game and below
 #   screens               sees table and below
+#   daily                 sees screens and below
 #   tools                 sees engine, platform
 #   app, bench            see every module
 #   no folder but tests/  includes a header from tests/

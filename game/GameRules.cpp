@@ -17,4 +17,18 @@ GameRules GameRules::FromSettings(const storage::GameSettings& settings) {
     return rules;
 }
 
+GameRules GameRules::Standard(bool isOneCard) {
+    GameRules rules;
+    rules.isOneCard = isOneCard;
+    rules.scoring = ScoringMode::Standard;
+    rules.gameType = isOneCard ? 0 : 1;
+    return rules;
+}
+
+GameRules GameRules::ForDeal(const storage::GameSettings& settings) {
+    if (settings.isCalendarGame)
+        return Standard(settings.calendarIsOneCardSet);
+    return FromSettings(settings);
+}
+
 } // namespace game

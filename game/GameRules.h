@@ -17,6 +17,11 @@ struct GameRules {
 
     /// The modes the settings ask for now (standard for any odd combination of flags).
     static GameRules FromSettings(const storage::GameSettings& settings);
+    /// Standard scoring in the given draw mode (the daily challenge's rules).
+    static GameRules Standard(bool isOneCard);
+    /// The rules the next deal is made with: a daily challenge plays in the draw mode its day
+    /// was fixed with and scores the standard way; any other game follows the settings.
+    static GameRules ForDeal(const storage::GameSettings& settings);
     /// Standard scoring.
     bool IsStandard() const { return scoring == ScoringMode::Standard; }
     /// Either Vegas mode.

@@ -165,7 +165,7 @@ void StageManager::InitSolitaire() {
 }
 
 void StageManager::DealNow() {
-    dealtRules = GameRules::FromSettings(*services.settings);
+    dealtRules = GameRules::ForDeal(*services.settings);
     InitSolitaire();
     services.hud->ResetStatusBars();
     managerLogic.InitScoring(dealtRules);

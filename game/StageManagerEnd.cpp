@@ -6,6 +6,7 @@
 #include "engine/Solitaire.h"
 #include "game/IAdverts.h"
 #include "game/IScoreBoard.h"
+#include "game/IDailyChallenge.h"
 #include "game/IGameHud.h"
 #include "game/IPopUpManager.h"
 #include "game/ISavedGameStore.h"
@@ -62,6 +63,11 @@ void StageManager::EndOfGame() {
     if (!managerLogic.IsRecorded()) {
         managerLogic.SetStopStatsAndSetting();
         managerLogic.SetStatsScoreAndTime(managerLogic.score, seconds, managerLogic.moves);
+        // A won day is kept now, whatever way the player leaves the table afterwards.
+        storage::GameSettings& s = *services.settings;
+        if (s.isCalendarGame && services.daily != nullptr)
+            s.calendarTryEarnPoints =
+                services.daily->RecordWin(s.calendarGameDay, s.calendarGameMonth, s.calendarGameYear);
     }
     Play(GameSound::Win);
     services.hud->SetSolutionLayout(false);
@@ -141,8 +147,25 @@ void StageManager::PopUpReturnToCalendar() {
     platform::LogInfo("stage", "PopUpReturnToCalendar");
     if (services.scoreBoard != nullptr)
         services.scoreBoard->Init(services.settings->deviceUniqueIdentifier);
-    if (!managerLogic.isGameWin)
+    if (!managerLogic.isGameWin) {
+        // A daily game given up: the player chooses the calendar or a new deal.
+        std::vector<ResultButtonData> choices{
+            ResultButtonData("Calendar", 1,
+                             [this] {
+                                 services.popups->Close();
+                                 services.saved->ClearAllDataCard(true);
+                                 GeneralBackToCalendar();
+                             }),
+            ResultButtonData("New Game", 2,
+                             [this] {
+                                 services.popups->Close();
+                                 services.settings->isCalendarGame = false;
+                                 services.saved->ClearAllDataCard(true);
+                                 GeneralNewGame();
+                             })};
+        services.popups->ShowDialog("DAILY CHALLENGE", "This daily challenge is over.", choices);
         return;
+    }
     ResultTextLineData title("Total Score", UserWindow::kWhite, true,
                              Convert::StringsConvert::ConvertToComaFormat(managerLogic.score),
                              UserWindow::kGreen);
@@ -162,6 +185,9 @@ void StageManager::OnBreakGameReturnToCalendarClose() {
     services.popups->Close();
     if (solitaire != nullptr)
         managerLogic.SetStopStatsAndSetting();
+    // The game is over (recorded as lost unless won): whatever the calendar leads to, it is
+    // not dealt again nor counted again.
+    services.saved->ClearAllDataCard(true);
     GeneralBackToCalendar();
 }
 

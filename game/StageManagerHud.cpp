@@ -1,5 +1,6 @@
 // The HUD's buttons.
 
+#include "game/DailyScoringCheck.h"
 #include "game/IGameHud.h"
 #include "game/IPopUpManager.h"
 #include "game/ISoundPlayer.h"
@@ -34,7 +35,21 @@ void StageManager::OnRestartPressed() {
 }
 
 void StageManager::OnDailyChallengePressed() {
-    OnBreakGameReturnToCalendarClose();
+    // The same check as the menu's: daily games are scored the standard way.
+    storage::GameSettings& settings = *services.settings;
+    if (IsCalendarApproveGame(settings)) {
+        OnBreakGameReturnToCalendarClose();
+        return;
+    }
+    services.popups->ShowDialog(kChangeScoringHead, kChangeScoringText,
+                                {UserWindow::ResultButtonData("Ok", 1,
+                                                              [this, &settings] {
+                                                                  ApproveCalendarScoring(settings);
+                                                                  // closes the question too
+                                                                  OnBreakGameReturnToCalendarClose();
+                                                              }),
+                                 UserWindow::ResultButtonData("Cancel", 2,
+                                                              [this] { services.popups->Close(); })});
 }
 
 void StageManager::OnStatisticPressed() {

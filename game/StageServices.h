@@ -13,6 +13,7 @@ class StatsSettings;
 namespace game {
 
 class IAdverts;
+class IDailyChallenge;
 class ICardMotion;
 class IDealSource;
 class IGameClock;
@@ -25,7 +26,7 @@ class ISoundPlayer;
 class ITableView;
 class IViewBaseCommands;
 
-/// The stage manager's collaborators; all but sound, adverts, scoreBoard and saveSettings are
+/// The stage manager's collaborators; all but sound, adverts, scoreBoard, daily and saveSettings are
 /// required.
 struct StageServices {
     IViewBaseCommands* viewer = nullptr;       ///< the table view's command adapter
@@ -42,6 +43,7 @@ struct StageServices {
     ISoundPlayer* sound = nullptr;             ///< the sound clips (none: silent)
     IAdverts* adverts = nullptr;               ///< the advert hooks (none: no adverts)
     IScoreBoard* scoreBoard = nullptr;         ///< the score-board client (none: not started)
+    IDailyChallenge* daily = nullptr;          ///< where daily wins are recorded (none: not kept)
     std::function<void()> saveSettings;        ///< writes the settings and statistics record
 };
 

@@ -1,5 +1,6 @@
 #include "screens/MainMenuScreen.h"
 
+#include "game/DailyScoringCheck.h"
 #include "game/flow/GameFlowDispatcher.h"
 #include "platform/scene/Node.h"
 #include "screens/PopUpManager.h"
@@ -18,12 +19,8 @@ game::flow::GameFlowDispatcher* Flow(const screens::PopUpManager* popUps) {
 // The scoring dialog outlives the menu (which closes at once), so its buttons hold no menu,
 // only the manager.
 void AcceptStandardScoring(screens::PopUpManager* popUps) {
-    if (storage::GameSettings* s = Settings(popUps)) {
-        s->isStandardSet = true;
-        s->isVegasSet = false;
-        s->isCumulativeVegasSet = false;
-        s->isOneCardSet = true;
-    }
+    if (storage::GameSettings* s = Settings(popUps))
+        game::ApproveCalendarScoring(*s);
     if (popUps)
         popUps->Close();
     if (auto* f = Flow(popUps))
@@ -59,7 +56,7 @@ void MainMenuScreen::ShowSettings() {
 
 bool MainMenuScreen::IsCalendarApproveGame() const {
     const storage::GameSettings* s = Settings(popUps);
-    return s && s->isStandardSet;
+    return s && game::IsCalendarApproveGame(*s);
 }
 
 void MainMenuScreen::ShowCallendar() {
@@ -69,9 +66,7 @@ void MainMenuScreen::ShowCallendar() {
         return;
     }
     if (screens::PopUpManager* pm = popUps)
-        pm->ShowDialog("CHANGE SCORING",
-                       "The score setting will be changed\nto standard type for Daily "
-                       "Challenge.\nWould you like to continue?",
+        pm->ShowDialog(game::kChangeScoringHead, game::kChangeScoringText,
                        {ResultButtonData("Ok", 1, [pm] { AcceptStandardScoring(pm); }),
                         ResultButtonData("Cancel", 2, [pm] { CloseDialog(pm); })});
 }

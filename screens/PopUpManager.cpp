@@ -214,6 +214,11 @@ void PopUpManager::CloseMenu() {
         animator->CloseWindow(menu);
 }
 
+void PopUpManager::CloseCalendar() {
+    if (platform::Node* calendar = animator->FindWindow(settings.CalendarPref))
+        CloseWindow(calendar, true);
+}
+
 void PopUpManager::CloseWindow(const platform::Node* window, bool removeBackEntry) {
     const int before = animator->windowsCount;
     animator->CloseWindow(window);

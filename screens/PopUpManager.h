@@ -95,6 +95,7 @@ public:
     platform::Node* SpawnPref(const std::string& pref, platform::Node& holderRT);
     void Close() override;
     void CloseMenu() override;
+    void CloseCalendar() override;
     /// Closes this window by identity (nothing when it is gone); removeBackEntry also
     /// forgets one back-key entry.
     void CloseWindow(const platform::Node* window, bool removeBackEntry = false);

@@ -54,7 +54,8 @@ void ResultWindowScreen::BuildCalendarPanel() {
     SetTextOf(root, "CalendarMonth",
               Upper(screens::MonthName(s.calendarGameMonth)) + " " +
                   std::to_string(s.calendarGameDay));
-    SetTextOf(root, "CalendarDraw", std::string("Draw ") + (s.isOneCardSet ? "1" : "3"));
+    // The draw mode the daily game was played with, not the player's setting for the next deal.
+    SetTextOf(root, "CalendarDraw", std::string("Draw ") + (s.calendarIsOneCardSet ? "1" : "3"));
     ShowNode(root, "CalendarLose", !isWin);
     ShowNode(root, "CalendarWin", isWin);
     if (isWin)

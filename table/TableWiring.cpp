@@ -111,6 +111,7 @@ game::StageManager& TableWiring::Wire(const TableWiringParts& p) {
     services.sound = p.sound;
     services.saveSettings = p.saveSettings;
     services.adverts = p.adverts;
+    services.daily = p.daily;
     stage_ = std::make_unique<game::StageManager>(services);
     game::StageManager* stage = stage_.get();
 

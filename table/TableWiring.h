@@ -21,6 +21,7 @@ class StatsSettings;
 } // namespace storage
 namespace game {
 class IAdverts;
+class IDailyChallenge;
 class IDealSource;
 class IGameFlowDispatcher;
 class IGameHud;
@@ -42,7 +43,7 @@ class SolitaireStageViewHelperClass;
 class StageView;
 class ViewTableReads;
 
-/// What a table screen brings to the wiring; all but sound, saveSettings, table and adverts are
+/// What a table screen brings to the wiring; all but sound, saveSettings, table, adverts and daily are
 /// required.
 struct TableWiringParts {
     storage::GameSettings* settings = nullptr;    ///< the settings record
@@ -56,6 +57,7 @@ struct TableWiringParts {
     game::ITableView* table = nullptr;      ///< the table as the game sees it (none: the view)
     game::IAdverts* adverts = nullptr;      ///< the advert hooks (none: no adverts)
     game::ISavedGameStore* saved = nullptr; ///< the saved game in progress
+    game::IDailyChallenge* daily = nullptr; ///< where daily wins are kept (none: not kept)
 };
 
 /// The shared table wiring; destroy it before the scene it was built into.

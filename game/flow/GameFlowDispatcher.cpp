@@ -74,7 +74,9 @@ void GameFlowDispatcher::FromMenuToSettings() {
 }
 
 void GameFlowDispatcher::FromCalendarToGame() {
-    windows_.Close();
+    // The calendar closes itself by identity: a window over it (its own or the game's)
+    // never takes its place.
+    windows_.CloseCalendar();
     settings_.isGameStarted = false;
     settings_.isCalendarGame = true;
     Deal();
@@ -82,7 +84,7 @@ void GameFlowDispatcher::FromCalendarToGame() {
 }
 
 void GameFlowDispatcher::FromCalendarToMenu() {
-    windows_.Close();
+    windows_.CloseCalendar();
     settings_.isMenu = true;
     settings_.isCalendarGame = false;
     windows_.ShowMenu();

@@ -17,6 +17,8 @@ public:
     virtual void Close() = 0;
     /// Closes the main menu by identity, wherever it lies in the stack (nothing when it is gone).
     virtual void CloseMenu() = 0;
+    /// Closes the calendar by identity, wherever it lies in the stack (nothing when it is gone).
+    virtual void CloseCalendar() = 0;
 };
 
 } // namespace game::flow

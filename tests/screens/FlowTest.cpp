@@ -27,6 +27,7 @@ public:
     void ShowSettings() override { calls.push_back("settings"); }
     void Close() override { calls.push_back("close"); }
     void CloseMenu() override { calls.push_back("close menu"); }
+    void CloseCalendar() override { calls.push_back("close calendar"); }
 };
 
 struct FlowCase {
@@ -51,7 +52,8 @@ TEST(GameFlowDispatcherTest, HandOvers) {
         {"menu to settings", &G::FromMenuToSettings, true, false, {"settings"}, 0, 0, 1},
         {"settings to game", &G::FromSettingsToGame, true, false, {}, 0, 1, -1},
         {"settings to game, critical", &G::FromSettingsToGame, true, true, {}, 1, 1, -1},
-        {"calendar to menu", &G::FromCalendarToMenu, true, false, {"close", "menu"}, 0, -1, 1},
+        {"calendar to menu", &G::FromCalendarToMenu, true, false, {"close calendar", "menu"}, 0, -1, 1},
+        {"calendar to game", &G::FromCalendarToGame, true, false, {"close calendar"}, 1, 1, -1},
     };
     for (const FlowCase& c : cases) {
         SCOPED_TRACE(c.name);

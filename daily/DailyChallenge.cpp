@@ -1,0 +1,46 @@
+#include "daily/DailyChallenge.h"
+
+#include "platform/Log.h"
+#include "storage/GameSettings.h"
+
+#include <fmt/format.h>
+
+namespace Calendar {
+
+std::string EarnMedalMessage(Calendar::Medal medal, int need) {
+    return fmt::format("Get a {} ranks!\nneed {} more until next rank!", MedalName(medal), need);
+}
+
+DailyChallenge::DailyChallenge(CalendarIOManager& io, storage::GameSettings& settings)
+    : io_(io), settings_(settings) {}
+
+int DailyChallenge::PointsFor(const Date& day) const {
+    return io_.IsToday(day.day, day.month, day.year) ? 2 : 1;
+}
+
+void DailyChallenge::HandOff(const Date& day, int cellIndex) {
+    const DayChallenge challenge = io_.GetDayChallenge(day.day, day.month, day.year);
+    settings_.cellCurrentDay = cellIndex;
+    settings_.calendarData = challenge.record;
+    settings_.isCalendarGame = true;
+    settings_.calendarGameDay = day.day;
+    settings_.calendarGameMonth = day.month;
+    settings_.calendarGameYear = day.year;
+    settings_.calendarTryEarnPoints = PointsFor(day);
+    settings_.calendarIsOneCardSet = challenge.isOneCard;
+}
+
+int DailyChallenge::RecordWin(int day, int month, int year) {
+    const Date date{day, month, year};
+    WonDay won;
+    won.date = date;
+    won.before = io_.CreateTournamentData(month, year).Medal();
+    won.points = io_.PutWin(date, PointsFor(date));
+    won.after = io_.CreateTournamentData(month, year).Medal();
+    platform::LogInfo("calendar", "daily win of {}-{}-{} recorded: {} point(s)", year, month, day,
+                      won.points);
+    pending_ = won;
+    return won.points;
+}
+
+} // namespace Calendar
