@@ -135,30 +135,30 @@ int CalendarIOManager::GetDayMedal(int day, int month, int year) const {
     return ranking[static_cast<std::size_t>(std::min(day, 31) - 1)];
 }
 
-bool CalendarIOManager::ReadDay(const Date& date, DayChallenge& out) const {
+CalendarIOManager::Kept CalendarIOManager::ReadDay(const Date& date, DayChallenge& out) const {
     const std::string dealKey = DealKey(date, "D1");
     const std::string lineKey = DealKey(date, "D2");
     if (!prefs_.HasKey(dealKey) || !prefs_.HasKey(lineKey))
-        return false;
+        return Kept::No;
     out.record = {prefs_.GetString(dealKey), prefs_.GetString(lineKey)};
     const int mode = prefs_.GetInt(DealKey(date, "D3"), 0);
     std::string why;
     if (mode == 1 || mode == 3) {
         out.isOneCard = mode == 1;
         if (Wins(out.record, out.isOneCard, why))
-            return true;
+            return Kept::Whole;
     } else {
         // A day kept without its draw mode is played in the mode its line wins in.
         for (const bool oneCard : {true, false}) {
             if (Wins(out.record, oneCard, why)) {
                 out.isOneCard = oneCard;
-                return true;
+                return Kept::WithoutMode;
             }
         }
     }
     platform::LogWarning(kLog, "the deal kept for {} is damaged ({}); the day is fixed again",
                          DealKeyBase(date), why);
-    return false;
+    return Kept::No;
 }
 
 DayChallenge CalendarIOManager::FixDay(const Date& date) {
@@ -176,8 +176,17 @@ DayChallenge CalendarIOManager::FixDay(const Date& date) {
 DayChallenge CalendarIOManager::GetDayChallenge(int day, int month, int year) {
     const Date date{day, month, year};
     DayChallenge kept;
-    if (ReadDay(date, kept))
+    switch (ReadDay(date, kept)) {
+    case Kept::Whole:
         return kept;
+    case Kept::WithoutMode:
+        // The mode found is kept, so the line is not replayed in both modes again.
+        prefs_.SetInt(DealKey(date, "D3"), kept.isOneCard ? 1 : 3);
+        prefs_.Save();
+        return kept;
+    case Kept::No:
+        break;
+    }
     return FixDay(date);
 }
 

@@ -83,7 +83,8 @@ public:
     int PutWin(const Date& day, int points);
 
 private:
-    bool ReadDay(const Date& date, DayChallenge& out) const;
+    enum class Kept { No, Whole, WithoutMode };
+    Kept ReadDay(const Date& date, DayChallenge& out) const;
     DayChallenge FixDay(const Date& date);
 
     platform::IPrefsStore& prefs_;

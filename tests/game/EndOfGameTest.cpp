@@ -113,7 +113,19 @@ TEST_F(EndOfGame, GivingUpTwiceOrGivingUpAndThenWinningRecordsOneLoss) {
 TEST_F(EndOfGame, ADailyChallengeShowsItsScoreWindowOnlyWhenWon) {
     t.settings.isCalendarGame = true;
     t.stage->OnNoUsefulHintsPressed();
-    EXPECT_EQ(t.popups.shown.size(), 0u) << "a daily game given up shows no window";
+    // A daily game given up leaves no dead table: the player picks the calendar or a deal.
+    ASSERT_EQ(t.popups.shown.size(), 1u);
+    EXPECT_EQ(t.popups.Count("Scroll"), 0) << "no score window for a lost day";
+    ASSERT_EQ(t.popups.Count("Dialog"), 1);
+    t.popups.Press("Dialog", "Calendar");
+    EXPECT_EQ(t.flow.calls.back(), "Calendar");
+    GameTable quit;
+    quit.Deal();
+    quit.settings.isCalendarGame = true;
+    quit.stage->OnNoUsefulHintsPressed();
+    quit.popups.Press("Dialog", "New Game");
+    EXPECT_FALSE(quit.settings.isCalendarGame) << "the next deal is an ordinary one";
+    EXPECT_EQ(quit.flow.calls.back(), "NewGame");
 
     GameTable won;
     won.settings.isCalendarGame = true;
@@ -133,6 +145,79 @@ TEST_F(EndOfGame, ADailyChallengeShowsItsScoreWindowOnlyWhenWon) {
     EXPECT_EQ(won.adverts.calls, std::vector<std::string>{"ScoreBoard 0123456789abcdef"});
     won.popups.Press("Scroll", "Continue");
     EXPECT_EQ(won.flow.calls.back(), "Calendar");
+}
+
+TEST(DailyEnd, AWonDayIsRecordedWhenTheGameEndsAndOnlyThen) {
+    struct Case {
+        const char* name;
+        bool daily;
+        bool givenUpFirst;
+        std::size_t recorded;
+    };
+    const Case cases[] = {
+        {"daily win", true, false, 1},
+        {"ordinary win", false, false, 0},
+        {"daily game given up, then won", true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameTable t;
+        t.settings.isCalendarGame = c.daily;
+        t.settings.calendarGameDay = 9;
+        t.settings.calendarGameMonth = 10;
+        t.settings.calendarGameYear = 2021;
+        t.settings.calendarTryEarnPoints = 1;
+        t.Arrange(OneCardFromTheWin());
+        if (c.givenUpFirst)
+            t.stage->OnNoUsefulHintsPressed();
+        t.stage->OnClickCard(kKingSpades, -105);
+        t.Run(1.0);
+        ASSERT_EQ(t.popups.Count("Win"), 1) << "the end-of-game sequence ran";
+        ASSERT_EQ(t.daily.wins.size(), c.recorded) << "before any window is answered";
+        if (c.recorded != 0) {
+            EXPECT_EQ(t.daily.wins[0], (std::array<int, 3>{9, 10, 2021}));
+            EXPECT_EQ(t.settings.calendarTryEarnPoints, 2) << "the points the win earned";
+        }
+        // Leaving at once, by the back button, records nothing more.
+        t.stage->OnBackToMenuPressed();
+        EXPECT_EQ(t.daily.wins.size(), c.recorded);
+    }
+}
+
+TEST(DailyEnd, ADailyGameIsDealtInItsDaysDrawModeWithStandardScoring) {
+    GameTable t;
+    t.settings.isStandardSet = false;
+    t.settings.isVegasSet = true;
+    t.settings.isOneCardSet = true;
+    t.settings.isCalendarGame = true;
+    t.settings.calendarIsOneCardSet = false;
+    t.Deal();
+    EXPECT_EQ(t.stage->Rules(), GameRules::Standard(false));
+    EXPECT_EQ(t.stage->Rules().gameType, 1) << "counted as three-card standard";
+    t.settings.isCalendarGame = false;
+    t.Deal();
+    EXPECT_TRUE(t.stage->Rules().IsVegas()) << "an ordinary game follows the settings";
+    EXPECT_TRUE(t.stage->Rules().isOneCard);
+}
+
+TEST(DailyEnd, TheHudsWayToTheCalendarAsksAVegasPlayerFirst) {
+    GameTable t;
+    t.Deal();
+    t.settings.isStandardSet = false;
+    t.settings.isVegasSet = true;
+    t.stage->OnDailyChallengePressed();
+    ASSERT_EQ(t.popups.Count("Dialog"), 1);
+    EXPECT_EQ(t.popups.Last("Dialog").head, "CHANGE SCORING");
+    EXPECT_TRUE(t.flow.calls.empty() || t.flow.calls.back() != "Calendar");
+    t.popups.Press("Dialog", "Cancel");
+    EXPECT_TRUE(t.settings.isVegasSet) << "cancelled: nothing changes";
+    EXPECT_TRUE(t.flow.calls.empty() || t.flow.calls.back() != "Calendar");
+    t.stage->OnDailyChallengePressed();
+    t.popups.Press("Dialog", "Ok");
+    EXPECT_TRUE(t.settings.isStandardSet);
+    EXPECT_FALSE(t.settings.isVegasSet);
+    EXPECT_EQ(t.flow.calls.back(), "Calendar");
+    EXPECT_EQ(t.settings.calendarData[0], "") << "the game given up is not dealt again";
 }
 
 TEST(Leaving, TheDailyChallengeChoiceOnAnUntouchedGameCountsALoss) {

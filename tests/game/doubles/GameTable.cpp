@@ -57,6 +57,7 @@ GameTable::GameTable() {
     services.sound = &sound;
     services.adverts = &adverts;
     services.scoreBoard = &adverts;
+    services.daily = &daily;
     services.saveSettings = [this] { ++settingsWrites; };
     stage = std::make_unique<game::StageManager>(services);
     flow.onNewGame = [this] { stage->OnNewGame(); };

@@ -62,6 +62,7 @@ public:
     FlowDouble flow;
     SoundDouble sound;
     AdvertsDouble adverts;
+    DailyDouble daily;
     std::unique_ptr<game::StoredDealSource> deals;
     int settingsWrites = 0;
     std::unique_ptr<game::StageManager> stage;

@@ -3,6 +3,9 @@
 // writes down what the game asked of it, and the windows let a test press their
 // buttons.
 
+#include "game/IDailyChallenge.h"
+
+#include <array>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -183,6 +186,16 @@ public:
     void FromManagerToMenu() override { calls.push_back("Menu"); }
     void FromManagerToCalendar() override { calls.push_back("Calendar"); }
     void FromManagerToSettings() override { calls.push_back("Settings"); }
+};
+
+/// The daily calendar: the days recorded won, in order; every new day earns 2 points.
+class DailyDouble : public game::IDailyChallenge {
+public:
+    std::vector<std::array<int, 3>> wins; ///< day, month, year of each recorded win
+    int RecordWin(int day, int month, int year) override {
+        wins.push_back({day, month, year});
+        return 2;
+    }
 };
 
 /// The sounds played, in order.
