@@ -1,6 +1,8 @@
 #include "app/StageScreen.h"
 
+#include "daily/CalendarWindow.h"
 #include "daily/DailyChallenge.h"
+#include "game/ISoundPlayer.h"
 
 #include "game/ISavedGameStore.h"
 #include "game/StageManager.h"
@@ -197,6 +199,26 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     game::ISavedGameStore* saved = &s->wiring->Saved();
     popups.context.clearSavedGame = [saved] { saved->ClearAllDataCard(true); };
     popups.context.flow = s->flow.get();
+    if (Calendar::DailyChallenge* daily = o.daily) {
+        // The calendar window over the daily challenge, built anew each time it opens.
+        Calendar::CalendarServices cs;
+        cs.daily = daily;
+        cs.settings = settings;
+        cs.popups = &popups;
+        cs.flow = s->flow.get();
+        cs.saved = saved;
+        cs.savePreferences = o.saveSettings;
+        if (game::ISoundPlayer* sound = o.sound)
+            cs.tapSound = [sound, settings] {
+                if (settings->isSoundSet)
+                    sound->Play(game::GameSound::TouchCard);
+            };
+        if (screens::AdvertHooks* ads = s->adverts.get())
+            cs.visibleBanner = [ads](bool visible) { ads->VisbileBanner(visible); };
+        scene.Templates().Register(popups.settings.CalendarPref, [n = popups.settings.CalendarPref, cs] {
+            return Calendar::BuildCalendarWindow(n, cs);
+        });
+    }
     s->flow->onNewGame = [stage] { stage->OnNewGame(); };
     s->flow->onRestartGame = [stage] { stage->OnRestartGame(); };
 

@@ -78,6 +78,8 @@ public:
     bool IsToday(int compareDay, int compareMonth, int compareYear) const;
     /// Today's date.
     Date Today() const;
+    /// The preference store the calendar keeps its keys in.
+    platform::IPrefsStore& Prefs() const { return prefs_; }
     /// Records a won day: when its entry is 0 it becomes points and the month is written;
     /// answers the points written (0 when the day was won before and nothing changed).
     int PutWin(const Date& day, int points);

@@ -1,7 +1,9 @@
 #include "daily/DailyChallenge.h"
 
 #include "platform/Log.h"
+#include "platform/PrefsStore.h"
 #include "storage/GameSettings.h"
+#include "storage/PrefKeys.h"
 
 #include <fmt/format.h>
 
@@ -28,6 +30,12 @@ void DailyChallenge::HandOff(const Date& day, int cellIndex) {
     settings_.calendarGameYear = day.year;
     settings_.calendarTryEarnPoints = PointsFor(day);
     settings_.calendarIsOneCardSet = challenge.isOneCard;
+}
+
+void DailyChallenge::SaveNickname(const std::string& name) {
+    settings_.playerName = name;
+    io_.Prefs().SetString(storage::PrefKeys::Name, name);
+    io_.Prefs().Save();
 }
 
 int DailyChallenge::RecordWin(int day, int month, int year) {

@@ -46,6 +46,8 @@ public:
     const std::optional<WonDay>& PendingWin() const { return pending_; }
     /// The calendar has shown the win.
     void ForgetPendingWin() { pending_.reset(); }
+    /// The player's new nickname: kept in the settings and under "Name", written at once.
+    void SaveNickname(const std::string& name);
 
 private:
     CalendarIOManager& io_;

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Node.h"
 #include "platform/world/Scene.h"
+#include "screens/BackAction.h"
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
 #include "screens/InputWindowScreen.h"
@@ -63,7 +64,9 @@ platform::Node* PopUpManager::Open(const std::string& pref, Dir direction, bool 
     if (animator->IsPresentWindowInPopUp(pref))
         return nullptr;
     platform::Node* w = SpawnPref(pref, *holder);
-    animator->Show(w, direction, std::move(callback));
+    PopUpData& entry = animator->Show(w, direction, std::move(callback));
+    if (auto* back = w->GetComponent<BackAction>())
+        entry.onBack = back->action;
     return w;
 }
 

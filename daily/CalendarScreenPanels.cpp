@@ -1,0 +1,154 @@
+// The calendar screen's panels: the ranking, the nickname editor, the medal
+// collection, the medal announcement, and the ways out of the screen.
+
+#include "daily/CalendarScreen.h"
+
+#include "daily/DailyChallenge.h"
+#include "game/flow/GameFlowDispatcher.h"
+#include "platform/Log.h"
+#include "platform/scene/Node.h"
+#include "screens/PopUpManager.h"
+#include "screens/WindowContext.h"
+#include "storage/GameSettings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace Calendar {
+
+namespace {
+
+std::string Upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+constexpr std::string_view kNameCharacters =
+    "1234567890QWERTYUIOPASDFGHJKLZXCVBNMqwertyuiopasdfghjklzxcvbnm";
+
+} // namespace
+
+// ---- ranking ------------------------------------------------------------------------------
+
+void CalendarScreen::ShowRankingPanel(int month, int year) {
+    const CalendarInfoData info = Io().GetMonthRankingData(month, year, tournamentData);
+    view.ShowRankingPanel(services.settings->playerName, isMonthRankingPanel,
+                          MedalSprite(info.Medal()), Upper(MedalName(info.Medal())),
+                          std::to_string(info.Earn()) + "/" + std::to_string(info.Total()));
+    const auto thresholds = static_cast<int>(
+        std::min<std::size_t>(services.settings->calendarRankLevelUp.size(), 3));
+    if (static_cast<int>(info.Medal()) < thresholds)
+        view.ShowRankNeed(true, std::to_string(info.NeedToNext()));
+    else
+        view.ShowRankNeed(false, "");
+}
+
+void CalendarScreen::OnRanking(bool isMonth) {
+    isMonthRankingPanel = isMonth;
+    ShowRankingPanel(currentMonth, currentYear);
+}
+
+// ---- nickname -----------------------------------------------------------------------------
+
+bool CalendarScreen::IsNameValid(const std::string& name) {
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return kNameCharacters.find(c) != std::string_view::npos; });
+}
+
+void CalendarScreen::OnEdit() {
+    editName = services.settings->playerName;
+    services.popups->ShowInput(
+        "Enter Your Nickname", editName, "Enter here...",
+        {UserWindow::ResultButtonData("Cancel", 2, [this] { OnCancel(); }),
+         UserWindow::ResultButtonData("Save", 1, [this] { OnSave(); })},
+        [this](const std::string& line) { OnInputField(line); });
+}
+
+void CalendarScreen::OnInputField(const std::string& line) {
+    editName = line;
+}
+
+void CalendarScreen::OnSave() {
+    if (!IsNameValid(editName)) {
+        platform::LogInfo("calendar", "nickname refused: only letters and digits");
+        return;
+    }
+    CloseWindowNamed(services.popups->settings.InputPref);
+    if (editName.empty())
+        editName = services.settings->playerName;
+    services.daily->SaveNickname(editName);
+    if (services.postName)
+        services.postName(editName);
+    ShowRankingPanel(currentMonth, currentYear);
+    if (!isCalendarPanel)
+        view.InitTournamentRecord();
+}
+
+void CalendarScreen::OnCancel() {
+    CloseWindowNamed(services.popups->settings.InputPref);
+}
+
+void CalendarScreen::SaveResultCallback(bool isSaved) {
+    platform::LogInfo("calendar", "nickname {} on the score board", isSaved ? "posted" : "not posted");
+}
+
+// ---- collection ---------------------------------------------------------------------------
+
+void CalendarScreen::OnCollection() {
+    std::vector<UserWindow::CollectionData> tiles;
+    YearMonth m = StepMonth({currentMonth, currentYear}, -5);
+    for (int i = 0; i < 6; ++i, m = StepMonth(m, 1)) {
+        const CalendarInfoData info = Io().GetMonthRankingData(m.month, m.year, tournamentData);
+        const std::string name = Upper(std::string(screens::MonthName(m.month)).substr(0, 3));
+        tiles.emplace_back(MedalSprite(info.Medal()), name + " " + std::to_string(m.year));
+    }
+    services.popups->ShowCollection(
+        "Collection", tiles,
+        {UserWindow::ResultButtonData("Return to Callendar", 1, [this] { OnCallendar(); })});
+}
+
+void CalendarScreen::OnTournament() {
+    OnCollection();
+}
+
+void CalendarScreen::OnCallendar() {
+    CloseWindowNamed(services.popups->settings.CollectionPref);
+}
+
+// ---- medal announcement -------------------------------------------------------------------
+
+void CalendarScreen::PopUpGetMedal(const CalendarMonthData& data) {
+    const int need = Io().MedalToNextType(data.Earn(), 1);
+    services.popups->ShowEarnMedal(MedalSprite(data.Medal()), EarnMedalMessage(data.Medal(), need),
+                                   {UserWindow::ResultButtonData("Ok", 1, [this] { OnOkGetMedal(); })});
+}
+
+void CalendarScreen::OnOkGetMedal() {
+    CloseWindowNamed(services.popups->settings.EarnMedalPref);
+}
+
+// ---- leaving ------------------------------------------------------------------------------
+
+void CalendarScreen::OnClose() {
+    // Through the menu, which hands back to the table: a game given up on the way here is
+    // never left on the table to be counted again.
+    if (services.flow)
+        services.flow->FromCalendarToMenu();
+    else
+        CloseWindowNamed(services.popups->settings.CalendarPref);
+}
+
+void CalendarScreen::BackToMenu() {
+    OnClose();
+}
+
+void CalendarScreen::CloseWindowNamed(const std::string& name) {
+    // By identity: a window opened over it in the meantime stays.
+    screens::PopUpManager& popups = *services.popups;
+    if (platform::Node* w = popups.Animator().FindWindow(name))
+        popups.CloseWindow(w, name == popups.settings.CalendarPref);
+}
+
+} // namespace Calendar
