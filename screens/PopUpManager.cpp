@@ -5,6 +5,7 @@
 #include "screens/BackAction.h"
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
+#include "screens/EarnMedalWindowsScreen.h"
 #include "screens/InputWindowScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/ResultWindowScreen.h"
@@ -200,8 +201,18 @@ void PopUpManager::ShowScroll(const std::optional<UserWindow::ResultTextLineData
         screen->Build();
 }
 
-void PopUpManager::ShowEarnMedal(const std::string&, const std::string&,
-                                 const std::vector<UserWindow::ResultButtonData>&) {}
+void PopUpManager::ShowEarnMedal(const std::string& medalSprite, const std::string& infoText,
+                                 const std::vector<UserWindow::ResultButtonData>& buttons) {
+    // Players want to see the medal they earned: the announcement is shown, one at a time.
+    if (animator->IsPresentWindowInPopUp(settings.EarnMedalPref))
+        return;
+    platform::Node* w = SpawnPref(settings.EarnMedalPref, *holder);
+    if (auto* screen = w->GetComponent<UserWindow::EarnMedalWindowsScreen>()) {
+        screen->Init(medalSprite, infoText, buttons);
+        screen->Build();
+    }
+    animator->Show(w, Dir::FromDown, {});
+}
 
 void PopUpManager::Show(platform::Node* origin, Dir direction, std::function<void()> callback) {
     animator->Show(origin, direction, std::move(callback));

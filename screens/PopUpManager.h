@@ -85,7 +85,7 @@ public:
     void ShowScroll(const std::optional<UserWindow::ResultTextLineData>& titleData,
                     const std::vector<UserWindow::ResultTextLineData>& listData, bool isAwarded,
                     const std::vector<UserWindow::ResultButtonData>& buttonData) override;
-    /// The medal announcement: not shown (the calendar builds it, no window takes it).
+    /// Opens the medal announcement: the medal's picture, its message and the buttons.
     void ShowEarnMedal(const std::string& medalSprite, const std::string& infoText,
                        const std::vector<UserWindow::ResultButtonData>& buttons);
     /// Pushes an already created window.

@@ -1,6 +1,6 @@
 // Index
 //   1. parts every window shares
-//   2. the dialog, input and collection windows
+//   2. the dialog, input, collection and medal announcement windows
 //   3. the result window and its parts
 //   4. the scroll window of records
 //   5. the win window, the menu, titled windows
@@ -19,6 +19,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "screens/CollectionWindowScreen.h"
 #include "screens/DialogWindowScreen.h"
+#include "screens/EarnMedalWindowsScreen.h"
 #include "screens/InputWindowScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/ResultWindowScreen.h"
@@ -112,6 +113,17 @@ std::unique_ptr<Node> Collection(const std::string& name) {
     }
     ButtonRow(*panel, "Buttons", 110);
     w->AddComponent<UserWindow::CollectionWindowScreen>();
+    return w;
+}
+
+std::unique_ptr<Node> EarnMedal(const std::string& name) {
+    auto w = NewWindow(name);
+    Node* panel = WindowFrame(*w, "NEW MEDAL", 900);
+    Picture(*panel, "Laurel", "images/awards/laurel", {0.5f, 0.5f}, {0, 150}, {420, 300});
+    Picture(*panel, "Medal", "images/medals/medal_0", {0.5f, 0.5f}, {0, 150}, {240, 240});
+    BodyText(*panel, "Info", "", {0, -90}, {840, 160});
+    ButtonRow(*panel, "Buttons", 110);
+    w->AddComponent<UserWindow::EarnMedalWindowsScreen>();
     return w;
 }
 
@@ -286,6 +298,7 @@ void RegisterWindowTemplates(platform::ScreenTemplates& t, const WindowSettings&
     t.Register(s.DialogPref, [n = s.DialogPref] { return Dialog(n); });
     t.Register(s.InputPref, [n = s.InputPref] { return Input(n); });
     t.Register(s.CollectionPref, [n = s.CollectionPref] { return Collection(n); });
+    t.Register(s.EarnMedalPref, [n = s.EarnMedalPref] { return EarnMedal(n); });
     t.Register(s.ResultPref, [n = s.ResultPref] { return Result(n); });
     t.Register(s.ScrollPref, [n = s.ScrollPref] { return Scroll(n); });
     t.Register(s.WinPref, [n = s.WinPref] { return Win(n); });
@@ -301,8 +314,7 @@ void RegisterWindowTemplates(platform::ScreenTemplates& t, const WindowSettings&
                                                           {s.DailyPref, "DAILY CHALLENGE"},
                                                           {s.TipsPref, "TIPS"},
                                                           {s.CalendarPref, "CALENDAR"},
-                                                          {s.CardFacePref, "CARD FACE"},
-                                                          {s.EarnMedalPref, "NEW MEDAL"}};
+                                                          {s.CardFacePref, "CARD FACE"}};
     for (const auto& [name, title] : titled)
         t.Register(
             name, [n = name, title = std::string(title)] { return TitledWindow(n, title, false); });

@@ -44,6 +44,8 @@ HUDController::~HUDController() {
 void HUDController::ResetStatusBars() {
     for (StatusBar* b : statusBars)
         b->reset();
+    // Every deal resets the bars: the mode label follows the game now on the table.
+    UpdateGameMode();
 }
 void HUDController::SetMove(int move) {
     for (StatusBar* b : statusBars)

@@ -5,6 +5,7 @@
 // the packaged table drawn with its own seed, so a deal that fails can be played again.
 
 #include "AppFixture.h"
+#include "TablePlayer.h"
 #include "common/TableDrift.h"
 
 #include "engine/ContractCommand.h"
@@ -44,87 +45,6 @@ std::string TextOf(AppFixture& f, const std::string& path) {
     return n->GetComponent<platform::Text>()->GetText();
 }
 
-/// Plays the table as a player: drags, stock taps and waits for the cards to rest.
-class Player {
-public:
-    explicit Player(AppFixture& f) : f_(f) {}
-
-    table::SolitaireStageViewHelperClass& View() const { return f_.app->Stage()->View(); }
-
-    /// Frames until no card flies or turns and nothing is queued.
-    void Rest() {
-        int quiet = 0;
-        for (int i = 0; i < 600 && quiet < 12; ++i) {
-            f_.harness.StepFrames(1);
-            const game::StageManager& stage = f_.app->Stage()->Stage();
-            bool busy =
-                View().movementManager->isMoving() || View().IsDealing() || stage.IsDealPending();
-            for (const auto& [id, card] : View().cardsOnStage)
-                busy = busy || card->turn;
-            quiet = busy ? 0 : quiet + 1;
-        }
-    }
-
-    /// Drags card id by its uncovered top edge until its centre lies over target's node.
-    void Drag(int id, int target) {
-        const float h = f_.harness.GetScene().ScreenSize().y;
-        table::CardItem* card = View().getCardById(id);
-        table::CardItem* onto = View().getCardById(target);
-        ASSERT_NE(card, nullptr) << id;
-        ASSERT_NE(onto, nullptr) << target;
-        const platform::Vec2 top =
-            card->rect().TransformPoint({0, table::CardItem::kHeight / 2 - 18});
-        const platform::Vec2 from{top.x, h - top.y};
-        const platform::Vec2 grab = card->rect().WorldPosition() - top;
-        const platform::Vec2 at = onto->rect().WorldPosition();
-        const platform::Vec2 to{at.x - grab.x, h - (at.y - grab.y)};
-        f_.harness.Host().PointerDown(from.x, from.y);
-        f_.harness.StepFrames(1);
-        constexpr int kMoves = 10;
-        for (int i = 1; i <= kMoves; ++i) {
-            const float k = static_cast<float>(i) / kMoves;
-            f_.harness.Host().PointerMove(from.x + (to.x - from.x) * k,
-                                          from.y + (to.y - from.y) * k);
-            f_.harness.StepFrames(1);
-        }
-        f_.harness.StepFrames(20); // the card catches up with the finger
-        f_.harness.Host().PointerUp(to.x, to.y);
-        f_.harness.StepFrames(1);
-    }
-
-    /// Plays the line; each step must land where the line says.
-    void Play(const std::vector<ContractCommand>& line) {
-        SolitaireEngine::Solitaire& engine = *f_.app->Stage()->Stage().GetSolitaire();
-        int step = 0;
-        for (const ContractCommand& c : line) {
-            SCOPED_TRACE(testing::Message() << "step " << step++);
-            switch (c.Action()) {
-            case State::Move:
-                Drag(c.IdFrom(), c.IdTo());
-                Rest();
-                ASSERT_EQ(engine.GetParentID(c.IdFrom()), c.IdTo())
-                    << "card " << c.IdFrom() << " did not land on " << c.IdTo();
-                ASSERT_EQ(testutil::Drift(View(), engine), "");
-                break;
-            case State::ShiftDeckOnece:
-            case State::ShiftDeckTwice:
-            case State::ShiftDeckThird:
-            case State::ReverseDeck:
-                f_.harness.TapNode("Card id: " + std::to_string(View().stockStack->Id));
-                Rest();
-                ASSERT_EQ(testutil::Drift(View(), engine), "");
-                break;
-            case State::TurnCard: // the table turns uncovered cards by itself
-            case State::Nothing:
-                break;
-            }
-        }
-    }
-
-private:
-    AppFixture& f_;
-};
-
 struct ButtonCase {
     const char* caption;
     bool sameDeal;      // the restart keeps the finished deal
@@ -156,7 +76,7 @@ TEST_P(WonGame, PlayedThroughTheScreensEndsInTheResultWindowAndItsButton) {
     settings.calendarData = record;
     s.Stage().OnNewGame();
     f.Settle();
-    Player player(f);
+    TablePlayer player(f);
     player.Rest();
     SolitaireEngine::Solitaire* engine = s.Stage().GetSolitaire();
     ASSERT_NE(engine, nullptr);

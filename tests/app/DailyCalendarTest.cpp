@@ -1,0 +1,284 @@
+// The daily challenge through the running application and real pointer events: the
+// calendar opened from the HUD, days chosen and played to a win on the table, the win
+// kept when the game ends (whichever way the table is left afterwards), the medal
+// swing, the new medal's announcement, the ranking bar, the collection and the nickname.
+
+#include "AppFixture.h"
+#include "TablePlayer.h"
+
+#include "app/StageScreen.h"
+#include "daily/CalendarDates.h"
+#include "daily/CalendarIOManager.h"
+#include "daily/CalendarLayoutView.h"
+#include "daily/CalendarScreen.h"
+#include "daily/CellView.h"
+#include "daily/DailyChallenge.h"
+#include "game/StageManager.h"
+#include "platform/prefs/FilePrefsStore.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screens/PopUpManager.h"
+#include "storage/GameSettings.h"
+#include "storage/PrefKeys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kDecember = 12;
+constexpr int kYear = 2026; // the fixture's today is 23 December 2026, a Wednesday
+constexpr int kShift = 1;   // 1 December 2026 is a Tuesday: day d sits in cell d
+
+/// The application on the table, with the calendar a tap away.
+class DailyApp {
+public:
+    explicit DailyApp(const std::string& profile = "phone") : f(profile, false) {
+        f.StartToTable();
+        f.app->Settings().isCongratsScreenSet = false; // straight from the win to the result
+    }
+
+    app::StageScreen& Stage() const { return *f.app->Stage(); }
+    Calendar::CalendarIOManager& Io() const { return f.app->Daily().Io(); }
+
+    /// The path under the root of an open window (empty when it is not open).
+    std::string Window(const std::string& name) const {
+        const platform::Node* w = Stage().PopUps().Animator().FindWindow(name);
+        if (!w)
+            return "";
+        std::string path = w->Path() + "/";
+        path.erase(0, path.find('/') + 1); // paths are read from under the root
+        return path;
+    }
+    std::string Calendar() const { return Window("CalendarPref") + Layout() + "/"; }
+    std::string Layout() const {
+        return f.harness.GetScene().ScreenSize().y >= f.harness.GetScene().ScreenSize().x
+                   ? "Portrait"
+                   : "Landscape";
+    }
+    std::string Text(const std::string& path) const {
+        const platform::Node* n = f.harness.Find(path);
+        if (!n || !n->GetComponent<platform::Text>())
+            return "<missing " + path + ">";
+        return n->GetComponent<platform::Text>()->GetText();
+    }
+    std::string Sprite(const std::string& path) const {
+        const platform::Node* n = f.harness.Find(path);
+        return n && n->GetComponent<platform::Image>() ? n->GetComponent<platform::Image>()->Sprite()
+                                                       : "<missing " + path + ">";
+    }
+    /// The cell of a day of December.
+    std::string CellPath(int day) const {
+        return Calendar() + "Calendar/Grid/Cell" + std::to_string(day - 1 + kShift);
+    }
+    Calendar::CellView& Cell(int day) const {
+        return *f.harness.Find(CellPath(day))->GetComponent<Calendar::CellView>();
+    }
+
+    /// The HUD's choice panel, then its daily challenge.
+    void OpenCalendarFromHud() {
+        f.harness.TapNode("HUD/BottomPanel/MainButtons/New");
+        f.harness.StepFrames(2);
+        f.harness.TapNode("HUD/ChoicePanel/Entry0");
+        f.harness.StepSeconds(0.5);
+    }
+
+    /// Taps the day's cell and PLAY, and plays the deal to its last card.
+    void PlayDay(int day) {
+        f.harness.TapNode(CellPath(day));
+        f.harness.StepFrames(2);
+        f.harness.TapNode(Calendar() + "Bottom/Play");
+        f.Settle();
+        TablePlayer player(f);
+        player.Rest();
+        ASSERT_NE(Stage().Stage().GetSolitaire(), nullptr);
+        player.Play(Stage().Stage().GetSolitaire()->GetSolution());
+    }
+
+    /// After the last card: the win window, then the daily result.
+    void WaitForResult() {
+        f.harness.StepSeconds(5.5);
+    }
+
+    mutable AppFixture f;
+};
+
+TEST(DailyCalendar, AWeekOfWinsThroughTheCalendarEarnsBronze) {
+    DailyApp d;
+    storage::GameSettings& settings = d.f.app->Settings();
+    d.OpenCalendarFromHud();
+    ASSERT_EQ(WindowStack(d.Stage()), std::vector<std::string>{"CalendarPref"});
+    const std::string cal = d.Calendar();
+    EXPECT_EQ(d.Text(cal + "Calendar/Header/MonthYear"), "DECEMBER 2026");
+    EXPECT_FALSE(d.f.harness.IsShown(cal + "Calendar/Header/ArrowNext")) << "today's month";
+    EXPECT_TRUE(d.f.harness.IsShown(cal + "Calendar/Header/ArrowPrev"));
+    // Today, unwon, is selected and marked double; tomorrow cannot be played.
+    EXPECT_TRUE(d.Cell(23).IsActiveCell());
+    EXPECT_TRUE(d.f.harness.IsShown(d.CellPath(23) + "/Double"));
+    EXPECT_TRUE(d.f.harness.IsShown(d.CellPath(23) + "/Halo"));
+    EXPECT_FALSE(d.Cell(24).IsActiveCell());
+    EXPECT_EQ(d.Text(cal + "Bottom/DateText"), "December 23");
+    EXPECT_EQ(d.Text(cal + "Bottom/Play/Caption"), "PLAY");
+    d.f.Shot("calendar_" + d.f.profile + "_fresh");
+
+    // Tapping a day fixes its deal but hands nothing to the next ordinary game.
+    const auto before = settings.calendarData;
+    d.f.harness.TapNode(d.CellPath(3));
+    d.f.harness.StepFrames(2);
+    EXPECT_EQ(settings.calendarData, before);
+    EXPECT_TRUE(d.Cell(3).isAnimateHalo);
+    EXPECT_FALSE(d.Cell(23).isAnimateHalo) << "one halo at a time";
+
+    // Five past days and today: 1 point each, 2 for today, Bronze at 7.
+    const int days[] = {1, 2, 3, 4, 5, 23};
+    for (const int day : days) {
+        SCOPED_TRACE(testing::Message() << "December " << day);
+        ASSERT_EQ(WindowStack(d.Stage()), std::vector<std::string>{"CalendarPref"});
+        d.PlayDay(day);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        EXPECT_TRUE(settings.isCalendarGame);
+        EXPECT_TRUE(d.Stage().Stage().Rules().IsStandard());
+        d.WaitForResult();
+        // Kept before any button of the result is pressed.
+        EXPECT_EQ(d.Io().GetDayMedal(day, kDecember, kYear), day == 23 ? 2 : 1);
+        ASSERT_EQ(WindowStack(d.Stage()), std::vector<std::string>{"ScrollPref"});
+        d.f.harness.TapNode(d.Window("ScrollPref") + "Panel/Buttons/Button0"); // Continue
+        d.f.harness.StepSeconds(0.5);
+        ASSERT_FALSE(d.Window("CalendarPref").empty());
+        EXPECT_TRUE(d.Cell(day).isAnimateMedal) << "the won day's medal swings";
+        EXPECT_TRUE(d.f.harness.IsShown(d.CellPath(day) + "/Medal"));
+        if (day != 23) {
+            EXPECT_EQ(WindowStack(d.Stage()), std::vector<std::string>{"CalendarPref"})
+                << "no medal yet";
+        }
+    }
+    // The seventh point brought Bronze: its announcement is over the calendar.
+    ASSERT_EQ(WindowStack(d.Stage()), (std::vector<std::string>{"CalendarPref", "EarnMedalPref"}));
+    const std::string medal = d.Window("EarnMedalPref");
+    EXPECT_EQ(d.Text(medal + "Panel/Info"), "Get a Bronze ranks!\nneed 7 more until next rank!");
+    EXPECT_EQ(d.Sprite(medal + "Panel/Medal"), "images/medals/medal_1");
+    d.f.Shot("calendar_" + d.f.profile + "_new_medal");
+    d.f.harness.TapNode(medal + "Panel/Buttons/Button0"); // Ok
+    d.f.harness.StepSeconds(0.6);
+    EXPECT_EQ(WindowStack(d.Stage()), std::vector<std::string>{"CalendarPref"});
+
+    // The ranking panel: Bronze, 7 of 31, 7 more for Silver, the bar at 7/31.
+    const std::string ranking = d.Calendar() + "Ranking/";
+    EXPECT_EQ(d.Text(ranking + "RankName"), "BRONZE");
+    EXPECT_EQ(d.Text(ranking + "RankProgress"), "7/31");
+    EXPECT_EQ(d.Text(ranking + "RankNeed/RankNeedText"), "7");
+    const auto* layout =
+        d.f.harness.Find(d.Window("CalendarPref") + d.Layout())->GetComponent<Calendar::CalendarLayoutView>();
+    EXPECT_FLOAT_EQ(layout->FillFraction(), 7.0f / 31.0f);
+    EXPECT_EQ(d.Text(d.Calendar() + "Bottom/DateText"), "December 22") << "the latest day left";
+    EXPECT_FALSE(d.f.harness.IsShown(d.CellPath(23) + "/Double"))
+        << "today is won";
+    d.f.harness.StepSeconds(5.5);
+    EXPECT_FALSE(d.Cell(23).isAnimateMedal) << "the swing stops after five seconds";
+    EXPECT_FLOAT_EQ(d.Cell(23).MedalAngle(), 0);
+    d.f.Shot("calendar_" + d.f.profile + "_bronze");
+    d.f.harness.Host().TurnDevice();
+    d.f.harness.StepSeconds(1.5);
+    d.f.Shot("calendar_" + d.f.profile + "_bronze_lying");
+    d.f.harness.Host().TurnDevice();
+    d.f.harness.StepSeconds(1.5);
+
+    // A won day reads REDEAL.
+    d.f.harness.TapNode(d.CellPath(2));
+    d.f.harness.StepFrames(2);
+    EXPECT_EQ(d.Text(d.Calendar() + "Bottom/Play/Caption"), "REDEAL");
+    EXPECT_EQ(d.Text(d.Calendar() + "Bottom/DayMedalName"), "GOLD");
+
+    // The collection: July to December, December's Bronze.
+    d.f.harness.TapNode(ranking + "Collection");
+    d.f.harness.StepSeconds(0.6);
+    const std::string tiles = d.Window("CollectionPref") + "Panel/";
+    ASSERT_FALSE(tiles.empty());
+    EXPECT_EQ(d.Text(tiles + "Month0"), "JUL 2026");
+    EXPECT_EQ(d.Text(tiles + "Month5"), "DEC 2026");
+    EXPECT_EQ(d.Sprite(tiles + "Medal5"), "images/medals/medal_1");
+    EXPECT_EQ(d.Sprite(tiles + "Medal4"), "images/medals/medal_0");
+    d.f.Shot("calendar_" + d.f.profile + "_collection");
+    d.f.harness.TapNode(tiles + "Buttons/Button0"); // Return to Callendar
+    d.f.harness.StepSeconds(0.6);
+    EXPECT_EQ(WindowStack(d.Stage()), std::vector<std::string>{"CalendarPref"});
+
+    // November: the days before the calendar's start cannot be played.
+    d.f.harness.TapNode(d.Calendar() + "Calendar/Header/ArrowPrev");
+    d.f.harness.StepFrames(2);
+    EXPECT_EQ(d.Text(d.Calendar() + "Calendar/Header/MonthYear"), "NOVEMBER 2026");
+    EXPECT_FALSE(d.f.harness.IsShown(d.Calendar() + "Calendar/Header/ArrowPrev"));
+    EXPECT_TRUE(d.f.harness.IsShown(d.Calendar() + "Calendar/Header/ArrowNext"));
+    EXPECT_EQ(d.Text(d.Calendar() + "Ranking/RankProgress"), "0/30");
+}
+
+TEST(DailyCalendar, TheNicknameEditorKeepsOnlyLettersAndDigits) {
+    DailyApp d;
+    storage::GameSettings& settings = d.f.app->Settings();
+    const std::string before = settings.playerName;
+    d.OpenCalendarFromHud();
+    const std::string ranking = d.Calendar() + "Ranking/";
+    struct Case {
+        const char* typed;
+        bool saved;
+        const char* name; // the name kept afterwards (empty: the one before)
+    };
+    const Case cases[] = {{"bad name", false, ""}, {"under_score", false, ""},
+                          {"", true, ""},          {"Player1", true, "Player1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        d.f.harness.TapNode(ranking + "Edit");
+        d.f.harness.StepSeconds(0.6);
+        const std::string input = d.Window("InputPref");
+        ASSERT_FALSE(input.empty());
+        EXPECT_EQ(d.Text(input + "Panel/TitleStrip/Head"), "Enter Your Nickname");
+        d.f.harness.TapNode(input + "Panel/Input");
+        for (std::size_t i = 0; i < 24; ++i)
+            d.f.harness.PressKey(platform::Key::Backspace);
+        d.f.harness.Host().TypeText(c.typed);
+        d.f.harness.StepFrames(2);
+        d.f.harness.TapNode(input + "Panel/Buttons/Button1"); // Save
+        d.f.harness.StepSeconds(0.6);
+        if (!c.saved) {
+            EXPECT_FALSE(d.Window("InputPref").empty()) << "refused: the editor stays";
+            d.f.harness.TapNode(input + "Panel/Buttons/Button0"); // Cancel
+            d.f.harness.StepSeconds(0.6);
+        }
+        EXPECT_TRUE(d.Window("InputPref").empty());
+        const std::string kept = *c.name ? c.name : before;
+        EXPECT_EQ(settings.playerName, kept);
+        EXPECT_EQ(d.Text(ranking + "UserName"), kept);
+    }
+    const platform::FilePrefsStore file(d.f.harness.Host().DataDir() / platform::kPrefsFileName);
+    EXPECT_EQ(file.GetString(storage::PrefKeys::Name), "Player1") << "written at once";
+}
+
+TEST(DailyCalendar, AWonDayIsKeptWhicheverWayTheTableIsLeft) {
+    enum class Way { Back, HudMenu, Kill };
+    for (const Way way : {Way::Back, Way::HudMenu, Way::Kill}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        DailyApp d;
+        d.OpenCalendarFromHud();
+        d.PlayDay(10);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        d.f.harness.StepSeconds(1.0); // the win window is up; the result is not
+        ASSERT_EQ(WindowStack(d.Stage()), std::vector<std::string>{"WinPref"});
+        switch (way) {
+        case Way::Back:
+            d.f.harness.PressKey(platform::Key::Back);
+            break;
+        case Way::HudMenu:
+            d.Stage().Stage().OnBackToMenuPressed(); // the HUD's menu button in a daily game
+            break;
+        case Way::Kill:
+            break; // the store on disk is read as the next run would
+        }
+        d.f.harness.StepSeconds(1.0);
+        const platform::FilePrefsStore file(d.f.harness.Host().DataDir() /
+                                            platform::kPrefsFileName);
+        EXPECT_EQ(file.GetInt(Calendar::RankingKey(9, kDecember, kYear)), 1);
+        EXPECT_EQ(d.Io().GetDayMedal(10, kDecember, kYear), 1);
+    }
+}
+
+} // namespace
