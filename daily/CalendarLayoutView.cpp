@@ -179,8 +179,9 @@ void CalendarLayoutView::FixedUpdate(double) {
         if (!mark)
             continue;
         const float offset = i + 1 < rectMedals.size() ? 15.0f : 0.0f;
-        mark->SetAnchoredPosition(
-            {positionBeginMedal.x + rectWidthFill * kMarkFractions[i] + offset, -40});
+        const float f = markFraction ? std::clamp(markFraction(static_cast<int>(i)), 0.0f, 1.0f)
+                                     : kMarkFractions[i];
+        mark->SetAnchoredPosition({positionBeginMedal.x + rectWidthFill * f + offset, -40});
     }
 }
 

@@ -20,7 +20,8 @@ class CalendarLayoutView : public platform::ComponentOf<CalendarLayoutView>,
                            public AbstractCalendarView {
 public:
     static constexpr int kCells = 42;              ///< six weeks of seven days
-    static constexpr float kMarkFractions[3] = {0.3f, 0.6f, 1.0f}; ///< the medal marks on the bar
+    /// Where the medal marks sit along the bar when nobody says (fractions of its width).
+    static constexpr float kMarkFractions[3] = {0.3f, 0.6f, 1.0f};
 
     std::array<platform::NodeRef, kCells> cellObj; ///< the cell objects, row by row
     std::vector<CellView*> cellView;               ///< their cells (filled by InitView)
@@ -43,6 +44,8 @@ public:
     std::array<platform::NodeRef, 3> rectMedals;   ///< the three medal marks on the bar
     std::string deviceName;                        ///< shown when the player has no name
     platform::Vec2 designSize{1000, 1000};         ///< the layout's own size before fitting
+    /// The fraction of the bar where medal mark i sits (none: kMarkFractions).
+    std::function<float(int)> markFraction;
     static constexpr float kFill = 0.97f;          ///< the share of the room the layout fills
     static constexpr float kMaxScale = 1.6f;       ///< the largest the layout grows
 

@@ -68,6 +68,8 @@ public:
     bool isCalendarPanel = true;      ///< the calendar is the main panel
     int prevClickCellIndex = -1;      ///< the highlighted cell
     int selectedDay = 0;              ///< the day PLAY starts (0: none selected)
+    int rankMonths = 1;               ///< months the ranking panel sums (1: the month)
+    int rankTotal = 0;                ///< days the ranking panel counts
 
     // ---- handlers bound to the controls --------------------------------------------------
     /// The previous month.
@@ -116,6 +118,8 @@ public:
     static bool IsNameValid(const std::string& name);
     /// Announces a new medal of the month.
     void PopUpGetMedal(const CalendarMonthData& data);
+    /// Where medal mark i sits along the ranking bar: its threshold over the points shown.
+    float MarkFraction(int i) const;
 
     void Start() override;
 

@@ -33,7 +33,20 @@ constexpr std::string_view kNameCharacters =
 // ---- ranking ------------------------------------------------------------------------------
 
 void CalendarScreen::ShowRankingPanel(int month, int year) {
-    const CalendarInfoData info = Io().GetMonthRankingData(month, year, tournamentData);
+    CalendarInfoData info = Io().GetMonthRankingData(month, year, tournamentData);
+    rankMonths = 1;
+    if (!isMonthRankingPanel && !tournamentData.empty()) {
+        // Every month of the list together: the thresholds count once a month.
+        int earn = 0, total = 0;
+        for (const CalendarMonthData& m : tournamentData) {
+            earn += m.Earn();
+            total += m.Total();
+        }
+        rankMonths = static_cast<int>(tournamentData.size());
+        info = CalendarInfoData(Io().MedalType(earn, rankMonths),
+                                Io().MedalToNextType(earn, rankMonths), earn, total);
+    }
+    rankTotal = info.Total();
     view.ShowRankingPanel(services.settings->playerName, isMonthRankingPanel,
                           MedalSprite(info.Medal()), Upper(MedalName(info.Medal())),
                           std::to_string(info.Earn()) + "/" + std::to_string(info.Total()));
@@ -43,6 +56,14 @@ void CalendarScreen::ShowRankingPanel(int month, int year) {
         view.ShowRankNeed(true, std::to_string(info.NeedToNext()));
     else
         view.ShowRankNeed(false, "");
+}
+
+float CalendarScreen::MarkFraction(int i) const {
+    const auto& thresholds = services.settings->calendarRankLevelUp;
+    if (i < 0 || i >= static_cast<int>(thresholds.size()) || rankTotal <= 0)
+        return 1.0f;
+    return static_cast<float>(thresholds[static_cast<std::size_t>(i)] * rankMonths) /
+           static_cast<float>(rankTotal);
 }
 
 void CalendarScreen::OnRanking(bool isMonth) {

@@ -228,6 +228,8 @@ Node* BuildLayout(Node& window, const std::string& name, const Shape& shape,
     Node* root = Place(window, name, {0.5f, 0.5f}, {0, 0}, shape.size);
     auto* layout = root->AddComponent<CalendarLayoutView>();
     layout->designSize = shape.size;
+    // The medal marks sit where their thresholds lie along the bar.
+    layout->markFraction = [&screen](int i) { return screen.MarkFraction(i); };
     if (services.settings)
         layout->deviceName = services.settings->deviceUniqueIdentifier;
     Panel(*root);

@@ -170,6 +170,21 @@ TEST(DailyCalendar, AWeekOfWinsThroughTheCalendarEarnsBronze) {
     const auto* layout =
         d.f.harness.Find(d.Window("CalendarPref") + d.Layout())->GetComponent<Calendar::CalendarLayoutView>();
     EXPECT_FLOAT_EQ(layout->FillFraction(), 7.0f / 31.0f);
+    d.f.harness.StepFrames(2); // the marks are placed on the fixed step
+    // Bronze is reached exactly: the fill ends at the Bronze mark (15 units right of it).
+    EXPECT_NEAR(layout->rectMedals[0].Get()->Rect().anchoredPosition.x,
+                layout->rectWidthFill * layout->FillFraction() + 15, 0.01);
+    // The overall ranking: November and December together, the thresholds twice over.
+    d.f.harness.TapNode(ranking + "RankAll");
+    d.f.harness.StepFrames(2);
+    EXPECT_TRUE(d.f.harness.IsShown(ranking + "GlobalPanel"));
+    EXPECT_FALSE(d.f.harness.IsShown(ranking + "MonthPanel"));
+    EXPECT_EQ(d.Text(ranking + "RankProgress"), "7/61");
+    EXPECT_EQ(d.Text(ranking + "RankName"), "NONE");
+    EXPECT_EQ(d.Text(ranking + "RankNeed/RankNeedText"), "7");
+    d.f.harness.TapNode(ranking + "RankMonth");
+    d.f.harness.StepFrames(2);
+    EXPECT_EQ(d.Text(ranking + "RankProgress"), "7/31");
     EXPECT_EQ(d.Text(d.Calendar() + "Bottom/DateText"), "December 22") << "the latest day left";
     EXPECT_FALSE(d.f.harness.IsShown(d.CellPath(23) + "/Double"))
         << "today is won";
