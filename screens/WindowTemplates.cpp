@@ -71,7 +71,7 @@ Node* BodyText(Node& parent, const std::string& name, const std::string& text, V
     return n;
 }
 
-// ---- 2. the dialog, input and collection windows --------------------------------------------
+// ---- 2. the dialog, input, collection and medal announcement windows ------------------------
 
 std::unique_ptr<Node> Dialog(const std::string& name) {
     auto w = NewWindow(name);

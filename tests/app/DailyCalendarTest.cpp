@@ -2,6 +2,12 @@
 // calendar opened from the HUD, days chosen and played to a win on the table, the win
 // kept when the game ends (whichever way the table is left afterwards), the medal
 // swing, the new medal's announcement, the ranking bar, the collection and the nickname.
+//
+// Index
+//   1. the application with the calendar a tap away
+//   2. a week of wins through the calendar
+//   3. the nickname editor
+//   4. the ways out of a won daily game
 
 #include "AppFixture.h"
 #include "TablePlayer.h"
@@ -29,6 +35,8 @@ namespace {
 constexpr int kDecember = 12;
 constexpr int kYear = 2026; // the fixture's today is 23 December 2026, a Wednesday
 constexpr int kShift = 1;   // 1 December 2026 is a Tuesday: day d sits in cell d
+
+// ---- 1. the application with the calendar a tap away ----------------------------------------
 
 /// The application on the table, with the calendar a tap away.
 class DailyApp {
@@ -102,6 +110,8 @@ public:
 
     mutable AppFixture f;
 };
+
+// ---- 2. a week of wins through the calendar -------------------------------------------------
 
 TEST(DailyCalendar, AWeekOfWinsThroughTheCalendarEarnsBronze) {
     DailyApp d;
@@ -227,6 +237,8 @@ TEST(DailyCalendar, AWeekOfWinsThroughTheCalendarEarnsBronze) {
     EXPECT_EQ(d.Text(d.Calendar() + "Ranking/RankProgress"), "0/30");
 }
 
+// ---- 3. the nickname editor -----------------------------------------------------------------
+
 TEST(DailyCalendar, TheNicknameEditorKeepsOnlyLettersAndDigits) {
     DailyApp d;
     storage::GameSettings& settings = d.f.app->Settings();
@@ -267,6 +279,8 @@ TEST(DailyCalendar, TheNicknameEditorKeepsOnlyLettersAndDigits) {
     const platform::FilePrefsStore file(d.f.harness.Host().DataDir() / platform::kPrefsFileName);
     EXPECT_EQ(file.GetString(storage::PrefKeys::Name), "Player1") << "written at once";
 }
+
+// ---- 4. the ways out of a won daily game ----------------------------------------------------
 
 TEST(DailyCalendar, AWonDayIsKeptWhicheverWayTheTableIsLeft) {
     enum class Way { Back, HudMenu, Kill };

@@ -2,6 +2,12 @@
 // weekdays, the medal arithmetic at each threshold, months written in one store write,
 // the month list across skipped months, a day's deal kept per date with its draw mode
 // (and fixed again when damaged), and a won day recorded once.
+//
+// Index
+//   1. dates and key texts
+//   2. the store: medals, months, the month list
+//   3. the day deals
+//   4. won days, the hand-off and the announcement
 
 #include "common/FakeSystem.h"
 
@@ -20,6 +26,8 @@
 namespace {
 
 using namespace Calendar;
+
+// ---- 1. dates and key texts -----------------------------------------------------------------
 
 TEST(CalendarDatesTest, KeyTextsAtTheNineTenBoundary) {
     struct Case {
@@ -69,6 +77,8 @@ TEST(CalendarDatesTest, MonthLengthsWeekdaysAndSteps) {
     EXPECT_GT(CompareDates({2, 3, 2020}, {1, 3, 2020}), 0);
     EXPECT_EQ(CompareDates({2, 3, 2020}, {2, 3, 2020}), 0);
 }
+
+// ---- 2. the store: medals, months, the month list -------------------------------------------
 
 /// A calendar store over memory, the packaged deal tables and a fixed today.
 class CalendarStore : public ::testing::Test {
@@ -182,6 +192,8 @@ TEST_F(CalendarStore, TheMonthListKeepsMonthsAfterASkippedOne) {
     EXPECT_EQ(turn[2].Year(), 2021);
 }
 
+// ---- 3. the day deals -----------------------------------------------------------------------
+
 TEST_F(CalendarStore, ADayKeepsTheDealAndDrawModeItWasFixedWith) {
     settings.isOneCardSet = true;
     const DayChallenge first = io.GetDayChallenge(5, 3, 2021);
@@ -237,6 +249,8 @@ TEST_F(CalendarStore, ADamagedDayIsFixedAgainAndAKeptLineTellsItsMode) {
         EXPECT_EQ(prefs.SaveCount(), saves);
     }
 }
+
+// ---- 4. won days, the hand-off and the announcement -----------------------------------------
 
 TEST_F(CalendarStore, AWonDayIsRecordedOnceAndItsNewMedalOnce) {
     // Six past days won: one short of Bronze.
