@@ -67,8 +67,9 @@ public:
     std::vector<CalendarMonthData> InitTournament(int displayedMonth, int displayedYear) const;
     /// The ranking panel's figures of a month (the last matching entry of the list), or a
     /// stand-by entry (None, -1, -1) when the list has none.
-    CalendarInfoData GetMonthRankingData(int month, int year,
-                                         const std::vector<CalendarMonthData>& tournamentData) const;
+    CalendarInfoData
+    GetMonthRankingData(int month, int year,
+                        const std::vector<CalendarMonthData>& tournamentData) const;
     /// The stored value of a day; 0 when its month is not stored.
     int GetDayMedal(int day, int month, int year) const;
     /// The day's deal: the one it was fixed with, or, the first time (or when the stored one

@@ -19,7 +19,7 @@ class CellView;
 class CalendarLayoutView : public platform::ComponentOf<CalendarLayoutView>,
                            public AbstractCalendarView {
 public:
-    static constexpr int kCells = 42;              ///< six weeks of seven days
+    static constexpr int kCells = 42; ///< six weeks of seven days
     /// Where the medal marks sit along the bar when nobody says (fractions of its width).
     static constexpr float kMarkFractions[3] = {0.3f, 0.6f, 1.0f};
 
@@ -46,8 +46,8 @@ public:
     platform::Vec2 designSize{1000, 1000};         ///< the layout's own size before fitting
     /// The fraction of the bar where medal mark i sits (none: kMarkFractions).
     std::function<float(int)> markFraction;
-    static constexpr float kFill = 0.97f;          ///< the share of the room the layout fills
-    static constexpr float kMaxScale = 1.6f;       ///< the largest the layout grows
+    static constexpr float kFill = 0.97f;    ///< the share of the room the layout fills
+    static constexpr float kMaxScale = 1.6f; ///< the largest the layout grows
 
     /// The fill of the bar now (0..1).
     float FillFraction() const { return fill_; }

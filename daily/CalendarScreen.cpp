@@ -16,12 +16,6 @@ namespace Calendar {
 
 namespace {
 
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
-
 void WriteAll(const std::vector<platform::NodeRef>& refs, const std::string& text) {
     for (const platform::NodeRef& ref : refs)
         if (platform::Node* n = ref.Get())
@@ -69,7 +63,8 @@ void CalendarScreen::RefreshCalendar() {
     }
     tournamentData = Io().InitTournament(currentMonth, currentYear);
     view.HideAllCells();
-    view.ShowMonthYear(Upper(screens::MonthName(currentMonth)) + " " + std::to_string(currentYear));
+    view.ShowMonthYear(screens::Upper(screens::MonthName(currentMonth)) + " " +
+                       std::to_string(currentYear));
     ShowCalendar(currentMonth, currentYear);
     SetCalendar(currentMonth, currentYear);
     ShowArrowsPrevNextMonth(currentMonth, currentYear);
@@ -172,14 +167,15 @@ Medal CalendarScreen::GetMedalDay(int day) const {
 void CalendarScreen::SetCalendarBottomInfor(int day) {
     day = std::min(day, DaysInMonth(currentMonth, currentYear));
     const bool won = Io().GetDayMedal(day, currentMonth, currentYear) != 0;
-    WriteAll(txtDateTime, std::string(screens::MonthName(currentMonth)) + " " + std::to_string(day));
+    WriteAll(txtDateTime,
+             std::string(screens::MonthName(currentMonth)) + " " + std::to_string(day));
     WriteAll(txtPlayDaily, won ? "REDEAL" : "PLAY");
     const Medal medal = GetMedalDay(day);
     for (const platform::NodeRef& ref : Medals)
         if (platform::Node* n = ref.Get())
             if (auto* image = n->GetComponent<platform::Image>())
                 image->SetSprite(MedalSprite(medal));
-    WriteAll(inforMedals, Upper(MedalName(medal)));
+    WriteAll(inforMedals, screens::Upper(MedalName(medal)));
 }
 
 Medal CalendarScreen::OnCellCick(int clickCellIndex) {

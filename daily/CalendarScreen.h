@@ -51,25 +51,25 @@ struct CalendarServices {
 /// The calendar screen's logic on its window.
 class CalendarScreen : public platform::ComponentOf<CalendarScreen> {
 public:
-    CalendarServices services;                 ///< set by the window's builder
-    ViewCollection view;                       ///< the layouts it drives
+    CalendarServices services;                   ///< set by the window's builder
+    ViewCollection view;                         ///< the layouts it drives
     std::vector<platform::NodeRef> txtDateTime;  ///< the selected date, one per layout
     std::vector<platform::NodeRef> txtPlayDaily; ///< the play button captions
     std::vector<platform::NodeRef> Medals;       ///< the selected day's medal pictures
     std::vector<platform::NodeRef> inforMedals;  ///< the selected day's medal names
 
-    int cellBaseShift = 0;            ///< cell of day 1 of the displayed month (0..6)
-    int currentMonth = 0;             ///< the displayed month
-    int currentYear = 0;              ///< the displayed year
-    MonthRanking medalRanking{};      ///< the displayed month's won days
+    int cellBaseShift = 0;                         ///< cell of day 1 of the displayed month (0..6)
+    int currentMonth = 0;                          ///< the displayed month
+    int currentYear = 0;                           ///< the displayed year
+    MonthRanking medalRanking{};                   ///< the displayed month's won days
     std::vector<CalendarMonthData> tournamentData; ///< the month list
-    bool isMonthRankingPanel = true;  ///< the ranking shows the month (not overall)
-    std::string editName;             ///< the nickname being edited
-    bool isCalendarPanel = true;      ///< the calendar is the main panel
-    int prevClickCellIndex = -1;      ///< the highlighted cell
-    int selectedDay = 0;              ///< the day PLAY starts (0: none selected)
-    int rankMonths = 1;               ///< months the ranking panel sums (1: the month)
-    int rankTotal = 0;                ///< days the ranking panel counts
+    bool isMonthRankingPanel = true;               ///< the ranking shows the month (not overall)
+    std::string editName;                          ///< the nickname being edited
+    bool isCalendarPanel = true;                   ///< the calendar is the main panel
+    int prevClickCellIndex = -1;                   ///< the highlighted cell
+    int selectedDay = 0;                           ///< the day PLAY starts (0: none selected)
+    int rankMonths = 1;                            ///< months the ranking panel sums (1: the month)
+    int rankTotal = 0;                             ///< days the ranking panel counts
 
     // ---- handlers bound to the controls --------------------------------------------------
     /// The previous month.

@@ -19,12 +19,6 @@ namespace Calendar {
 
 namespace {
 
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
-
 constexpr std::string_view kNameCharacters =
     "1234567890QWERTYUIOPASDFGHJKLZXCVBNMqwertyuiopasdfghjklzxcvbnm";
 
@@ -48,10 +42,10 @@ void CalendarScreen::ShowRankingPanel(int month, int year) {
     }
     rankTotal = info.Total();
     view.ShowRankingPanel(services.settings->playerName, isMonthRankingPanel,
-                          MedalSprite(info.Medal()), Upper(MedalName(info.Medal())),
+                          MedalSprite(info.Medal()), screens::Upper(MedalName(info.Medal())),
                           std::to_string(info.Earn()) + "/" + std::to_string(info.Total()));
-    const auto thresholds = static_cast<int>(
-        std::min<std::size_t>(services.settings->calendarRankLevelUp.size(), 3));
+    const auto thresholds =
+        static_cast<int>(std::min<std::size_t>(services.settings->calendarRankLevelUp.size(), 3));
     if (static_cast<int>(info.Medal()) < thresholds)
         view.ShowRankNeed(true, std::to_string(info.NeedToNext()));
     else
@@ -80,11 +74,10 @@ bool CalendarScreen::IsNameValid(const std::string& name) {
 
 void CalendarScreen::OnEdit() {
     editName = services.settings->playerName;
-    services.popups->ShowInput(
-        "Enter Your Nickname", editName, "Enter here...",
-        {UserWindow::ResultButtonData("Cancel", 2, [this] { OnCancel(); }),
-         UserWindow::ResultButtonData("Save", 1, [this] { OnSave(); })},
-        [this](const std::string& line) { OnInputField(line); });
+    services.popups->ShowInput("Enter Your Nickname", editName, "Enter here...",
+                               {UserWindow::ResultButtonData("Cancel", 2, [this] { OnCancel(); }),
+                                UserWindow::ResultButtonData("Save", 1, [this] { OnSave(); })},
+                               [this](const std::string& line) { OnInputField(line); });
 }
 
 void CalendarScreen::OnInputField(const std::string& line) {
@@ -112,7 +105,8 @@ void CalendarScreen::OnCancel() {
 }
 
 void CalendarScreen::SaveResultCallback(bool isSaved) {
-    platform::LogInfo("calendar", "nickname {} on the score board", isSaved ? "posted" : "not posted");
+    platform::LogInfo("calendar", "nickname {} on the score board",
+                      isSaved ? "posted" : "not posted");
 }
 
 // ---- collection ---------------------------------------------------------------------------
@@ -122,7 +116,8 @@ void CalendarScreen::OnCollection() {
     YearMonth m = StepMonth({currentMonth, currentYear}, -5);
     for (int i = 0; i < 6; ++i, m = StepMonth(m, 1)) {
         const CalendarInfoData info = Io().GetMonthRankingData(m.month, m.year, tournamentData);
-        const std::string name = Upper(std::string(screens::MonthName(m.month)).substr(0, 3));
+        const std::string name =
+            screens::Upper(std::string(screens::MonthName(m.month)).substr(0, 3));
         tiles.emplace_back(MedalSprite(info.Medal()), name + " " + std::to_string(m.year));
     }
     services.popups->ShowCollection(
@@ -142,8 +137,9 @@ void CalendarScreen::OnCallendar() {
 
 void CalendarScreen::PopUpGetMedal(const CalendarMonthData& data) {
     const int need = Io().MedalToNextType(data.Earn(), 1);
-    services.popups->ShowEarnMedal(MedalSprite(data.Medal()), EarnMedalMessage(data.Medal(), need),
-                                   {UserWindow::ResultButtonData("Ok", 1, [this] { OnOkGetMedal(); })});
+    services.popups->ShowEarnMedal(
+        MedalSprite(data.Medal()), EarnMedalMessage(data.Medal(), need),
+        {UserWindow::ResultButtonData("Ok", 1, [this] { OnOkGetMedal(); })});
 }
 
 void CalendarScreen::OnOkGetMedal() {

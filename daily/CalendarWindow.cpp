@@ -37,13 +37,6 @@ Node* TextAt(Node& parent, const std::string& name, const std::string& text, Vec
     return n;
 }
 
-Node* PictureAt(Node& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
-                Vec2 pos, Vec2 size) {
-    Node* n = Place(parent, name, anchor, pos, size);
-    n->AddComponent<platform::Image>(sprite)->SetHitTestable(false);
-    return n;
-}
-
 Node* ButtonAt(Node& parent, const std::string& name, int skin, const std::string& caption,
                Vec2 anchor, Vec2 pos, Vec2 size, std::function<void()> onClick) {
     Node* b = SkinnedButton(parent, name, skin, caption);
@@ -82,13 +75,13 @@ void BuildCell(Node& grid, int index, CalendarLayoutView& layout, CalendarScreen
     cell->AddComponent<platform::Button>()->AddListener(
         [&screen, index] { screen.OnCellCick(index); });
     auto* view = cell->AddComponent<CellView>();
-    Node* halo = PictureAt(*cell, "Halo", "images/ui/calendar_halo", {0.5f, 0.5f}, {0, 0},
-                           {156, 156});
-    PictureAt(*halo, "circle_select", "images/ui/calendar_cell_selected", {0.5f, 0.5f}, {0, 0},
-              kCell);
+    Node* halo =
+        Picture(*cell, "Halo", "images/ui/calendar_halo", {0.5f, 0.5f}, {0, 0}, {156, 156});
+    Picture(*halo, "circle_select", "images/ui/calendar_cell_selected", {0.5f, 0.5f}, {0, 0},
+            kCell);
     Node* date = TextAt(*cell, "Date", "", {0.5f, 0.5f}, {0, 6}, {110, 70}, 50, view->colorDayHide);
-    Node* medal = PictureAt(*cell, "Medal", "images/ui/calendar_medal_mark", {1, 0}, {-26, 24},
-                            {44, 44});
+    Node* medal =
+        Picture(*cell, "Medal", "images/ui/calendar_medal_mark", {1, 0}, {-26, 24}, {44, 44});
     Node* twice = TextAt(*cell, "Double", "2x", {1, 1}, {-28, -20}, {52, 36}, 30, kGold);
     view->dateText = date->Ref();
     view->goldMedalObj = medal->Ref();
@@ -104,10 +97,10 @@ Node* BuildCalendarBlock(Node& parent, CalendarLayoutView& layout, CalendarScree
     auto* strip = header->AddComponent<platform::Image>("images/ui/window_title");
     strip->SetSlice({48, 48, 48, 16});
     strip->SetHitTestable(false);
-    Node* month = TextAt(*header, "MonthYear", "", {0.5f, 0.5f}, {0, 0}, {640, 90}, kTitleSize,
-                         kTitle);
-    Node* prev = IconButton(*header, "ArrowPrev", "images/icons/back", {0, 0.5f}, {70, 0},
-                            {90, 90}, [&screen] { screen.OnPrevMonthClick(); });
+    Node* month =
+        TextAt(*header, "MonthYear", "", {0.5f, 0.5f}, {0, 0}, {640, 90}, kTitleSize, kTitle);
+    Node* prev = IconButton(*header, "ArrowPrev", "images/icons/back", {0, 0.5f}, {70, 0}, {90, 90},
+                            [&screen] { screen.OnPrevMonthClick(); });
     Node* next = IconButton(*header, "ArrowNext", "images/icons/back", {1, 0.5f}, {-70, 0},
                             {90, 90}, [&screen] { screen.OnNextMonthClick(); });
     next->SetLocalScale({-1, 1}); // the same arrow, pointing the other way
@@ -129,12 +122,13 @@ Node* BuildCalendarBlock(Node& parent, CalendarLayoutView& layout, CalendarScree
 Node* BuildBottomBlock(Node& parent, CalendarScreen& screen) {
     Node* block = Place(parent, "Bottom", {0.5f, 1}, {0, 0}, kBottomBlock);
     block->SetPivot({0.5f, 1});
-    Node* date = TextAt(*block, "DateText", "", {0.5f, 0.5f}, {-260, 0}, {440, 90}, kTitleSize, kBody);
+    Node* date =
+        TextAt(*block, "DateText", "", {0.5f, 0.5f}, {-260, 0}, {440, 90}, kTitleSize, kBody);
     date->GetComponent<platform::Text>()->SetAlign(platform::TextAlign::Left);
-    Node* medal = PictureAt(*block, "DayMedal", "images/medals/medal_0", {0.5f, 0.5f}, {40, 10},
-                            {110, 110});
-    Node* medalName = TextAt(*block, "DayMedalName", "", {0.5f, 0.5f}, {40, -58}, {180, 40}, 30,
-                             kBody);
+    Node* medal =
+        Picture(*block, "DayMedal", "images/medals/medal_0", {0.5f, 0.5f}, {40, 10}, {110, 110});
+    Node* medalName =
+        TextAt(*block, "DayMedalName", "", {0.5f, 0.5f}, {40, -58}, {180, 40}, 30, kBody);
     Node* play = ButtonAt(*block, "Play", 1, "PLAY", {0.5f, 0.5f}, {330, 0}, {300, 124},
                           [&screen] { screen.OnPlay(); });
     screen.txtDateTime.push_back(date->Ref());
@@ -150,21 +144,21 @@ Node* BuildRankingBlock(Node& parent, CalendarLayoutView& layout, CalendarScreen
     auto* back = block->AddComponent<platform::Image>();
     back->SetColor(kInset);
     back->SetHitTestable(false);
-    Node* name = TextAt(*block, "UserName", "", {0.5f, 1}, {-120, -60}, {620, 70}, kBodySize,
-                        kTitle);
+    Node* name =
+        TextAt(*block, "UserName", "", {0.5f, 1}, {-120, -60}, {620, 70}, kBodySize, kTitle);
     name->GetComponent<platform::Text>()->SetAlign(platform::TextAlign::Left);
     ButtonAt(*block, "Edit", 0, "EDIT", {0.5f, 1}, {340, -60}, {220, 96},
              [&screen] { screen.OnEdit(); });
-    Node* monthPanel = TextAt(*block, "MonthPanel", "THIS MONTH", {0.5f, 1}, {-120, -130},
-                              {620, 50}, 34, kGold);
+    Node* monthPanel =
+        TextAt(*block, "MonthPanel", "THIS MONTH", {0.5f, 1}, {-120, -130}, {620, 50}, 34, kGold);
     monthPanel->GetComponent<platform::Text>()->SetAlign(platform::TextAlign::Left);
-    Node* globalPanel = TextAt(*block, "GlobalPanel", "ALL MONTHS", {0.5f, 1}, {-120, -130},
-                               {620, 50}, 34, kGold);
+    Node* globalPanel =
+        TextAt(*block, "GlobalPanel", "ALL MONTHS", {0.5f, 1}, {-120, -130}, {620, 50}, 34, kGold);
     globalPanel->GetComponent<platform::Text>()->SetAlign(platform::TextAlign::Left);
-    Node* medal = PictureAt(*block, "RankMedal", "images/medals/medal_0", {0.5f, 1},
-                            {-340, -250}, {170, 170});
-    Node* rank = TextAt(*block, "RankName", "", {0.5f, 1}, {60, -220}, {560, 70}, kTitleSize,
-                        kTitle);
+    Node* medal =
+        Picture(*block, "RankMedal", "images/medals/medal_0", {0.5f, 1}, {-340, -250}, {170, 170});
+    Node* rank =
+        TextAt(*block, "RankName", "", {0.5f, 1}, {60, -220}, {560, 70}, kTitleSize, kTitle);
     Node* need = Place(*block, "RankNeed", {0.5f, 1}, {60, -290}, {560, 50});
     Node* needText = TextAt(*need, "RankNeedText", "", {0, 0.5f}, {50, 0}, {100, 50}, 38, kGold);
     TextAt(*need, "RankNeedCaption", "to the next medal", {0, 0.5f}, {320, 0}, {440, 50}, 34,
@@ -180,12 +174,12 @@ Node* BuildRankingBlock(Node& parent, CalendarLayoutView& layout, CalendarScreen
     const char* markMedals[3] = {"images/medals/medal_1", "images/medals/medal_2",
                                  "images/medals/medal_3"};
     for (int i = 0; i < 3; ++i) {
-        Node* mark = PictureAt(*bar, "Mark" + std::to_string(i), markMedals[i], {0, 0.5f}, {0, -40},
-                               {56, 56});
+        Node* mark =
+            Picture(*bar, "Mark" + std::to_string(i), markMedals[i], {0, 0.5f}, {0, -40}, {56, 56});
         layout.rectMedals[static_cast<std::size_t>(i)] = mark->Ref();
     }
-    Node* progress = TextAt(*block, "RankProgress", "", {0.5f, 1}, {0, -480}, {400, 60},
-                            kBodySize, kTitle);
+    Node* progress =
+        TextAt(*block, "RankProgress", "", {0.5f, 1}, {0, -480}, {400, 60}, kBodySize, kTitle);
     Node* lastPoint = TextAt(*block, "LastPoint", "", {0.5f, 1}, {440, -340}, {100, 50}, 34, kGold);
     ButtonAt(*block, "RankMonth", 2, "MONTH", {0.5f, 0}, {-320, 75}, {280, 100},
              [&screen] { screen.OnRanking(true); });
@@ -213,18 +207,18 @@ Node* BuildRankingBlock(Node& parent, CalendarLayoutView& layout, CalendarScreen
 
 /// Where a layout puts its blocks: the tops of their rects from the layout's top edge.
 struct Shape {
-    Vec2 size;          ///< the layout's design size
-    Vec2 calendar;      ///< the calendar block's top centre
-    Vec2 bottom;        ///< the bottom line's top centre
-    Vec2 ranking;       ///< the ranking block's top centre
+    Vec2 size;     ///< the layout's design size
+    Vec2 calendar; ///< the calendar block's top centre
+    Vec2 bottom;   ///< the bottom line's top centre
+    Vec2 ranking;  ///< the ranking block's top centre
 };
 
 constexpr Shape kPortrait{{1040, 1940}, {0, -110}, {0, -1050}, {0, -1230}};
 constexpr Shape kLandscape{{2060, 1080}, {-520, -110}, {520, -130}, {520, -330}};
 constexpr Shape kLandscapeTablet{{2060, 1180}, {-520, -150}, {520, -170}, {520, -380}};
 
-Node* BuildLayout(Node& window, const std::string& name, const Shape& shape,
-                  CalendarScreen& screen, const CalendarServices& services) {
+Node* BuildLayout(Node& window, const std::string& name, const Shape& shape, CalendarScreen& screen,
+                  const CalendarServices& services) {
     Node* root = Place(window, name, {0.5f, 0.5f}, {0, 0}, shape.size);
     auto* layout = root->AddComponent<CalendarLayoutView>();
     layout->designSize = shape.size;
@@ -237,7 +231,7 @@ Node* BuildLayout(Node& window, const std::string& name, const Shape& shape,
     TextAt(*root, "Title", "DAILY CHALLENGE", {0.5f, 1}, {0, -60}, {700, 80}, kTitleSize, kBody);
     Node* close = ButtonAt(*root, "Close", 2, "", {1, 1}, {-80, -64}, {100, 100},
                            [&screen] { screen.OnClose(); });
-    PictureAt(*close, "Icon", "images/icons/close", {0.5f, 0.5f}, {0, 4}, {64, 64});
+    Picture(*close, "Icon", "images/icons/close", {0.5f, 0.5f}, {0, 4}, {64, 64});
     BuildCalendarBlock(*root, *layout, screen)->SetAnchoredPosition(shape.calendar);
     BuildBottomBlock(*root, screen)->SetAnchoredPosition(shape.bottom);
     BuildRankingBlock(*root, *layout, screen)->SetAnchoredPosition(shape.ranking);

@@ -17,10 +17,10 @@ public:
     static constexpr float STOP_ROTATE_TIME = 5.0f; ///< seconds the swing lasts
     static constexpr float HALO_SPEED = 1.0f;       ///< halo opacity change a second
 
-    platform::NodeRef dateText;           ///< the day number
-    platform::NodeRef goldMedalObj;       ///< the medal mark
-    platform::NodeRef haloObj;            ///< the selection halo
-    platform::NodeRef doubleObj;          ///< today's "2x" mark
+    platform::NodeRef dateText;                       ///< the day number
+    platform::NodeRef goldMedalObj;                   ///< the medal mark
+    platform::NodeRef haloObj;                        ///< the selection halo
+    platform::NodeRef doubleObj;                      ///< today's "2x" mark
     platform::Color colorDayShow{60, 44, 30, 255};    ///< text of a playable day
     platform::Color colorDayHide{170, 160, 150, 255}; ///< text of a day that cannot be played
 

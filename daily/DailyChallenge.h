@@ -17,10 +17,10 @@ namespace Calendar {
 
 /// A recorded daily win the calendar has not shown yet.
 struct WonDay {
-    Date date;                     ///< the day won
-    Calendar::Medal before{};      ///< the month's medal before the win
-    Calendar::Medal after{};       ///< the month's medal after it
-    int points = 0;                ///< points the win earned (0: the day was won before)
+    Date date;                ///< the day won
+    Calendar::Medal before{}; ///< the month's medal before the win
+    Calendar::Medal after{};  ///< the month's medal after it
+    int points = 0;           ///< points the win earned (0: the day was won before)
 };
 
 /// The announcement of a new medal: "Get a <medal> ranks!" and the points to the next.

@@ -20,12 +20,6 @@ const screens::WindowContext* Context(const screens::PopUpManager* popUps) {
     return popUps ? &popUps->context : nullptr;
 }
 
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
-
 } // namespace
 
 void ResultWindowScreen::Init(const std::optional<ResultTextLineData>& title,
@@ -52,7 +46,7 @@ void ResultWindowScreen::BuildCalendarPanel() {
     ShowNode(root, "CalendarPanel", true);
     const storage::GameSettings& s = *Context(popUps)->settings;
     SetTextOf(root, "CalendarMonth",
-              Upper(screens::MonthName(s.calendarGameMonth)) + " " +
+              screens::Upper(screens::MonthName(s.calendarGameMonth)) + " " +
                   std::to_string(s.calendarGameDay));
     // The draw mode the daily game was played with, not the player's setting for the next deal.
     SetTextOf(root, "CalendarDraw", std::string("Draw ") + (s.calendarIsOneCardSet ? "1" : "3"));

@@ -15,12 +15,6 @@ namespace UserWindow {
 
 namespace {
 
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
-
 constexpr float kLineHeight = 70;    // one built line
 constexpr float kLineSpacing = 6;    // between lines
 constexpr float kListMargin = 20;    // above and below the lines
@@ -45,7 +39,7 @@ void ScrollWindowScreen::Build() {
     const screens::PopUpManager* pm = popUps;
     if (pm && pm->context.settings) {
         const storage::GameSettings& s = *pm->context.settings;
-        const std::string day = Upper(screens::MonthName(s.calendarGameMonth)) + " " +
+        const std::string day = screens::Upper(screens::MonthName(s.calendarGameMonth)) + " " +
                                 std::to_string(s.calendarGameDay);
         SetTextOf(root, "CalendarMonth", day);
         SetTextOf(root, "CalendarMonthLandscape", day);

@@ -1,5 +1,8 @@
 #include "screens/WindowContext.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace screens {
 
 const char* MonthName(int month) {
@@ -7,6 +10,12 @@ const char* MonthName(int month) {
                                         "May",       "June",     "July",     "August",
                                         "September", "October",  "November", "December"};
     return month >= 1 && month <= 12 ? names[month - 1] : "";
+}
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
 }
 
 } // namespace screens

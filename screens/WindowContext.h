@@ -3,6 +3,7 @@
 // flag, the preference save, the saved game in progress and the screen flow.
 
 #include <functional>
+#include <string>
 
 namespace storage {
 class GameSettings;
@@ -24,5 +25,7 @@ struct WindowContext {
 
 /// The month's name as the calendar writes it (1..12; "" otherwise).
 const char* MonthName(int month);
+/// The text in capitals (the ASCII letters; titles and month headers).
+std::string Upper(std::string text);
 
 } // namespace screens

@@ -46,6 +46,13 @@ platform::Text* Label(Node& node, const std::string& text, int size, platform::C
     return t;
 }
 
+Node* Picture(Node& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
+              Vec2 position, Vec2 size) {
+    Node* n = Place(parent, name, anchor, position, size);
+    n->AddComponent<platform::Image>(sprite)->SetHitTestable(false);
+    return n;
+}
+
 Node* WindowFrame(Node& window, const std::string& title, float height) {
     Node* back = Stretch(window, "Backdrop");
     back->SetSizeDelta({4000, 4000}); // past the safe area's edges too

@@ -31,6 +31,9 @@ platform::Node* Stretch(platform::Node& parent, const std::string& name);
 /// A child of a fixed size anchored at a point of the parent, centred there.
 platform::Node* Place(platform::Node& parent, const std::string& name, platform::Vec2 anchor,
                       platform::Vec2 position, platform::Vec2 size);
+/// A picture that takes no touch, of a fixed size anchored at a point of the parent.
+platform::Node* Picture(platform::Node& parent, const std::string& name, const std::string& sprite,
+                        platform::Vec2 anchor, platform::Vec2 position, platform::Vec2 size);
 /// The 9-slice window panel on a node.
 void Panel(platform::Node& node);
 /// A text element that shrinks to fit its rect.

@@ -56,13 +56,6 @@ Node* ButtonRow(Node& panel, const std::string& name, float y) {
     return row;
 }
 
-Node* Picture(Node& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
-              Vec2 pos, Vec2 size) {
-    Node* n = Place(parent, name, anchor, pos, size);
-    n->AddComponent<platform::Image>(sprite)->SetHitTestable(false);
-    return n;
-}
-
 Node* BodyText(Node& parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size,
                int fontSize = kBodySize) {
     Node* n = Place(parent, name, {0.5f, 0.5f}, pos, size);

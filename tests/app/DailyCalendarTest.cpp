@@ -72,8 +72,9 @@ public:
     }
     std::string Sprite(const std::string& path) const {
         const platform::Node* n = f.harness.Find(path);
-        return n && n->GetComponent<platform::Image>() ? n->GetComponent<platform::Image>()->Sprite()
-                                                       : "<missing " + path + ">";
+        return n && n->GetComponent<platform::Image>()
+                   ? n->GetComponent<platform::Image>()->Sprite()
+                   : "<missing " + path + ">";
     }
     /// The cell of a day of December.
     std::string CellPath(int day) const {
@@ -104,9 +105,7 @@ public:
     }
 
     /// After the last card: the win window, then the daily result.
-    void WaitForResult() {
-        f.harness.StepSeconds(5.5);
-    }
+    void WaitForResult() { f.harness.StepSeconds(5.5); }
 
     mutable AppFixture f;
 };
@@ -177,8 +176,8 @@ TEST(DailyCalendar, AWeekOfWinsThroughTheCalendarEarnsBronze) {
     EXPECT_EQ(d.Text(ranking + "RankName"), "BRONZE");
     EXPECT_EQ(d.Text(ranking + "RankProgress"), "7/31");
     EXPECT_EQ(d.Text(ranking + "RankNeed/RankNeedText"), "7");
-    const auto* layout =
-        d.f.harness.Find(d.Window("CalendarPref") + d.Layout())->GetComponent<Calendar::CalendarLayoutView>();
+    const auto* layout = d.f.harness.Find(d.Window("CalendarPref") + d.Layout())
+                             ->GetComponent<Calendar::CalendarLayoutView>();
     EXPECT_FLOAT_EQ(layout->FillFraction(), 7.0f / 31.0f);
     d.f.harness.StepFrames(2); // the marks are placed on the fixed step
     // Bronze is reached exactly: the fill ends at the Bronze mark (15 units right of it).
@@ -196,8 +195,7 @@ TEST(DailyCalendar, AWeekOfWinsThroughTheCalendarEarnsBronze) {
     d.f.harness.StepFrames(2);
     EXPECT_EQ(d.Text(ranking + "RankProgress"), "7/31");
     EXPECT_EQ(d.Text(d.Calendar() + "Bottom/DateText"), "December 22") << "the latest day left";
-    EXPECT_FALSE(d.f.harness.IsShown(d.CellPath(23) + "/Double"))
-        << "today is won";
+    EXPECT_FALSE(d.f.harness.IsShown(d.CellPath(23) + "/Double")) << "today is won";
     d.f.harness.StepSeconds(5.5);
     EXPECT_FALSE(d.Cell(23).isAnimateMedal) << "the swing stops after five seconds";
     EXPECT_FLOAT_EQ(d.Cell(23).MedalAngle(), 0);
@@ -250,8 +248,10 @@ TEST(DailyCalendar, TheNicknameEditorKeepsOnlyLettersAndDigits) {
         bool saved;
         const char* name; // the name kept afterwards (empty: the one before)
     };
-    const Case cases[] = {{"bad name", false, ""}, {"under_score", false, ""},
-                          {"", true, ""},          {"Player1", true, "Player1"}};
+    const Case cases[] = {{"bad name", false, ""},
+                          {"under_score", false, ""},
+                          {"", true, ""},
+                          {"Player1", true, "Player1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         d.f.harness.TapNode(ranking + "Edit");

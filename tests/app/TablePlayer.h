@@ -7,10 +7,10 @@
 #include "AppFixture.h"
 #include "common/TableDrift.h"
 
+#include "app/StageScreen.h"
 #include "engine/ContractCommand.h"
 #include "engine/Solitaire.h"
 #include "game/StageManager.h"
-#include "app/StageScreen.h"
 #include "table/CardItem.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -90,7 +90,8 @@ public:
                 Rest();
                 ASSERT_EQ(testutil::Drift(View(), engine), "");
                 break;
-            case SolitaireEngine::ContractCommand::State::TurnCard: // the table turns uncovered cards by itself
+            case SolitaireEngine::ContractCommand::State::TurnCard: // the table turns uncovered
+                                                                    // cards by itself
             case SolitaireEngine::ContractCommand::State::Nothing:
                 break;
             }

@@ -34,8 +34,8 @@ TEST(CalendarDatesTest, KeyTextsAtTheNineTenBoundary) {
         int value;
         const char* text;
     };
-    for (const Case c : {Case{0, "00"}, Case{1, "01"}, Case{8, "08"}, Case{9, "9"},
-                         Case{10, "10"}, Case{12, "12"}, Case{31, "31"}}) {
+    for (const Case c : {Case{0, "00"}, Case{1, "01"}, Case{8, "08"}, Case{9, "9"}, Case{10, "10"},
+                         Case{12, "12"}, Case{31, "31"}}) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(KeyNumberText(c.value), c.text);
     }
@@ -45,10 +45,8 @@ TEST(CalendarDatesTest, KeyTextsAtTheNineTenBoundary) {
         const char* deal;    // keyed by the day itself
     };
     const KeyCase keys[] = {
-        {{5, 3, 2019}, "04032019", "05032019"},
-        {{10, 10, 2019}, "9102019", "10102019"},
-        {{9, 9, 2019}, "0892019", "992019"},
-        {{1, 12, 2020}, "00122020", "01122020"},
+        {{5, 3, 2019}, "04032019", "05032019"},  {{10, 10, 2019}, "9102019", "10102019"},
+        {{9, 9, 2019}, "0892019", "992019"},     {{1, 12, 2020}, "00122020", "01122020"},
         {{31, 1, 2021}, "30012021", "31012021"},
     };
     for (const KeyCase& k : keys) {
@@ -110,7 +108,7 @@ TEST_F(CalendarStore, MedalsAtEachThreshold) {
         Medal medal;
         int need;
     };
-    const Case cases[] = {{0, Medal::None, 7},    {6, Medal::None, 1},   {7, Medal::Bronze, 7},
+    const Case cases[] = {{0, Medal::None, 7},    {6, Medal::None, 1},    {7, Medal::Bronze, 7},
                           {13, Medal::Bronze, 1}, {14, Medal::Silver, 7}, {20, Medal::Silver, 1},
                           {21, Medal::Gold, 0},   {62, Medal::Gold, 0}};
     for (const Case& c : cases) {
@@ -285,9 +283,9 @@ TEST_F(CalendarStore, TheHandOffCarriesTheDayItsModeAndItsPoints) {
     EXPECT_FALSE(settings.calendarIsOneCardSet) << "the day's mode, not the player's";
     EXPECT_EQ(settings.cellCurrentDay, 17);
     EXPECT_EQ(settings.calendarTryEarnPoints, 1);
-    EXPECT_EQ((Date{settings.calendarGameDay, settings.calendarGameMonth,
-                    settings.calendarGameYear}),
-              (Date{14, 3, 2021}));
+    EXPECT_EQ(
+        (Date{settings.calendarGameDay, settings.calendarGameMonth, settings.calendarGameYear}),
+        (Date{14, 3, 2021}));
     daily.HandOff({15, 3, 2021}, 18);
     EXPECT_EQ(settings.calendarTryEarnPoints, 2) << "today counts double";
 }
