@@ -8,6 +8,7 @@
 //   2. a week of wins through the calendar
 //   3. the nickname editor
 //   4. the ways out of a won daily game
+//   5. every screen, upright and lying
 
 #include "AppFixture.h"
 #include "TablePlayer.h"
@@ -128,7 +129,7 @@ TEST(DailyCalendar, AWeekOfWinsThroughTheCalendarEarnsBronze) {
     EXPECT_FALSE(d.Cell(24).IsActiveCell());
     EXPECT_EQ(d.Text(cal + "Bottom/DateText"), "December 23");
     EXPECT_EQ(d.Text(cal + "Bottom/Play/Caption"), "PLAY");
-    d.f.Shot("calendar_" + d.f.profile + "_fresh");
+    d.f.Shot("calendar_fresh");
 
     // Tapping a day fixes its deal but hands nothing to the next ordinary game.
     const auto before = settings.calendarData;
@@ -166,7 +167,7 @@ TEST(DailyCalendar, AWeekOfWinsThroughTheCalendarEarnsBronze) {
     const std::string medal = d.Window("EarnMedalPref");
     EXPECT_EQ(d.Text(medal + "Panel/Info"), "Get a Bronze ranks!\nneed 7 more until next rank!");
     EXPECT_EQ(d.Sprite(medal + "Panel/Medal"), "images/medals/medal_1");
-    d.f.Shot("calendar_" + d.f.profile + "_new_medal");
+    d.f.Shot("calendar_new_medal");
     d.f.harness.TapNode(medal + "Panel/Buttons/Button0"); // Ok
     d.f.harness.StepSeconds(0.6);
     EXPECT_EQ(WindowStack(d.Stage()), std::vector<std::string>{"CalendarPref"});
@@ -199,10 +200,10 @@ TEST(DailyCalendar, AWeekOfWinsThroughTheCalendarEarnsBronze) {
     d.f.harness.StepSeconds(5.5);
     EXPECT_FALSE(d.Cell(23).isAnimateMedal) << "the swing stops after five seconds";
     EXPECT_FLOAT_EQ(d.Cell(23).MedalAngle(), 0);
-    d.f.Shot("calendar_" + d.f.profile + "_bronze");
+    d.f.Shot("calendar_bronze");
     d.f.harness.Host().TurnDevice();
     d.f.harness.StepSeconds(1.5);
-    d.f.Shot("calendar_" + d.f.profile + "_bronze_lying");
+    d.f.Shot("calendar_bronze_lying");
     d.f.harness.Host().TurnDevice();
     d.f.harness.StepSeconds(1.5);
 
@@ -221,7 +222,7 @@ TEST(DailyCalendar, AWeekOfWinsThroughTheCalendarEarnsBronze) {
     EXPECT_EQ(d.Text(tiles + "Month5"), "DEC 2026");
     EXPECT_EQ(d.Sprite(tiles + "Medal5"), "images/medals/medal_1");
     EXPECT_EQ(d.Sprite(tiles + "Medal4"), "images/medals/medal_0");
-    d.f.Shot("calendar_" + d.f.profile + "_collection");
+    d.f.Shot("calendar_collection");
     d.f.harness.TapNode(tiles + "Buttons/Button0"); // Return to Callendar
     d.f.harness.StepSeconds(0.6);
     EXPECT_EQ(WindowStack(d.Stage()), std::vector<std::string>{"CalendarPref"});
@@ -307,6 +308,63 @@ TEST(DailyCalendar, AWonDayIsKeptWhicheverWayTheTableIsLeft) {
                                             platform::kPrefsFileName);
         EXPECT_EQ(file.GetInt(Calendar::RankingKey(9, kDecember, kYear)), 1);
         EXPECT_EQ(d.Io().GetDayMedal(10, kDecember, kYear), 1);
+    }
+}
+
+// ---- 5. every screen, upright and lying -----------------------------------------------------
+
+/// The screen rect of a node (world units are screen pixels).
+platform::LocalRect OnScreen(const platform::Node& n) {
+    const platform::LocalRect local = n.GetLocalRect();
+    const platform::Vec2 a = n.TransformPoint(local.min);
+    const platform::Vec2 b = n.TransformPoint(local.Max());
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+}
+
+TEST(DailyCalendar, EveryProfileShowsOneWholeLayoutUprightAndLying) {
+    struct Case {
+        const char* profile;
+        const char* hud;       // the HUD's bottom panel the profile starts with
+        const char* first;     // the layout shown at the start
+        const char* turned;    // the layout shown after the turn
+    };
+    const Case cases[] = {
+        {"phone", "BottomPanel", "Portrait", "Landscape"},
+        {"tablet", "BottomPanel", "Portrait", "LandscapeTablet"},
+        {"desktop", "BottomPanelLandscape", "Landscape", "Portrait"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile);
+        DailyApp d(c.profile);
+        d.f.harness.TapNode(std::string("HUD/") + c.hud + "/MainButtons/New");
+        d.f.harness.StepFrames(2);
+        d.f.harness.TapNode("HUD/ChoicePanel/Entry0");
+        d.f.harness.StepSeconds(0.5);
+        const std::string window = d.Window("CalendarPref");
+        ASSERT_FALSE(window.empty());
+        for (const char* shown : {c.first, c.turned}) {
+            SCOPED_TRACE(shown);
+            const platform::Vec2 screen = d.f.harness.GetScene().ScreenSize();
+            int layouts = 0;
+            for (const char* name : {"Portrait", "Landscape", "LandscapeTablet"})
+                layouts += d.f.harness.IsShown(window + name);
+            EXPECT_EQ(layouts, 1) << "one layout at a time";
+            ASSERT_TRUE(d.f.harness.IsShown(window + shown));
+            const platform::LocalRect r = OnScreen(*d.f.harness.Find(window + shown));
+            EXPECT_GE(r.min.x, -0.5f);
+            EXPECT_GE(r.min.y, -0.5f);
+            EXPECT_LE(r.Max().x, screen.x + 0.5f);
+            EXPECT_LE(r.Max().y, screen.y + 0.5f);
+            EXPECT_GT(r.size.x * r.size.y, 0.4f * screen.x * screen.y) << "a screen's worth";
+            d.f.Shot(std::string("calendar_") + shown);
+            if (shown == c.first) {
+                if (std::string(c.profile) == "desktop")
+                    d.f.harness.Host().Resize(800, 1280); // the window stood up
+                else
+                    d.f.harness.Host().TurnDevice();
+                d.f.harness.StepSeconds(1.5);
+            }
+        }
     }
 }
 
