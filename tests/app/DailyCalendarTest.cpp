@@ -227,13 +227,34 @@ TEST(DailyCalendar, AWeekOfWinsThroughTheCalendarEarnsBronze) {
     d.f.harness.StepSeconds(0.6);
     EXPECT_EQ(WindowStack(d.Stage()), std::vector<std::string>{"CalendarPref"});
 
-    // November: the days before the calendar's start cannot be played.
+    // November, the calendar's first month, every playable day of it won already (from 23
+    // November on): nothing is selected and the bottom line keeps December's day.
+    Calendar::MonthRanking november{};
+    for (int day = 23; day <= 30; ++day)
+        november[static_cast<std::size_t>(day - 1)] = 1;
+    d.Io().SaveMonthRanking(11, kYear, november);
+    const std::string bottom = d.Text(d.Calendar() + "Bottom/DateText");
     d.f.harness.TapNode(d.Calendar() + "Calendar/Header/ArrowPrev");
     d.f.harness.StepFrames(2);
     EXPECT_EQ(d.Text(d.Calendar() + "Calendar/Header/MonthYear"), "NOVEMBER 2026");
     EXPECT_FALSE(d.f.harness.IsShown(d.Calendar() + "Calendar/Header/ArrowPrev"));
     EXPECT_TRUE(d.f.harness.IsShown(d.Calendar() + "Calendar/Header/ArrowNext"));
-    EXPECT_EQ(d.Text(d.Calendar() + "Ranking/RankProgress"), "0/30");
+    EXPECT_EQ(d.Text(d.Calendar() + "Ranking/RankProgress"), "8/30");
+    EXPECT_EQ(d.Text(d.Calendar() + "Bottom/DateText"), bottom);
+    // 1 November 2026 is a Sunday: the last column of the first row.
+    const std::string grid = d.Calendar() + "Calendar/Grid/Cell";
+    const auto cell = [&](int index) -> Calendar::CellView& {
+        return *d.f.harness.Find(grid + std::to_string(index))->GetComponent<Calendar::CellView>();
+    };
+    EXPECT_EQ(cell(6).dateNumb, 1);
+    EXPECT_FALSE(d.f.harness.IsShown(grid + "5/Date")) << "no day before the first";
+    EXPECT_FALSE(cell(21 + 6).IsActiveCell()) << "22 November is before the start";
+    EXPECT_TRUE(cell(22 + 6).IsActiveCell()) << "the start day itself";
+    for (int i = 0; i < 42; ++i)
+        EXPECT_FALSE(cell(i).isAnimateHalo) << "cell " << i;
+    d.f.harness.TapNode(d.Calendar() + "Calendar/Header/ArrowNext");
+    d.f.harness.StepFrames(2);
+    EXPECT_EQ(d.Text(d.Calendar() + "Calendar/Header/MonthYear"), "DECEMBER 2026");
 }
 
 // ---- 3. the nickname editor -----------------------------------------------------------------
@@ -324,9 +345,9 @@ platform::LocalRect OnScreen(const platform::Node& n) {
 TEST(DailyCalendar, EveryProfileShowsOneWholeLayoutUprightAndLying) {
     struct Case {
         const char* profile;
-        const char* hud;       // the HUD's bottom panel the profile starts with
-        const char* first;     // the layout shown at the start
-        const char* turned;    // the layout shown after the turn
+        const char* hud;    // the HUD's bottom panel the profile starts with
+        const char* first;  // the layout shown at the start
+        const char* turned; // the layout shown after the turn
     };
     const Case cases[] = {
         {"phone", "BottomPanel", "Portrait", "Landscape"},
