@@ -9,6 +9,7 @@
 //   3. the nickname editor
 //   4. the ways out of a won daily game
 //   5. every screen, upright and lying
+//   6. closing the calendar without playing
 
 #include "AppFixture.h"
 #include "TablePlayer.h"
@@ -28,6 +29,8 @@
 #include "screens/PopUpManager.h"
 #include "storage/GameSettings.h"
 #include "storage/PrefKeys.h"
+#include "storage/StatsSettings.h"
+#include "table/SolitaireStageViewHelperClass.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +151,7 @@ TEST(DailyCalendar, AWeekOfWinsThroughTheCalendarEarnsBronze) {
         ASSERT_FALSE(testing::Test::HasFatalFailure());
         EXPECT_TRUE(settings.isCalendarGame);
         EXPECT_TRUE(d.Stage().Stage().Rules().IsStandard());
+        EXPECT_EQ(d.Text("HUD/StatusBar/Mode"), "DAILY");
         d.WaitForResult();
         // Kept before any button of the result is pressed.
         EXPECT_EQ(d.Io().GetDayMedal(day, kDecember, kYear), day == 23 ? 2 : 1);
@@ -387,6 +391,49 @@ TEST(DailyCalendar, EveryProfileShowsOneWholeLayoutUprightAndLying) {
             }
         }
     }
+}
+
+// ---- 6. closing the calendar without playing ------------------------------------------------
+
+TEST(DailyCalendar, ClosingTheCalendarLeavesAFreshDealNotTheDayNorTheGameGivenUp) {
+    DailyApp d;
+    storage::GameSettings& settings = d.f.app->Settings();
+    storage::StatsSettings& stats = d.f.app->Stats();
+    const auto total = [](const std::vector<std::int32_t>& v) {
+        int n = 0;
+        for (const int x : v)
+            n += x;
+        return n;
+    };
+    // A game under way on the table.
+    d.f.harness.TapNode("Card id: " + std::to_string(d.Stage().View().stockStack->Id));
+    d.f.Settle();
+    ASSERT_TRUE(settings.isGameStarted);
+    ASSERT_EQ(total(stats.gamesPlayed), 1);
+    const std::string givenUp = settings.calendarData[0];
+    // The HUD's way to the calendar gives it up.
+    d.OpenCalendarFromHud();
+    ASSERT_EQ(WindowStack(d.Stage()), std::vector<std::string>{"CalendarPref"});
+    EXPECT_EQ(total(stats.currentLosingStreak), 1);
+    // A day tapped, then the calendar closed by the back key.
+    d.f.harness.TapNode(d.CellPath(7));
+    d.f.harness.StepFrames(2);
+    const std::string day = d.Io().GetDayChallenge(7, kDecember, kYear).record[0];
+    d.f.harness.PressKey(platform::Key::Back);
+    d.f.Settle();
+    EXPECT_TRUE(WindowStack(d.Stage()).empty());
+    EXPECT_FALSE(settings.isCalendarGame);
+    ASSERT_NE(d.Stage().Stage().GetSolitaire(), nullptr);
+    EXPECT_NE(settings.calendarData[0], "");
+    EXPECT_NE(settings.calendarData[0], day) << "the tapped day is not the next ordinary deal";
+    EXPECT_NE(settings.calendarData[0], givenUp) << "the game given up is not dealt again";
+    EXPECT_EQ(d.Text("HUD/StatusBar/Mode"), "WINNING");
+    // The game given up is counted once; the fresh deal counts when it is touched.
+    EXPECT_EQ(total(stats.gamesPlayed), 1);
+    d.f.harness.TapNode("Card id: " + std::to_string(d.Stage().View().stockStack->Id));
+    d.f.Settle();
+    EXPECT_EQ(total(stats.gamesPlayed), 2);
+    EXPECT_EQ(total(stats.currentLosingStreak), 1);
 }
 
 } // namespace
