@@ -40,6 +40,11 @@ void DailyChallenge::SaveNickname(const std::string& name) {
 
 int DailyChallenge::RecordWin(int day, int month, int year) {
     const Date date{day, month, year};
+    if (day < 1 || day > DaysInMonth(month, year)) {
+        platform::LogWarning("calendar", "a daily win without its date ({}-{}-{}) is not kept",
+                             year, month, day);
+        return 0;
+    }
     WonDay won;
     won.date = date;
     won.before = io_.CreateTournamentData(month, year).Medal();

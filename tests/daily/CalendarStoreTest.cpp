@@ -270,7 +270,10 @@ TEST_F(CalendarStore, AWonDayIsRecordedOnceAndItsNewMedalOnce) {
     // Today's own date counts double.
     EXPECT_EQ(daily.RecordWin(15, 3, 2021), 2);
     EXPECT_EQ(io.GetDayMedal(15, 3, 2021), 2);
+    daily.ForgetPendingWin();
     EXPECT_EQ(daily.RecordWin(32, 3, 2021), 0) << "no such day";
+    EXPECT_EQ(daily.RecordWin(0, 0, 0), 0) << "no date handed over";
+    EXPECT_FALSE(daily.PendingWin().has_value()) << "nothing for the calendar to show";
 }
 
 TEST_F(CalendarStore, TheHandOffCarriesTheDayItsModeAndItsPoints) {
