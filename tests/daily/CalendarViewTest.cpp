@@ -4,7 +4,7 @@
 #include "daily/CellView.h"
 #include "daily/ViewCollection.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
+#include "platform/world/Scene.h"
 #include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
