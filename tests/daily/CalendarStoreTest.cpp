@@ -17,6 +17,7 @@
 #include "game/StoredDealSource.h"
 #include "platform/AssetStore.h"
 #include "platform/PrefsStore.h"
+#include "platform/prefs/MemoryPrefsStore.h"
 #include "storage/GameSettings.h"
 
 #include <gtest/gtest.h>
