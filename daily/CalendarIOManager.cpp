@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kLog = "calendar";
 constexpr int kTopMedal = static_cast<int>(Medal::Gold);
+constexpr int kMostPoints = 2; // a day won on its own date
 
 std::string DealKey(const Date& d, const char* suffix) {
     return DealKeyBase(d) + suffix;
@@ -52,8 +53,17 @@ bool CalendarIOManager::HasMonthRanking(int month, int year) const {
 MonthRanking CalendarIOManager::LoadMonthRanking(int month, int year) const {
     MonthRanking ranking{};
     const int days = DaysInMonth(month, year);
-    for (int i = 0; i < days; ++i)
-        ranking[static_cast<std::size_t>(i)] = prefs_.GetInt(RankingKey(i, month, year), 0);
+    for (int i = 0; i < days; ++i) {
+        const std::string key = RankingKey(i, month, year);
+        int points = prefs_.GetInt(key, 0);
+        if (points < 0 || points > kMostPoints) {
+            // A damaged entry neither wipes a won day nor inflates the month.
+            const int kept = points < 0 ? 0 : kMostPoints;
+            platform::LogWarning(kLog, "won-day entry {} holds {}; read as {}", key, points, kept);
+            points = kept;
+        }
+        ranking[static_cast<std::size_t>(i)] = points;
+    }
     return ranking;
 }
 

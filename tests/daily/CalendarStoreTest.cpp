@@ -151,6 +151,12 @@ TEST_F(CalendarStore, DayValuesOfStoredAndMissingMonths) {
     EXPECT_EQ(io.GetDayMedal(5, 3, 2021), 2);
     EXPECT_EQ(io.GetDayMedal(6, 3, 2021), 0);
     EXPECT_EQ(io.GetDayMedal(40, 3, 2021), 1) << "capped at the 31st";
+    // Damaged entries: a won day stays won, no day counts more than a win on its date.
+    prefs.SetInt(RankingKey(1, 3, 2021), 900);
+    prefs.SetInt(RankingKey(2, 3, 2021), -4);
+    EXPECT_EQ(io.GetDayMedal(2, 3, 2021), 2);
+    EXPECT_EQ(io.GetDayMedal(3, 3, 2021), 0);
+    EXPECT_EQ(CalendarIOManager::CountMedals(io.LoadMonthRanking(3, 2021)), 5);
 }
 
 TEST_F(CalendarStore, TheMonthListKeepsMonthsAfterASkippedOne) {
