@@ -63,6 +63,9 @@ void CalendarScreen::RefreshCalendar() {
     }
     tournamentData = Io().InitTournament(currentMonth, currentYear);
     view.HideAllCells();
+    // A day selected in another month is not this month's: play waits for a new choice.
+    selectedDay = 0;
+    prevClickCellIndex = -1;
     view.ShowMonthYear(screens::Upper(screens::MonthName(currentMonth)) + " " +
                        std::to_string(currentYear));
     ShowCalendar(currentMonth, currentYear);
@@ -197,7 +200,7 @@ Medal CalendarScreen::OnCellCick(int clickCellIndex) {
 }
 
 void CalendarScreen::OnPlay() {
-    if (selectedDay < 1)
+    if (selectedDay < 1 || !IsPlayable(selectedDay, currentMonth, currentYear))
         return;
     if (services.saved)
         services.saved->ClearAllDataCard(true);

@@ -256,6 +256,11 @@ TEST(DailyCalendar, AWeekOfWinsThroughTheCalendarEarnsBronze) {
     EXPECT_TRUE(cell(22 + 6).IsActiveCell()) << "the start day itself";
     for (int i = 0; i < 42; ++i)
         EXPECT_FALSE(cell(i).isAnimateHalo) << "cell " << i;
+    // Nothing chosen in this month: play starts nothing (not December's day in November).
+    d.f.harness.TapNode(d.Calendar() + "Bottom/Play");
+    d.f.harness.StepFrames(2);
+    EXPECT_EQ(WindowStack(d.Stage()), std::vector<std::string>{"CalendarPref"});
+    EXPECT_FALSE(settings.isCalendarGame && settings.calendarGameMonth == 11);
     d.f.harness.TapNode(d.Calendar() + "Calendar/Header/ArrowNext");
     d.f.harness.StepFrames(2);
     EXPECT_EQ(d.Text(d.Calendar() + "Calendar/Header/MonthYear"), "DECEMBER 2026");
