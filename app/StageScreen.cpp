@@ -49,6 +49,8 @@ game::ITableView& StageScreen::Table() const {
 }
 
 StageScreen::~StageScreen() {
+    if (calendarBanner)
+        *calendarBanner = nullptr;
     if (hooks)
         hooks->onStateChanged = nullptr;
     if (adverts) {
@@ -213,8 +215,13 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
                 if (settings->isSoundSet)
                     sound->Play(game::GameSound::TouchCard);
             };
-        if (screens::AdvertHooks* ads = s->adverts.get())
-            cs.visibleBanner = [ads](bool visible) { ads->VisbileBanner(visible); };
+        if (services::BannerVisibility* banner = s->banner.get()) {
+            s->calendarBanner = std::make_shared<services::BannerVisibility*>(banner);
+            cs.visibleBanner = [ref = s->calendarBanner](bool open) {
+                if (*ref)
+                    (*ref)->SetCalendarOpen(open);
+            };
+        }
         scene.Templates().Register(popups.settings.CalendarPref, [n = popups.settings.CalendarPref, cs] {
             return Calendar::BuildCalendarWindow(n, cs);
         });

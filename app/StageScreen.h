@@ -114,6 +114,9 @@ private:
     std::unique_ptr<table::DeviceOrientationHandler> orientation;
     std::unique_ptr<services::AdsManager> adverts;
     std::unique_ptr<services::BannerVisibility> banner;
+    // The banner as the calendar windows reach it; emptied when the screen goes, so a window
+    // the scene destroys later reaches nothing.
+    std::shared_ptr<services::BannerVisibility*> calendarBanner;
     services::AdvertHooks* hooks = nullptr;
 };
 

@@ -54,6 +54,11 @@ void CalendarScreen::Start() {
         services.savePreferences();
 }
 
+void CalendarScreen::OnDestroy() {
+    if (services.visibleBanner)
+        services.visibleBanner(false);
+}
+
 void CalendarScreen::RefreshCalendar() {
     if (Io().HasMonthRanking(currentMonth, currentYear)) {
         medalRanking = Io().LoadMonthRanking(currentMonth, currentYear);

@@ -44,7 +44,7 @@ struct CalendarServices {
     game::ISavedGameStore* saved = nullptr;           ///< the saved game (cleared on play)
     std::function<void()> savePreferences;            ///< writes the settings record
     std::function<void()> tapSound;                   ///< the sound of a tapped day
-    std::function<void(bool)> visibleBanner;          ///< shows or hides the advert banner
+    std::function<void(bool)> visibleBanner;          ///< the calendar is open (true) or gone
     std::function<void(const std::string&)> postName; ///< posts the nickname to the score board
 };
 
@@ -122,6 +122,8 @@ public:
     float MarkFraction(int i) const;
 
     void Start() override;
+    /// The window goes: the calendar no longer asks for the banner.
+    void OnDestroy() override;
 
 private:
     bool IsPlayable(int day, int month, int year) const;

@@ -27,6 +27,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/PopUpManager.h"
+#include "services/BannerVisibility.h"
 #include "storage/GameSettings.h"
 #include "storage/PrefKeys.h"
 #include "storage/StatsSettings.h"
@@ -45,7 +46,8 @@ constexpr int kShift = 1;   // 1 December 2026 is a Tuesday: day d sits in cell 
 /// The application on the table, with the calendar a tap away.
 class DailyApp {
 public:
-    explicit DailyApp(const std::string& profile = "phone") : f(profile, false) {
+    explicit DailyApp(const std::string& profile = "phone", bool withAds = false)
+        : f(profile, false, withAds) {
         f.StartToTable();
         f.app->Settings().isCongratsScreenSet = false; // straight from the win to the result
     }
@@ -439,6 +441,21 @@ TEST(DailyCalendar, ClosingTheCalendarLeavesAFreshDealNotTheDayNorTheGameGivenUp
     d.f.Settle();
     EXPECT_EQ(total(stats.gamesPlayed), 2);
     EXPECT_EQ(total(stats.currentLosingStreak), 1);
+}
+
+TEST(DailyCalendar, TheBannerShowsOverTheCalendarAndTheWindowMayOutliveNothing) {
+    DailyApp d("phone", true);
+    d.f.Step(1.0);
+    services::BannerVisibility* banner = d.Stage().Banner();
+    ASSERT_NE(banner, nullptr);
+    d.OpenCalendarFromHud();
+    ASSERT_EQ(WindowStack(d.Stage()), std::vector<std::string>{"CalendarPref"});
+    EXPECT_TRUE(banner->Visible()) << "the calendar shows the banner, whatever the flow hid";
+    d.f.harness.PressKey(platform::Key::Back);
+    d.f.Settle();
+    ASSERT_TRUE(WindowStack(d.Stage()).empty());
+    d.OpenCalendarFromHud();
+    // The application ends with the calendar still open: its window goes after the screen.
 }
 
 } // namespace
