@@ -10,6 +10,7 @@
 //   4. the ways out of a won daily game
 //   5. every screen, upright and lying
 //   6. closing the calendar without playing
+//   7. the banner over the calendar
 
 #include "AppFixture.h"
 #include "TablePlayer.h"
@@ -442,6 +443,8 @@ TEST(DailyCalendar, ClosingTheCalendarLeavesAFreshDealNotTheDayNorTheGameGivenUp
     EXPECT_EQ(total(stats.gamesPlayed), 2);
     EXPECT_EQ(total(stats.currentLosingStreak), 1);
 }
+
+// ---- 7. the banner over the calendar --------------------------------------------------------
 
 TEST(DailyCalendar, TheBannerShowsOverTheCalendarAndTheWindowMayOutliveNothing) {
     DailyApp d("phone", true);
