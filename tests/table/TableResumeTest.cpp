@@ -1,0 +1,192 @@
+// The table screen over the real saved game in a preference store kept across
+// two runs: a game played with every kind of action comes back exactly, with
+// its undo history, its deal and its rules; a record that disagrees with its
+// own log is dropped for a fresh deal.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "common/SavedGamePlay.h"
+#include "game/ContinueModeGame.h"
+#include "game/SchedulerClock.h"
+#include "platform/AssetStore.h"
+#include "platform/Log.h"
+#include "platform/prefs/MemoryPrefsStore.h"
+#include "platform/harness/SceneHarness.h"
+#include "storage/DataCardResumeGroup.h"
+#include "storage/PlayerPrefAPI.h"
+#include "storage/PrefKeys.h"
+#include "storage/SavedMatchStore.h"
+#include "storage/StatsSettings.h"
+#include "table/TableScreen.h"
+
+namespace {
+
+/// One run of the table: fresh objects over the preference store that outlives it.
+class TableRun {
+public:
+    explicit TableRun(platform::MemoryPrefsStore& prefs, void (*configure)(storage::GameSettings&))
+        : harness([] {
+              platform::HarnessOptions o;
+              o.assets = std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets";
+              o.drawFrames = false;
+              return o;
+          }()),
+          assets(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets"), settings(assets),
+          stats(assets), pref(prefs, settings, stats), store(prefs, pref),
+          clock(harness.GetScene().Time()), saved(store, settings) {
+        settings.isSoundSet = false;
+        settings.isAutoHintSet = false;
+        settings.calendarData = {"", ""}; // as every start leaves it
+        configure(settings);
+        saved.clock = &clock;
+        saved.Start();
+        table::TableScreenOptions o;
+        o.assets = &assets;
+        o.settings = &settings;
+        o.stats = &stats;
+        o.saved = &saved;
+        screen = table::BuildTableScreen(harness.GetScene(), o);
+        saved.stage = &screen->Stage();
+        saved.table = &screen->View();
+        Settle();
+    }
+    ~TableRun() {
+        saved.stage = nullptr;
+        saved.table = nullptr;
+        screen.reset();
+    }
+
+    void Settle() {
+        for (int i = 0; i < 600; ++i) {
+            harness.StepFrames(1);
+            if (i > 5 && !screen->Stage().IsDealPending() &&
+                !screen->View().movementManager->isMoving() && !screen->View().IsDealing())
+                return;
+        }
+    }
+    std::string Digest() { return savedplay::Digest(screen->Stage(), screen->View(), settings); }
+
+    platform::SceneHarness harness;
+    platform::AssetStore assets;
+    storage::GameSettings settings;
+    storage::StatsSettings stats;
+    storage::PlayerPrefAPI pref;
+    storage::SavedMatchStore store;
+    game::SchedulerClock clock;
+    game::ContinueModeGame saved;
+    std::unique_ptr<table::TableScreen> screen;
+};
+
+struct Mode {
+    const char* name;
+    void (*configure)(storage::GameSettings&);
+};
+
+class TableResume : public ::testing::TestWithParam<Mode> {};
+
+} // namespace
+
+TEST_P(TableResume, APlayedGameComesBackExactlyAndUndoesBackToItsDeal) {
+    platform::MemoryPrefsStore prefs;
+    std::string before;
+    std::size_t steps = 0;
+    {
+        TableRun run(prefs, GetParam().configure);
+        std::mt19937 random(11);
+        for (int i = 0; i < 70; ++i) {
+            savedplay::PlayRandomAction(run.screen->Stage(), run.screen->View(), random);
+            run.Settle();
+        }
+        run.harness.StepSeconds(1.5); // the clock runs on; the figures follow within a second
+        before = run.Digest();
+        steps = run.saved.dataSteps.dataCardResumes.size();
+        ASSERT_EQ(steps, run.screen->Stage().GetExecutor().Count());
+        ASSERT_GT(steps, 10u);
+    }
+    TableRun again(prefs, [](storage::GameSettings& s) {
+        // The player changed every mode before the restart: the game keeps its own.
+        s.isOneCardSet = !s.isOneCardSet;
+        s.isStandardSet = !s.isStandardSet;
+        s.isVegasSet = false;
+        s.isCumulativeVegasSet = false;
+    });
+    EXPECT_TRUE(again.saved.HasDataInMatch());
+    EXPECT_EQ(again.Digest(), before);
+    EXPECT_EQ(savedplay::DealStillValid(again.screen->Stage()), "");
+
+    // Every logged step is an entry of the history: undo goes back to the deal.
+    game::StageManager& stage = again.screen->Stage();
+    for (std::size_t i = 0; i < steps; ++i) {
+        stage.OnUndoPressed();
+        again.Settle();
+    }
+    EXPECT_FALSE(stage.GetExecutor().HasCommands());
+    EXPECT_TRUE(again.saved.dataSteps.dataCardResumes.empty());
+    SolitaireEngine::Solitaire dealt(
+        SolitaireEngine::CalendarParser::DeckParse(stage.CurrentRecord()[0]), {});
+    EXPECT_EQ(stage.GetSolitaire()->GetTable().Holder(), dealt.GetTable().Holder());
+    EXPECT_EQ(stage.GetManagerLogic().countDeckTurn, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, TableResume,
+    ::testing::Values(Mode{"OneCardStandard",
+                           [](storage::GameSettings& s) {
+                               s.isOneCardSet = true;
+                               s.isStandardSet = true;
+                           }},
+                      Mode{"ThreeCardVegas",
+                           [](storage::GameSettings& s) {
+                               s.isOneCardSet = false;
+                               s.isStandardSet = false;
+                               s.isVegasSet = true;
+                           }}),
+    [](const ::testing::TestParamInfo<Mode>& info) { return std::string(info.param.name); });
+
+TEST(TableResumeFaults, ARecordThatDisagreesWithItsLogGivesAFreshDealAndOneLogLine) {
+    platform::MemoryPrefsStore prefs;
+    std::string playedDeal;
+    {
+        TableRun run(prefs, [](storage::GameSettings& s) { s.isOneCardSet = true; });
+        std::mt19937 random(5);
+        for (int i = 0; i < 15; ++i) {
+            savedplay::PlayRandomAction(run.screen->Stage(), run.screen->View(), random);
+            run.Settle();
+        }
+        playedDeal = run.screen->Stage().CurrentRecord()[0];
+    }
+    // Two cards of one tableau snapshot change places: still 52 cards once each, but not the
+    // table the log leads to.
+    auto groups = storage::DataCardResumeGroup::ParseDataInMatch(
+        prefs.GetString(storage::PrefKeys::DataInMatch));
+    ASSERT_TRUE(groups.has_value());
+    auto& pile = (*groups)[7].dataCardResumes; // the seventh tableau pile: seven cards at least
+    ASSERT_GE(pile.size(), 3u);
+    std::swap(pile[1].id, pile[2].id);
+    prefs.SetString(storage::PrefKeys::DataInMatch,
+                    storage::DataCardResumeGroup::ToDataInMatch(*groups));
+
+    std::vector<std::string> warnings;
+    platform::SetLogSink([&](platform::LogLevel level, std::string_view, std::string_view text) {
+        if (level >= platform::LogLevel::Warning)
+            warnings.emplace_back(text);
+    });
+    {
+        TableRun run(prefs, [](storage::GameSettings& s) { s.isOneCardSet = true; });
+        run.Settle();
+        EXPECT_FALSE(run.saved.HasDataInMatch());
+        EXPECT_TRUE(run.saved.LoadSuccess());
+        EXPECT_EQ(run.screen->Stage().GetExecutor().Count(), 0u);
+        EXPECT_EQ(run.screen->Stage().GetManagerLogic().moves, 0);
+        EXPECT_EQ(prefs.GetString(storage::PrefKeys::DataInMatch, "x"), "");
+        EXPECT_EQ(savedplay::DealStillValid(run.screen->Stage()), "");
+    }
+    platform::SetLogSink({});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("differs from the snapshot of pile -111"), std::string::npos)
+        << warnings[0];
+}
