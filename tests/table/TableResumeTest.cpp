@@ -12,6 +12,7 @@
 #include "common/SavedGamePlay.h"
 #include "game/ContinueModeGame.h"
 #include "game/SchedulerClock.h"
+#include "game/StoredDealSource.h"
 #include "platform/AssetStore.h"
 #include "platform/Log.h"
 #include "platform/prefs/MemoryPrefsStore.h"
@@ -49,6 +50,15 @@ public:
         o.settings = &settings;
         o.stats = &stats;
         o.saved = &saved;
+        const platform::AssetStore* a = &assets;
+        storage::GameSettings* s = &settings;
+        deals = std::make_unique<game::StoredDealSource>(
+            [a, s](bool isOneCard) { return a->ReadText(s->DealTableName(isOneCard)); },
+            SolitaireEngine::Utility::Utils(seed++), [a, s](bool isOneCard) {
+                return std::optional<std::string>(a->ReadText(
+                    game::StoredDealSource::CompanionName(s->DealTableName(isOneCard))));
+            });
+        o.deals = deals.get();
         screen = table::BuildTableScreen(harness.GetScene(), o);
         saved.stage = &screen->Stage();
         saved.table = &screen->View();
@@ -78,7 +88,9 @@ public:
     storage::SavedMatchStore store;
     game::SchedulerClock clock;
     game::ContinueModeGame saved;
+    std::unique_ptr<game::StoredDealSource> deals;
     std::unique_ptr<table::TableScreen> screen;
+    static inline std::uint64_t seed = 21; // each run its own, the same in every test run
 };
 
 struct Mode {
@@ -101,7 +113,8 @@ TEST_P(TableResume, APlayedGameComesBackExactlyAndUndoesBackToItsDeal) {
             savedplay::PlayRandomAction(run.screen->Stage(), run.screen->View(), random);
             run.Settle();
         }
-        run.harness.StepSeconds(1.5); // the clock runs on; the figures follow within a second
+        run.harness.StepSeconds(1.5);
+        run.saved.Flush(); // as the app does when it is hidden or ends
         before = run.Digest();
         steps = run.saved.dataSteps.dataCardResumes.size();
         ASSERT_EQ(steps, run.screen->Stage().GetExecutor().Count());
@@ -171,8 +184,9 @@ TEST(TableResumeFaults, ARecordThatDisagreesWithItsLogGivesAFreshDealAndOneLogLi
                     storage::DataCardResumeGroup::ToDataInMatch(*groups));
 
     std::vector<std::string> warnings;
-    platform::SetLogSink([&](platform::LogLevel level, std::string_view, std::string_view text) {
-        if (level >= platform::LogLevel::Warning)
+    platform::SetLogSink([&](platform::LogLevel level, std::string_view part,
+                             std::string_view text) {
+        if (level >= platform::LogLevel::Warning && part == "saved game")
             warnings.emplace_back(text);
     });
     {
