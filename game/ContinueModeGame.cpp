@@ -1,3 +1,10 @@
+// Index
+//   1. start and the record read
+//   2. the log and the saves
+//   3. the figures
+//   4. the restore
+//   5. the flush on hide
+
 #include "game/ContinueModeGame.h"
 
 #include <fmt/format.h>
@@ -48,7 +55,7 @@ ContinueModeGame::~ContinueModeGame() {
         instance = nullptr;
 }
 
-// ---- start and the record read ----------------------------------------------------------
+// ---- 1. start and the record read ---------------------------------------------------
 
 void ContinueModeGame::Start() {
     instance = this;
@@ -78,7 +85,7 @@ std::optional<SavedDeal> ContinueModeGame::PendingRestore() const {
     return SavedDeal{RulesOf(pending_->deal), pending_->deal.calendarData};
 }
 
-// ---- the log and the saves --------------------------------------------------------------
+// ---- 2. the log and the saves -------------------------------------------------------
 
 void ContinueModeGame::AddDataStep(int id, int bestPlaceId, int parentID, bool isOpen) {
     if (restoring_)
@@ -175,7 +182,7 @@ void ContinueModeGame::CancelWaits() {
     statusTask_.reset();
 }
 
-// ---- the figures ------------------------------------------------------------------------
+// ---- 3. the figures -----------------------------------------------------------------
 
 void ContinueModeGame::SaveTimeAndMove(int move, int timer, int score) {
     statusInMatch = {score, timer, move};
@@ -201,7 +208,7 @@ void ContinueModeGame::WriteStatus() {
     written_ = statusInMatch;
 }
 
-// ---- the restore ------------------------------------------------------------------------
+// ---- 4. the restore -----------------------------------------------------------------
 
 void ContinueModeGame::DealCardContinueMode() {
     if (!pending_ || !stage || !table)
@@ -267,7 +274,7 @@ void ContinueModeGame::CheckRateOnce() {
         checkRatePopUp();
 }
 
-// ---- the flush on hide ------------------------------------------------------------------
+// ---- 5. the flush on hide -----------------------------------------------------------
 
 void ContinueModeGame::Flush() {
     if (saveTask_)

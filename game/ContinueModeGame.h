@@ -8,9 +8,6 @@
 // again and the logged actions are replayed through full commands in one go;
 // the rebuilt table must match the snapshots, else the record is dropped with a
 // log line and a fresh deal follows.
-//
-// Index of ContinueModeGame.cpp: start and the record read, the log and the
-// saves, the figures, the restore, the flush on hide.
 
 #include <functional>
 #include <optional>
