@@ -41,12 +41,15 @@ namespace storage {
 class GameProgress;
 class GameSettings;
 class PlayerPrefAPI;
+class SavedMatchStore;
 class StatsSettings;
 } // namespace storage
 
 namespace game {
+class ContinueModeGame;
 class IDealSource;
 class ISavedGameStore;
+class SchedulerClock;
 } // namespace game
 
 namespace services {
@@ -90,7 +93,7 @@ public:
     /// The statistics.
     storage::StatsSettings& Stats() const { return *stats_; }
     /// The saved game in progress.
-    game::ISavedGameStore& SavedGame() const { return *saved_; }
+    game::ContinueModeGame& SavedGame() const { return *saved_; }
     /// The sound effects, alive for the whole run.
     services::Sound& Sound() const;
     /// The advert hooks of the run (null without an ad network or its settings).
@@ -114,7 +117,9 @@ private:
     std::unique_ptr<storage::PlayerPrefAPI> playerPref_;
     std::unique_ptr<storage::GameProgress> progress_;
     std::unique_ptr<game::IDealSource> deals_;
-    std::unique_ptr<game::ISavedGameStore> saved_;
+    std::unique_ptr<storage::SavedMatchStore> savedMatch_;
+    std::unique_ptr<game::SchedulerClock> savedClock_;
+    std::unique_ptr<game::ContinueModeGame> saved_;
     std::unique_ptr<services::SoundLocator> sound_;
     std::unique_ptr<services::AdConsent> consent_;
     std::unique_ptr<services::AdvertHooks> adverts_;
