@@ -22,10 +22,11 @@
 namespace savedplay {
 
 /// Piles and faces on screen and in the engine, figures, recycles, undo depth, the started
-/// flag, the rules and the deal.
+/// flag, the rules and the deal; withTime false leaves the clock out (it runs on after a
+/// restore).
 inline std::string Digest(game::StageManager& stage,
                           const table::SolitaireStageViewHelperClass& view,
-                          const storage::GameSettings& settings) {
+                          const storage::GameSettings& settings, bool withTime = true) {
     std::string out;
     for (const auto& group : view.SaveCardRemain()) {
         out += fmt::format("{}:", group.id);
@@ -47,7 +48,7 @@ inline std::string Digest(game::StageManager& stage,
     const game::GameRules& r = stage.Rules();
     out += fmt::format("| moves {} time {} score {} recycles {} undo {} started {} rules {}/{}/{} "
                        "daily {} {}-{}-{} deal {}",
-                       m.moves, m.WholeSeconds(), m.score, m.countDeckTurn,
+                       m.moves, withTime ? m.WholeSeconds() : -1, m.score, m.countDeckTurn,
                        stage.GetExecutor().Count(), settings.isGameStarted, r.isOneCard,
                        static_cast<int>(r.scoring), r.gameType, settings.isCalendarGame,
                        settings.calendarGameYear, settings.calendarGameMonth,
