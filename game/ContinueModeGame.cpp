@@ -75,8 +75,6 @@ void ContinueModeGame::Start() {
     statusInMatch = written_ = pending_->status;
     isDataInMatch = true;
     loadSuccess = false;
-    // The screens show the game that is coming back: a daily challenge stays that day's.
-    pending_->deal.RestoreDailyFacts(settings_);
 }
 
 std::optional<SavedDeal> ContinueModeGame::PendingRestore() const {
@@ -201,7 +199,9 @@ void ContinueModeGame::SaveTimeAndMove(int move, int timer, int score) {
 }
 
 void ContinueModeGame::WriteStatus() {
-    if (storedEmpty_ || statusInMatch == written_)
+    // The figures never go out ahead of the log they belong to: a record on its way carries
+    // them.
+    if (storedEmpty_ || saveTask_ || statusInMatch == written_)
         return;
     ++writes_;
     store_.WriteStatus(statusInMatch);
@@ -254,6 +254,8 @@ void ContinueModeGame::DealCardContinueMode() {
     statusInMatch = written_ = match.status;
     facts_ = match.deal;
     storedEmpty_ = false;
+    // A daily challenge comes back as that day's challenge, whatever the menu cleared.
+    match.deal.RestoreDailyFacts(settings_);
     stage->FinishRestore(match.status.score, match.status.timer, match.status.move,
                          !steps.empty());
     platform::LogInfo(kLog, "resumed: {} steps, {} moves, {} s", steps.size(), match.status.move,
