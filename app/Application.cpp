@@ -50,8 +50,12 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
         platform::ISystem* system = system_;
         parts_.quit = [system] { system->MoveToBackground(); };
     }
-    prefs_ = std::make_unique<platform::FilePrefsStore>(parts.dataFolder /
-                                                        platform::kPrefsFileName);
+    prefs_ = parts.prefs;
+    if (!prefs_) {
+        ownPrefs_ = std::make_unique<platform::FilePrefsStore>(parts.dataFolder /
+                                                               platform::kPrefsFileName);
+        prefs_ = ownPrefs_.get();
+    }
 
     // 2. stores
     settings_ = std::make_unique<storage::GameSettings>(assets);

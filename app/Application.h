@@ -32,6 +32,7 @@ class IAdNetwork;
 class IAudio;
 class IHttpClient;
 class IDevice;
+class IPrefsStore;
 class ISystem;
 class FilePrefsStore;
 class Scene;
@@ -68,6 +69,7 @@ struct ApplicationParts {
     const platform::AssetStore* assets = nullptr; ///< the packaged assets
     platform::IDevice* device = nullptr;          ///< screen, sensor and safe area (may be null)
     std::filesystem::path dataFolder;             ///< the writable folder of the records
+    platform::IPrefsStore* prefs = nullptr;       ///< none: the file store in dataFolder
     platform::ISystem* system = nullptr;          ///< none: the desktop system over dataFolder
     platform::IAdNetwork* ads = nullptr;          ///< serves the advert hooks (none: no adverts)
     platform::IAudio* audio = nullptr;            ///< the audio channel (none: SDL's own device)
@@ -109,7 +111,8 @@ private:
     // 1. services
     std::unique_ptr<platform::ISystem> ownSystem_;
     platform::ISystem* system_ = nullptr;
-    std::unique_ptr<platform::FilePrefsStore> prefs_;
+    std::unique_ptr<platform::FilePrefsStore> ownPrefs_;
+    platform::IPrefsStore* prefs_ = nullptr;
     std::unique_ptr<platform::IAudio> ownAudio_;
     // 2. stores
     std::unique_ptr<storage::GameSettings> settings_;
