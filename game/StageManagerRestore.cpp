@@ -61,8 +61,9 @@ std::string StageManager::ReplayStep(const storage::DataCardResume& step) {
 
 void StageManager::FinishRestore(int score, int timer, int move, bool started) {
     AddStatusGame(score, timer, move);
-    // The game was counted as played when it was first touched, before the restart.
-    services.settings->isGameStarted = started;
+    // The game was counted as played when it was first touched, before the restart: a log
+    // undone to nothing still counted its moves.
+    services.settings->isGameStarted = started || move > 0;
     services.table->SetDeckImage(Rules().IsStandard() ? true : managerLogic.HasDeckTurn());
 }
 
