@@ -258,8 +258,9 @@ void ContinueModeGame::DealCardContinueMode() {
     match.deal.RestoreDailyFacts(settings_);
     stage->FinishRestore(match.status.score, match.status.timer, match.status.move,
                          !steps.empty());
-    platform::LogInfo(kLog, "resumed: {} steps, {} moves, {} s", steps.size(), match.status.move,
-                      match.status.timer);
+    const ManagerLogic& figures = stage->GetManagerLogic();
+    platform::LogInfo(kLog, "resumed: {} steps, {} moves, {} s", steps.size(), figures.moves,
+                      figures.WholeSeconds());
     CheckRateOnce();
 }
 
