@@ -191,11 +191,21 @@ void ContinueModeGame::SaveTimeAndMove(int move, int timer, int score) {
         WriteStatus();
         return;
     }
-    if (!statusTask_)
-        statusTask_ = clock->After(STATUS_INTERVAL, [this] {
-            statusTask_.reset();
-            WriteStatus();
-        });
+    // Within a second of the last write the change waits for the second's end.
+    if (statusTask_)
+        return;
+    WriteStatus();
+    QuietSecond();
+}
+
+void ContinueModeGame::QuietSecond() {
+    statusTask_ = clock->After(STATUS_INTERVAL, [this] {
+        statusTask_.reset();
+        if (storedEmpty_ || saveTask_ || statusInMatch == written_)
+            return;
+        WriteStatus();
+        QuietSecond();
+    });
 }
 
 void ContinueModeGame::WriteStatus() {
@@ -282,11 +292,8 @@ void ContinueModeGame::CheckRateOnce() {
 void ContinueModeGame::Flush() {
     if (saveTask_)
         SaveDataTable();
-    else if (statusTask_) {
-        clock->Cancel(*statusTask_);
-        statusTask_.reset();
+    else
         WriteStatus();
-    }
     if (saveSettings)
         saveSettings();
 }

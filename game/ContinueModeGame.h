@@ -87,6 +87,7 @@ private:
     void ScheduleSave();
     void SaveDataTable();
     void WriteStatus();
+    void QuietSecond();
     void CancelWaits();
     void Drop(const std::string& fault);
     void CheckRateOnce();

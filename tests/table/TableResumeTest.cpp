@@ -1,11 +1,18 @@
 // The table screen over the real saved game in a preference store kept across
 // two runs: a game played with every kind of action comes back exactly, with
 // its undo history, its deal and its rules; a record that disagrees with its
-// own log is dropped for a fresh deal.
+// own log is dropped for a fresh deal; and what is written when.
+//
+// Index
+//   1. one run of the table
+//   2. a played game comes back
+//   3. a record that disagrees with its log
+//   4. what is written when
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -26,10 +33,13 @@
 
 namespace {
 
+// ---- 1. one run of the table -----------------------------------------------------------------
+
 /// One run of the table: fresh objects over the preference store that outlives it.
 class TableRun {
 public:
-    explicit TableRun(platform::MemoryPrefsStore& prefs, void (*configure)(storage::GameSettings&))
+    explicit TableRun(platform::MemoryPrefsStore& prefs, void (*configure)(storage::GameSettings&),
+                      std::function<void()> checkRate = {})
         : harness([] {
               platform::HarnessOptions o;
               o.assets = std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets";
@@ -44,6 +54,7 @@ public:
         settings.calendarData = {"", ""}; // as every start leaves it
         configure(settings);
         saved.clock = &clock;
+        saved.checkRatePopUp = std::move(checkRate);
         saved.Start();
         table::TableScreenOptions o;
         o.assets = &assets;
@@ -101,6 +112,8 @@ struct Mode {
 class TableResume : public ::testing::TestWithParam<Mode> {};
 
 } // namespace
+
+// ---- 2. a played game comes back ---------------------------------------------------------------
 
 TEST_P(TableResume, APlayedGameComesBackExactlyAndUndoesBackToItsDeal) {
     platform::MemoryPrefsStore prefs;
@@ -160,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                            }}),
     [](const ::testing::TestParamInfo<Mode>& info) { return std::string(info.param.name); });
 
+// ---- 3. a record that disagrees with its log ---------------------------------------------------
+
 TEST(TableResumeFaults, ARecordThatDisagreesWithItsLogGivesAFreshDealAndOneLogLine) {
     platform::MemoryPrefsStore prefs;
     std::string playedDeal;
@@ -203,4 +218,71 @@ TEST(TableResumeFaults, ARecordThatDisagreesWithItsLogGivesAFreshDealAndOneLogLi
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("differs from the snapshot of pile -111"), std::string::npos)
         << warnings[0];
+}
+
+// ---- 4. what is written when ------------------------------------------------------------------
+
+TEST(TableSavedGameWrites, OneRecordPerFrameOfActionsTheFiguresAtMostOnceASecond) {
+    platform::MemoryPrefsStore prefs;
+    int rateChecks = 0;
+    auto oneCard = [](storage::GameSettings& s) { s.isOneCardSet = true; };
+    auto groups = [&prefs] {
+        return storage::DataCardResumeGroup::ParseDataInMatch(
+            prefs.GetString(storage::PrefKeys::DataInMatch));
+    };
+    {
+        TableRun run(prefs, oneCard, [&rateChecks] { ++rateChecks; });
+        game::StageManager& stage = run.screen->Stage();
+        EXPECT_EQ(rateChecks, 1) << "the rate prompt is checked at the end of a fresh start too";
+        int saves = prefs.SaveCount();
+        run.harness.StepSeconds(3.0);
+        EXPECT_EQ(prefs.SaveCount(), saves) << "an untouched deal writes nothing";
+        EXPECT_EQ(prefs.GetString(storage::PrefKeys::DataInMatch, ""), "");
+
+        // Two actions in one frame are one record, written at the end of the frame.
+        stage.OnClickAnywhere();
+        stage.OnClickDeck();
+        stage.OnClickDeck();
+        EXPECT_EQ(prefs.SaveCount(), saves);
+        run.harness.StepFrames(2);
+        EXPECT_EQ(prefs.SaveCount(), saves + 1);
+        ASSERT_TRUE(groups().has_value());
+        EXPECT_EQ(groups()->size(), 14u);
+        EXPECT_EQ((*groups())[0].dataCardResumes.size(), 2u);
+        EXPECT_EQ(prefs.GetString(storage::PrefKeys::StatusInMatch),
+                  (storage::StatusInMatch{0, 0, 2}.ToJson()));
+
+        // The clock runs: the figures alone, once a second at most.
+        saves = prefs.SaveCount();
+        run.harness.StepSeconds(5.0);
+        EXPECT_GE(prefs.SaveCount() - saves, 3);
+        EXPECT_LE(prefs.SaveCount() - saves, 5);
+        // Hidden, nothing waits: the figures of now are written at once.
+        run.harness.StepSeconds(0.5);
+        run.saved.Flush();
+        EXPECT_EQ(storage::StatusInMatch::Parse(
+                      prefs.GetString(storage::PrefKeys::StatusInMatch))->timer,
+                  stage.GetManagerLogic().WholeSeconds());
+
+        // Undoing every action leaves an empty log, still with the 13 pile snapshots.
+        stage.OnUndoPressed();
+        stage.OnUndoPressed();
+        run.Settle();
+        ASSERT_TRUE(groups().has_value());
+        EXPECT_EQ(groups()->size(), 14u);
+        EXPECT_TRUE((*groups())[0].dataCardResumes.empty());
+    }
+    {
+        TableRun run(prefs, oneCard, [&rateChecks] { ++rateChecks; });
+        EXPECT_TRUE(run.saved.HasDataInMatch());
+        EXPECT_EQ(rateChecks, 2) << "and at the end of a resumed one";
+        EXPECT_TRUE(run.settings.isGameStarted) << "its undone moves were counted";
+        // A new deal leaves no saved game, and zero figures.
+        run.saved.ClearAllDataCard(true);
+        run.screen->Stage().OnNewGame();
+        run.Settle();
+        EXPECT_EQ(prefs.GetString(storage::PrefKeys::DataInMatch, "x"), "");
+        EXPECT_EQ(prefs.GetString(storage::PrefKeys::StatusInMatch),
+                  storage::StatusInMatch{}.ToJson());
+    }
 }
