@@ -66,7 +66,6 @@ void ContinueModeGame::Start() {
         else
             storedEmpty_ = true;
         loadSuccess = true;
-        CheckRateOnce();
         return;
     }
     pending_ = std::move(read.match);
@@ -255,8 +254,7 @@ void ContinueModeGame::DealCardContinueMode() {
     restoring_ = false;
     if (!fault.empty()) {
         Drop(fault);
-        stage->OnNewGame();
-        CheckRateOnce();
+        stage->OnNewGame(); // its end checks the rate prompt
         return;
     }
     dataSteps = match.groups[0];
@@ -271,6 +269,12 @@ void ContinueModeGame::DealCardContinueMode() {
     const ManagerLogic& figures = stage->GetManagerLogic();
     platform::LogInfo(kLog, "resumed: {} steps, {} moves, {} s", steps.size(), figures.moves,
                       figures.WholeSeconds());
+    CheckRateOnce();
+}
+
+void ContinueModeGame::NewDeal() {
+    ClearAllDataCard(false);
+    // The first deal laid out ends the start as a resumed game's rebuild does.
     CheckRateOnce();
 }
 

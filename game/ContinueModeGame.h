@@ -47,7 +47,8 @@ public:
     StageManager* stage = nullptr;       ///< the table's controller (set when it exists)
     ITableSnapshot* table = nullptr;     ///< the table on screen (set when it exists)
     IGameClock* clock = nullptr;         ///< the waits (none: every write at once)
-    std::function<void()> checkRatePopUp; ///< the rate prompt's check at the end of a start
+    std::function<void()> checkRatePopUp; ///< the rate prompt's check, once, when the start has
+                                          ///< laid out its first table (fresh or resumed)
     std::function<void()> saveSettings;  ///< writes the settings record (the flush on hide)
 
     /// Over the stored record and the settings record.
@@ -69,7 +70,7 @@ public:
     std::optional<SavedDeal> PendingRestore() const override;
     void DealCardContinueMode() override;
     bool Restoring() const override { return restoring_; }
-    void NewDeal() override { ClearAllDataCard(false); }
+    void NewDeal() override;
 
     /// Appends one pile snapshot to the record being saved.
     void AddDataGroup(const storage::DataCardResumeGroup& group);
