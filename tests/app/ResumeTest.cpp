@@ -8,6 +8,7 @@
 #include "AppFixture.h"
 
 #include "app/StageScreen.h"
+#include "table/SmoothMovementManager.h"
 #include "common/SavedGamePlay.h"
 #include "common/TempFolder.h"
 #include "game/ContinueModeGame.h"
@@ -70,6 +71,17 @@ game::StageManager& StageOf(AppFixture& f) {
 table::SolitaireStageViewHelperClass& ViewOf(AppFixture& f) {
     return f.app->Stage()->View();
 }
+/// Frames until no card flies (at least a few, at most seconds).
+void Rest(AppFixture& f, double seconds = 2.0) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+        f.harness.StepFrames(1);
+        app::StageScreen* s = f.app->Stage();
+        if (t > 0.1 && s && !s->Stage().IsDealPending() &&
+            !s->View().movementManager->isMoving())
+            return;
+    }
+}
+
 std::string Digest(AppFixture& f) {
     return savedplay::Digest(StageOf(f), ViewOf(f), f.app->Settings(), false);
 }
@@ -100,7 +112,7 @@ void PlayLine(AppFixture& f, const std::vector<ContractCommand>& line, std::size
         default:
             break; // a turn-over happens by itself
         }
-        f.Settle(2.0);
+        Rest(f);
     }
 }
 
@@ -116,7 +128,7 @@ TEST(Resume, AGameQuitAndStartedAgainIsTheSameGameInTheModesItWasDealtWith) {
         std::mt19937 random(3);
         for (int i = 0; i < 60; ++i) {
             savedplay::PlayRandomAction(StageOf(*f), ViewOf(*f), random);
-            f->Settle(2.0);
+            Rest(*f);
         }
         f->harness.StepSeconds(2.5);
         steps = StageOf(*f).GetExecutor().Count();
@@ -141,7 +153,7 @@ TEST(Resume, AGameQuitAndStartedAgainIsTheSameGameInTheModesItWasDealtWith) {
 
     for (std::size_t i = 0; i < steps; ++i) {
         StageOf(*f).OnUndoPressed();
-        f->Settle(2.0);
+        Rest(*f);
     }
     EXPECT_FALSE(StageOf(*f).GetExecutor().HasCommands());
     const auto& holder = StageOf(*f).GetSolitaire()->GetTable().Holder();
@@ -211,7 +223,7 @@ TEST(Resume, AResumedCumulativeVegasGameKeepsItsScoreAndStillRefusesTheRecycle) 
         ASSERT_EQ(StageOf(*f).GetManagerLogic().score, -104);
         while (!StageOf(*f).GetSolitaire()->IsDeckEmpty()) {
             StageOf(*f).OnClickDeck();
-            f->Settle(1.0);
+            Rest(*f);
         }
         before = Digest(*f);
         resumed = KeptFolder::Resumed(StageOf(*f));
@@ -250,7 +262,7 @@ TEST(Resume, ADamagedRecordGivesAFreshDealAndOneLogLine) {
             std::mt19937 random(8);
             for (int i = 0; i < 12; ++i) {
                 savedplay::PlayRandomAction(StageOf(*f), ViewOf(*f), random);
-                f->Settle(2.0);
+                Rest(*f);
             }
         }
         const std::filesystem::path file = kept.folder.Path() / "data" / platform::kPrefsFileName;
