@@ -10,6 +10,7 @@
 #include "app/StageScreen.h"
 #include "table/SmoothMovementManager.h"
 #include "common/SavedGamePlay.h"
+#include "common/LogCapture.h"
 #include "common/TempFolder.h"
 #include "game/ContinueModeGame.h"
 #include "game/flow/GameFlowDispatcher.h"
@@ -37,16 +38,14 @@ using State = SolitaireEngine::ContractCommand::State;
 class KeptFolder {
 public:
     std::unique_ptr<AppFixture> Run() {
-        lines.clear();
-        platform::SetLogSink([this](platform::LogLevel, std::string_view part,
-                                    std::string_view text) {
-            if (part == "saved game")
-                lines.emplace_back(text);
-        });
+        testutil::LogCapture log(platform::LogLevel::Info);
         auto f = std::make_unique<AppFixture>("phone", false, false, false,
                                               folder.Path() / "data");
         f->StartToTable();
-        platform::SetLogSink({});
+        lines.clear();
+        for (std::size_t i = 0; i < log.lines.size(); ++i)
+            if (log.lines[i].rfind("saved game: ", 0) == 0)
+                lines.push_back(log.texts[i]);
         return f;
     }
     /// The line a resume of these figures logs.
@@ -189,20 +188,15 @@ TEST(Resume, AResumedDailyChallengeIsStillThatDaysAndEndsAsOne) {
     EXPECT_EQ(s.calendarGameMonth, 12);
     EXPECT_EQ(s.calendarTryEarnPoints, 150);
     ASSERT_EQ(StageOf(*f).GetSolitaire()->GetSolution(), line) << "the day's deal with its line";
-    std::vector<std::string> info;
-    platform::SetLogSink([&](platform::LogLevel, std::string_view, std::string_view text) {
-        info.emplace_back(text);
-    });
+    testutil::LogCapture log(platform::LogLevel::Info);
     PlayLine(*f, line, half, line.size());
     ASSERT_TRUE(StageOf(*f).GetSolitaire()->IsComplete());
     f->harness.StepSeconds(6.0); // the win window, then the celebration, which a tap ends
     if (f->harness.IsShown("HUD/TriggerFull"))
         f->harness.TapNode("HUD/TriggerFull");
     f->harness.StepSeconds(3.0);
-    platform::SetLogSink({});
     EXPECT_TRUE(s.isGameWon);
-    EXPECT_NE(std::find(info.begin(), info.end(), "PopUpReturnToCalendar"), info.end())
-        << "the daily result, not the game result";
+    EXPECT_TRUE(log.Has("stage: PopUpReturnToCalendar")) << "the daily result, not the game's";
     EXPECT_EQ(Sum(f->app->Stats().gamesWon), 1);
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <random>
 
+#include "common/LogCapture.h"
 #include "common/SavedGamePlay.h"
 #include "game/ContinueModeGame.h"
 #include "game/SchedulerClock.h"
@@ -199,12 +200,8 @@ TEST(TableResumeFaults, ARecordThatDisagreesWithItsLogGivesAFreshDealAndOneLogLi
                     storage::DataCardResumeGroup::ToDataInMatch(*groups));
 
     std::vector<std::string> warnings;
-    platform::SetLogSink([&](platform::LogLevel level, std::string_view part,
-                             std::string_view text) {
-        if (level >= platform::LogLevel::Warning && part == "saved game")
-            warnings.emplace_back(text);
-    });
     {
+        testutil::LogCapture log;
         TableRun run(prefs, [](storage::GameSettings& s) { s.isOneCardSet = true; });
         run.Settle();
         EXPECT_FALSE(run.saved.HasDataInMatch());
@@ -213,8 +210,10 @@ TEST(TableResumeFaults, ARecordThatDisagreesWithItsLogGivesAFreshDealAndOneLogLi
         EXPECT_EQ(run.screen->Stage().GetManagerLogic().moves, 0);
         EXPECT_EQ(prefs.GetString(storage::PrefKeys::DataInMatch, "x"), "");
         EXPECT_EQ(savedplay::DealStillValid(run.screen->Stage()), "");
+        for (const std::string& line : log.lines)
+            if (line.rfind("saved game: ", 0) == 0)
+                warnings.push_back(line);
     }
-    platform::SetLogSink({});
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("differs from the snapshot of pile -111"), std::string::npos)
         << warnings[0];
