@@ -110,9 +110,13 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
 }
 
 Application::~Application() {
-    // Whatever the game in progress still waits to write goes out before the table goes.
-    if (stage_)
+    // Whatever the game in progress still waits to write goes out before the table goes; a
+    // hide that reaches the scene afterwards finds nothing to write with.
+    if (stage_) {
         saved_->Flush();
+        if (auto* flush = stage_->View().GetNode().GetComponent<SavedGameFlush>())
+            flush->flush = nullptr;
+    }
     saved_->stage = nullptr;
     saved_->table = nullptr;
     // The table screen holds on to every store and the advert hooks: it goes first.
