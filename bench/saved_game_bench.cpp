@@ -9,6 +9,7 @@
 #include "game/ContinueModeGame.h"
 #include "game/StageManager.h"
 #include "platform/AssetStore.h"
+#include "platform/audio/RecordingAudio.h"
 #include "platform/harness/SceneHarness.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
@@ -27,6 +28,7 @@ struct PlayedApp {
         o.dataFolder = harness.Host().DataDir();
         o.device = &harness.Host().Device();
         o.dealSeed = 4;
+        o.audio = &audio;
         app = std::make_unique<app::Application>(harness.GetScene(), o);
         harness.StepSeconds(6.0);
         game::StageManager& stage = app->Stage()->Stage();
@@ -49,6 +51,7 @@ struct PlayedApp {
     }
     platform::SceneHarness harness;
     platform::AssetStore assets;
+    platform::RecordingAudio audio;
     std::unique_ptr<app::Application> app;
 };
 

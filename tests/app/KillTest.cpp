@@ -21,6 +21,7 @@
 #include "game/ContinueModeGame.h"
 #include "platform/AssetStore.h"
 #include "platform/Log.h"
+#include "platform/audio/RecordingAudio.h"
 #include "platform/harness/SceneHarness.h"
 #include "platform/input/InputEvent.h"
 #include "platform/prefs/FilePrefsStore.h"
@@ -174,6 +175,7 @@ void PlayLineToAutoComplete(platform::SceneHarness& h, app::Application& app) {
         testutil::FakeSystem system;
         system.dataFolder = data;
         system.now = {2026, 12, 23, 9, 0, 0};
+        platform::RecordingAudio audio; // heard by no one
         platform::FilePrefsStore file(data / platform::kPrefsFileName);
         app::Application* live = nullptr;
         WatchedPrefs prefs(file, fd, [&live] { return GameNow(*live, true); });
@@ -182,6 +184,7 @@ void PlayLineToAutoComplete(platform::SceneHarness& h, app::Application& app) {
         parts.dataFolder = data;
         parts.system = &system;
         parts.prefs = &prefs;
+        parts.audio = &audio;
         parts.device = &harness.Host().Device();
         parts.quit = [] {};
         parts.dealSeed = seed;
