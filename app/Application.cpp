@@ -1,9 +1,11 @@
 #include "app/Application.h"
 
 #include "app/StageScreen.h"
+#include "app/SavedGameFlush.h"
 #include "daily/CalendarIOManager.h"
 #include "daily/DailyChallenge.h"
-#include "game/NoSavedGame.h"
+#include "game/ContinueModeGame.h"
+#include "game/SchedulerClock.h"
 #include "game/StoredDealSource.h"
 #include "game/flow/SplashBuilder.h"
 #include "game/flow/SplashScreen.h"
@@ -22,8 +24,10 @@
 #include "storage/GameProgress.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
+#include "storage/SavedMatchStore.h"
 #include "storage/StatsSettings.h"
 #include "table/ImageSettings.h"
+#include "table/SolitaireStageViewHelperClass.h"
 
 #include <stdexcept>
 
@@ -48,8 +52,12 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
         platform::ISystem* system = system_;
         parts_.quit = [system] { system->MoveToBackground(); };
     }
-    prefs_ = std::make_unique<platform::FilePrefsStore>(parts.dataFolder /
-                                                        platform::kPrefsFileName);
+    prefs_ = parts.prefs;
+    if (!prefs_) {
+        ownPrefs_ = std::make_unique<platform::FilePrefsStore>(parts.dataFolder /
+                                                               platform::kPrefsFileName);
+        prefs_ = ownPrefs_.get();
+    }
 
     // 2. stores
     settings_ = std::make_unique<storage::GameSettings>(assets);
@@ -64,7 +72,12 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
         parts.dealSeed ? SolitaireEngine::Utility::Utils(*parts.dealSeed)
                        : SolitaireEngine::Utility::Utils());
     storage::PlayerPrefAPI* pref = playerPref_.get();
-    saved_ = std::make_unique<game::NoSavedGame>(*settings_, [pref] { pref->Set(); });
+    // The game in progress, kept across restarts and kills in the same preference store.
+    savedMatch_ = std::make_unique<storage::SavedMatchStore>(*prefs_, *playerPref_);
+    savedClock_ = std::make_unique<game::SchedulerClock>(scene.Time());
+    saved_ = std::make_unique<game::ContinueModeGame>(*savedMatch_, *settings_);
+    saved_->clock = savedClock_.get();
+    saved_->saveSettings = [pref] { pref->Set(); };
     // One audio channel for the run; without a device the game goes on silent.
     platform::IAudio* audio = parts.audio;
     if (!audio) {
@@ -101,6 +114,15 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
 }
 
 Application::~Application() {
+    // Whatever the game in progress still waits to write goes out before the table goes; a
+    // hide that reaches the scene afterwards finds nothing to write with.
+    if (stage_) {
+        saved_->Flush();
+        if (auto* flush = stage_->View().GetNode().GetComponent<SavedGameFlush>())
+            flush->flush = nullptr;
+    }
+    saved_->stage = nullptr;
+    saved_->table = nullptr;
     // The table screen holds on to every store and the advert hooks: it goes first.
     stage_.reset();
 }
@@ -131,7 +153,14 @@ void Application::LoadStage() {
     }
     o.adverts = adverts_.get();
     o.sound = &sound_->Effects();
+    // The saved game is read after the splash has prepared the settings, before the first deal.
+    saved_->Start();
     stage_ = BuildStageScreen(scene_, o);
+    saved_->stage = &stage_->Stage();
+    saved_->table = &stage_->View();
+    // Hidden or sent to the background, the app may be ended without a word: nothing waits.
+    game::ContinueModeGame* saved = saved_.get();
+    stage_->View().GetNode().AddComponent<SavedGameFlush>()->flush = [saved] { saved->Flush(); };
 }
 
 } // namespace app

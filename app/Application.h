@@ -32,6 +32,7 @@ class IAdNetwork;
 class IAudio;
 class IHttpClient;
 class IDevice;
+class IPrefsStore;
 class ISystem;
 class FilePrefsStore;
 class Scene;
@@ -41,12 +42,15 @@ namespace storage {
 class GameProgress;
 class GameSettings;
 class PlayerPrefAPI;
+class SavedMatchStore;
 class StatsSettings;
 } // namespace storage
 
 namespace game {
+class ContinueModeGame;
 class IDealSource;
 class ISavedGameStore;
+class SchedulerClock;
 } // namespace game
 
 namespace services {
@@ -69,6 +73,7 @@ struct ApplicationParts {
     const platform::AssetStore* assets = nullptr; ///< the packaged assets
     platform::IDevice* device = nullptr;          ///< screen, sensor and safe area (may be null)
     std::filesystem::path dataFolder;             ///< the writable folder of the records
+    platform::IPrefsStore* prefs = nullptr;       ///< none: the file store in dataFolder
     platform::ISystem* system = nullptr;          ///< none: the desktop system over dataFolder
     platform::IAdNetwork* ads = nullptr;          ///< serves the advert hooks (none: no adverts)
     platform::IAudio* audio = nullptr;            ///< the audio channel (none: SDL's own device)
@@ -94,7 +99,7 @@ public:
     /// The statistics.
     storage::StatsSettings& Stats() const { return *stats_; }
     /// The saved game in progress.
-    game::ISavedGameStore& SavedGame() const { return *saved_; }
+    game::ContinueModeGame& SavedGame() const { return *saved_; }
     /// The sound effects, alive for the whole run.
     services::Sound& Sound() const;
     /// The advert hooks of the run (null without an ad network or its settings).
@@ -112,7 +117,8 @@ private:
     // 1. services
     std::unique_ptr<platform::ISystem> ownSystem_;
     platform::ISystem* system_ = nullptr;
-    std::unique_ptr<platform::FilePrefsStore> prefs_;
+    std::unique_ptr<platform::FilePrefsStore> ownPrefs_;
+    platform::IPrefsStore* prefs_ = nullptr;
     std::unique_ptr<platform::IAudio> ownAudio_;
     // 2. stores
     std::unique_ptr<storage::GameSettings> settings_;
@@ -120,7 +126,9 @@ private:
     std::unique_ptr<storage::PlayerPrefAPI> playerPref_;
     std::unique_ptr<storage::GameProgress> progress_;
     std::unique_ptr<game::IDealSource> deals_;
-    std::unique_ptr<game::ISavedGameStore> saved_;
+    std::unique_ptr<storage::SavedMatchStore> savedMatch_;
+    std::unique_ptr<game::SchedulerClock> savedClock_;
+    std::unique_ptr<game::ContinueModeGame> saved_;
     std::unique_ptr<services::SoundLocator> sound_;
     std::unique_ptr<services::AdConsent> consent_;
     std::unique_ptr<services::AdvertHooks> adverts_;

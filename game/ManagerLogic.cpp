@@ -84,6 +84,8 @@ void ManagerLogic::StartCountGame() {
     if (!settings.isGameStarted) {
         settings.isGameStarted = true;
         ++StatSlot(stats.gamesPlayed, rules.gameType);
+        if (onFirstCount)
+            onFirstCount();
     }
 }
 

@@ -4,6 +4,7 @@
 // move and the statistics written when a game ends.
 
 #include <cstdint>
+#include <functional>
 
 #include "game/GameRules.h"
 #include "game/Timer.h"
@@ -86,6 +87,8 @@ public:
     bool isAllowBlinkHint = false;
     bool isAllowAutoComplete = false;
     bool isAllowFinish = false;
+    /// Runs when a game is first counted as played (writes the statistics; may be empty).
+    std::function<void()> onFirstCount;
 
 private:
     void ShowMoves();

@@ -51,6 +51,8 @@ StageManager::StageManager(const StageServices& s)
       managerLogic(*s.settings, *s.stats, s.hud), dealContract(MakeDealContract()),
       dealtRules(GameRules::FromSettings(*s.settings)) {
     instance = this;
+    // The game counted as played is written at once, not only with the next settings write.
+    managerLogic.onFirstCount = s.saveSettings;
 }
 
 StageManager::~StageManager() {
@@ -71,7 +73,7 @@ bool StageManager::HasGame() const {
 }
 
 void StageManager::Play(GameSound sound) const {
-    if (services.sound != nullptr && services.settings->isSoundSet)
+    if (!restoring && services.sound != nullptr && services.settings->isSoundSet)
         services.sound->Play(sound);
 }
 
@@ -165,7 +167,15 @@ void StageManager::InitSolitaire() {
 }
 
 void StageManager::DealNow() {
-    dealtRules = GameRules::ForDeal(*services.settings);
+    // A saved game waiting to be resumed is dealt again from its own record, under the rules
+    // it was dealt with, whatever the settings say now.
+    const std::optional<SavedDeal> resumed = services.saved->PendingRestore();
+    if (resumed) {
+        dealtRules = resumed->rules;
+        services.settings->calendarData = resumed->record;
+    } else {
+        dealtRules = GameRules::ForDeal(*services.settings);
+    }
     InitSolitaire();
     services.hud->ResetStatusBars();
     managerLogic.InitScoring(dealtRules);
@@ -176,6 +186,10 @@ void StageManager::DealNow() {
     commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(
         *solitaire, *this, *services.viewer, dealtRules.IsStandard(), services.saved);
     dealPending = false;
+    if (resumed)
+        services.saved->DealCardContinueMode();
+    else
+        services.saved->NewDeal();
 }
 
 void StageManager::OnRestartGame() {
@@ -196,6 +210,7 @@ void StageManager::OnRestartGame() {
     StopGameSteps();
     executor.Reset();
     commandUpdater.Reset();
+    services.saved->NewDeal(); // the history goes, and the steps with it
     services.hud->ResetStatusBars();
     managerLogic.InitScoring(dealtRules);
     solitaire->Restart();

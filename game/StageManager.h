@@ -10,9 +10,11 @@
 //   StageManagerInput.cpp     taps, drops, stock, undo, the engine half of commands
 //   StageManagerEnd.cpp       win detection, end-of-game sequence, result windows
 //   StageManagerAids.cpp      hints, auto-complete, solution playback
+//   StageManagerRestore.cpp   replaying a saved game's steps in restore mode
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/ContractCommand.h"
@@ -30,6 +32,9 @@
 
 namespace SolitaireEngine {
 class Solitaire;
+}
+namespace storage {
+struct DataCardResume;
 }
 
 namespace game {
@@ -130,6 +135,14 @@ public:
     void CreateCommand(int id, int near_id, int parent_id, int commandCase, bool isOpen);
     /// Restores the figures of a restored game.
     void AddStatusGame(int score, int timer, int move);
+    /// Replays one logged step of a saved game through a full command (engine and view),
+    /// silently, without flights, logging or counting; "" when it was legal and done, else
+    /// why it was refused (nothing was changed then).
+    std::string ReplayStep(const storage::DataCardResume& step);
+    /// A saved game has been replayed: its figures come back, and its started flag.
+    void FinishRestore(int score, int timer, int move, bool started);
+    /// The deal record the engine of the game on the table was dealt from.
+    const DealRecord& CurrentRecord() const { return currentRecord; }
 
     // ---- hints, auto-complete, solution ----------------------------------------------------
     /// The hints for the table now: the engine's, else a stock card to draw, else none.
@@ -223,6 +236,7 @@ private:
     bool autoRunning = false;
     bool winPending = false;   // the end-of-game step is waiting
     bool offerPending = false; // the auto-complete offer is waiting
+    bool restoring = false;    // a saved game's steps are being replayed: no sound
 };
 
 } // namespace game

@@ -18,3 +18,10 @@ inline constexpr const char* Name = "Name";
 inline constexpr const char* StartCallendarDate = "StartCallendarDate";
 
 } // namespace storage::PrefKeys
+
+namespace storage::PrefKeys {
+
+/// The deal, rules and daily-challenge facts of the game in progress ("" when none).
+inline constexpr const char* DealInMatch = "DealInMatch";
+
+} // namespace storage::PrefKeys

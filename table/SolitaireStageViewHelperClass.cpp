@@ -107,6 +107,14 @@ void SolitaireStageViewHelperClass::Init(
     dealContract = contract;
     if (dealRoutine_)
         StopRoutine(dealRoutine_);
+    dealRoutine_ = {};
+    if (isDataInMatch && isDataInMatch()) {
+        // The saved game is rebuilt on the dealt table by replaying its steps.
+        if (hud)
+            hud->VisibleButtonComplete(false);
+        DealCardsAtOnce(dealContract);
+        return;
+    }
     dealRoutine_ = StartRoutine(DealCards(dealContract, 0.0, nullptr));
 }
 
@@ -273,11 +281,18 @@ void SolitaireStageViewHelperClass::MoveCard(CardItem* cardFrom, CardItem* cardT
     attachCard(cardFrom, cardTo);
     cardFrom->offsetForAllChilds = cardTo->offsetForAllChilds;
     cardFrom->offsetForAllChildsOpened = cardTo->offsetForAllChildsOpened;
-    if (!animation) {
+    if (!animation || Restoring()) {
         // Placed at once: a flight still under way would put it back where it was going.
         movementManager->Cancel(cardFrom->Id);
         setOffset(cardFrom, cardTo, GetOffset(cardTo));
         selectedEffectStack(cardFrom, false);
+        if (animation) {
+            // A flight that was skipped still leaves the card as its landing would.
+            if (cardFrom->FirstCard() && cardFrom->FirstCard()->Id == kWasteId)
+                deckContainer->updateDeckOffsets(false);
+            else
+                cardFrom->setAllowClick(true);
+        }
         return;
     }
     SetTopLayerFor(cardFrom);
@@ -325,7 +340,7 @@ void SolitaireStageViewHelperClass::setOffset(CardItem* cardFrom, CardItem*,
 void SolitaireStageViewHelperClass::updateOffset(CardItem* cardFrom, bool anim) {
     CardItem* parent = cardFrom->getParentCard();
     const platform::Vec2 offset = GetOffset(parent);
-    if (!anim || !parent) {
+    if (!anim || !parent || Restoring()) {
         movementManager->Cancel(cardFrom->Id);
         cardFrom->rect().SetLocalPosition(offset);
         return;
@@ -348,7 +363,7 @@ void SolitaireStageViewHelperClass::SetDistanceBetweenCard(bool resetLength) {
 // ---- 5. turning and effects ----------------------------------------------------------------
 
 void SolitaireStageViewHelperClass::TurnCard(CardItem* card, bool isOpen) {
-    if (card->isOppened || !isOpen)
+    if (card->isOppened || !isOpen || Restoring())
         card->openCard(isOpen);
     else
         card->openCardAnim(true);

@@ -7,8 +7,11 @@
 // Index (SolitaireStageViewHelperClass.cpp): set-up and the deal, lookups,
 // attach/move/offsets, turning and effects, touch callbacks and drop candidates,
 // replay of the same deal, settings and layout, the auto-finish loop.
+// SolitaireStageViewHelperClassResume.cpp: the saved game's side of the table
+// (the dealt table laid at once, the pile snapshots, the settling after a restore).
 
 #include "game/ICardActions.h"
+#include "game/ITableSnapshot.h"
 #include "game/ITableView.h"
 #include "game/IViewBaseCommands.h"
 #include "platform/Routine.h"
@@ -40,7 +43,8 @@ class SmoothMovementManager;
 /// The table view.
 class SolitaireStageViewHelperClass : public platform::ComponentOf<SolitaireStageViewHelperClass>,
                                       public ICardItemActions,
-                                      public game::ITableView {
+                                      public game::ITableView,
+                                      public game::ITableSnapshot {
 public:
     /// Default vertical step above a face-up card.
     static constexpr int rangeBetweenOpenCard = -90;
@@ -80,6 +84,11 @@ public:
     std::function<void()> playCardFound;       ///< the card-found sound (empty: silent)
     std::function<platform::RectI()> safeArea; ///< the screen's safe area (empty: whole screen)
     std::function<bool()> leftHanded;          ///< the left-handed layout is chosen
+    /// The deal is a saved game being resumed: Init lays the dealt table at once, without
+    /// the deal's flights, for the saved game to be rebuilt on (empty: never).
+    std::function<bool()> isDataInMatch;
+    /// A saved game is being rebuilt: moves land and cards turn at once (empty: never).
+    std::function<bool()> restoring;
 
     SolitaireStageViewHelperClass() = default;
     SolitaireStageViewHelperClass(const SolitaireStageViewHelperClass& other);
@@ -100,6 +109,27 @@ public:
     bool IsDealing() const { return dealing_; }
     /// A restored game has finished loading.
     bool LoadSuccess() const { return !loadSuccess || loadSuccess(); }
+
+    /// Lays the dealt table at once: each pile gets its cards from the stock as the deal
+    /// pattern says, the top ones face up.
+    void DealCardsAtOnce(const game::DealContract& contract);
+    /// A saved game is being rebuilt on the table.
+    bool Restoring() const { return restoring && restoring(); }
+
+    // ---- the saved game ----------------------------------------------------------------
+    std::vector<storage::DataCardResumeGroup> SaveCardRemain() const override;
+    void SettleAfterRestore() override;
+    int ParentOf(int id) const override;
+    /// The seven tableau bases, left to right.
+    const std::vector<CardItem*>& GetTableuStacks() const { return tableuStacks; }
+    /// The four foundation bases.
+    const std::vector<CardItem*>& GetFoundationStacks() const { return foundationStacks; }
+    /// The stock/waste controller.
+    CardItemsDeck* GetDeckContainer() const { return deckContainer; }
+    /// The waste base.
+    CardItem* GetDeckStack() const { return containerStack; }
+    /// The stock base.
+    CardItem* GetStockStack() const { return stockStack; }
 
     // ---- lookups ----------------------------------------------------------------------
     /// cardsOnStage holds the id.

@@ -40,6 +40,12 @@ public:
     void SaveTimeAndMove(int move, int timer, int score) override {
         store_.SaveTimeAndMove(move, timer, score);
     }
+    std::optional<game::SavedDeal> PendingRestore() const override {
+        return store_.PendingRestore();
+    }
+    void DealCardContinueMode() override { store_.DealCardContinueMode(); }
+    bool Restoring() const override { return store_.Restoring(); }
+    void NewDeal() override { store_.NewDeal(); }
 
 private:
     game::ISavedGameStore& store_;
@@ -72,6 +78,8 @@ TableWiring::~TableWiring() {
         view_->loadSuccess = nullptr;
         view_->playStartNew = nullptr;
         view_->playCardFound = nullptr;
+        view_->isDataInMatch = nullptr;
+        view_->restoring = nullptr;
         if (view_->deckContainer)
             view_->deckContainer->manager = nullptr;
         if (auto* keys = view_->GetNode().GetComponent<TableShortcuts>()) {
@@ -93,6 +101,8 @@ game::StageManager& TableWiring::Wire(const TableWiringParts& p) {
     gate_ = std::make_unique<Gate>(*p.saved);
     Gate* gate = gate_.get();
     view.loadSuccess = [gate] { return gate->LoadSuccess(); };
+    view.isDataInMatch = [gate] { return gate->PendingRestore().has_value(); };
+    view.restoring = [gate] { return gate->Restoring(); };
     adapter_ = std::make_unique<StageView>(&view, view.deckContainer);
     reads_ = std::make_unique<ViewTableReads>(view);
     clock_ = std::make_unique<game::SchedulerClock>(scene_.Time());

@@ -23,6 +23,7 @@ const std::map<std::string, Arity>& Verbs() {
         {"step", {1, 1}},  {"wait", {1, 1}}, {"tap", {1, 2}},    {"down", {2, 2}},
         {"move", {2, 2}},  {"up", {2, 2}},   {"drag", {2, 5}},   {"key", {1, 1}},
         {"text", {1, 99}}, {"turn", {0, 0}}, {"resize", {2, 2}}, {"screenshot", {1, 1}},
+        {"hide", {0, 0}},  {"show", {0, 0}},
     };
     return verbs;
 }
@@ -116,6 +117,11 @@ void RunOne(const ScriptCommand& c, SceneHarness& h, const std::filesystem::path
         for (const std::string& w : c.args)
             text += (text.empty() ? "" : " ") + w;
         host.TypeText(text);
+        h.StepFrames(1);
+    } else if (v == "hide" || v == "show") {
+        InputEvent e;
+        e.type = v == "hide" ? InputEvent::Type::WindowHidden : InputEvent::Type::WindowShown;
+        host.Inject(e);
         h.StepFrames(1);
     } else if (v == "turn") {
         host.TurnDevice();

@@ -8,6 +8,7 @@
 //   key back|enter|backspace|delete|left|right|home|end|tab|CHAR
 //   text WORDS...       typed text          turn            turn the device a quarter
 //   resize W H          new screen size     screenshot NAME  NAME.png in the shot folder
+//   hide | show         the app goes to the background (the clock stops) or comes back
 //
 // A screenshot name is a plain file name (letters, digits, '-', '_', '.');
 // anything that could reach outside the shot folder is refused.

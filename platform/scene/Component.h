@@ -62,6 +62,9 @@ public:
     virtual void OnAttached() {}
     /// When the screen size changed (pixels).
     virtual void OnScreenResized(Vec2 /*size*/) {}
+    /// When the application is hidden or sent to the background (true; the clock stops and the
+    /// system may end it there without a word) and when it is shown again (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
     // ---- drawing and hit-testing ------------------------------------------
     /// Draws what this component shows (before the node's children).

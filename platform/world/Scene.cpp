@@ -56,6 +56,13 @@ void Scene::SetScreenSize(int width, int height) {
     dirty_ = true;
 }
 
+void Scene::NotifyPause(bool paused) {
+    const std::vector<Component*> all = components_;
+    for (Component* c : all)
+        if (c && !c->GetNode().IsDestroyed())
+            Guarded("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+}
+
 bool Scene::WasKeyPressed(Key key) const {
     return keysThisFrame_.count(key) != 0;
 }
@@ -177,9 +184,11 @@ void Scene::HandleInput(const InputEvent& event) {
             break;
         case InputEvent::Type::WindowHidden:
             events_.CancelAll();
+            NotifyPause(true);
             break;
         case InputEvent::Type::WindowShown:
             dirty_ = true;
+            NotifyPause(false);
             break;
         case InputEvent::Type::Quit:
             break;

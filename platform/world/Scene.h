@@ -106,6 +106,7 @@ private:
     void DrawNode(Node& node, class DrawContext& context, const Affine2& parentWorld,
                   Vec2 parentSize, Vec2 parentPivot);
     void RunUpdates(bool fixed, double dt);
+    void NotifyPause(bool paused);
 
     std::unique_ptr<Node> root_;
     Vec2 screenSize_;

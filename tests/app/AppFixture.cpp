@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-platform::HarnessOptions Options(const std::string& profile, bool drawFrames) {
+platform::HarnessOptions Options(const std::string& profile, bool drawFrames,
+                                 const std::filesystem::path& dataDir) {
     platform::HarnessOptions o;
     o.profile = profile;
+    o.dataDir = dataDir;
     o.drawFrames = drawFrames;
     o.assets = std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets";
     return o;
@@ -21,8 +23,8 @@ platform::HarnessOptions Options(const std::string& profile, bool drawFrames) {
 } // namespace
 
 AppFixture::AppFixture(const std::string& profileName, bool drawFrames, bool withAds,
-                       bool sdlAudio)
-    : harness(Options(profileName, drawFrames)),
+                       bool sdlAudio, const std::filesystem::path& dataDir)
+    : harness(Options(profileName, drawFrames, dataDir)),
       assets(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets"), profile(profileName) {
     system.dataFolder = harness.Host().DataDir();
     system.now = {2026, 12, 23, 9, 0, 0};

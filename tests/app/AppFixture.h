@@ -21,8 +21,11 @@ public:
     /// withAds serves the advert hooks from the platform's stand-in network (stepped by Step).
     /// The sound effects play into the recording channel audio unless sdlAudio is set: then
     /// the application opens SDL's own device (the dummy driver under the tests).
+    /// dataDir: a data folder kept across runs (a restart builds a new fixture on it); empty:
+    /// a fresh one removed with the fixture.
     explicit AppFixture(const std::string& profile = "phone", bool drawFrames = true,
-                        bool withAds = false, bool sdlAudio = false);
+                        bool withAds = false, bool sdlAudio = false,
+                        const std::filesystem::path& dataDir = {});
     ~AppFixture();
 
     /// Steps through the splash's fixed waits and the first deal.

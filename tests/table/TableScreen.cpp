@@ -71,7 +71,7 @@ std::unique_ptr<TableScreen> BuildTableScreen(platform::Scene& scene, const Tabl
     parts.settings = o.settings;
     parts.stats = o.stats;
     parts.deals = deals;
-    parts.saved = s->saved.get();
+    parts.saved = o.saved ? o.saved : s->saved.get();
     parts.sound = o.sound;
     parts.saveSettings = o.saveSettings;
     parts.hud = s->hud.get();

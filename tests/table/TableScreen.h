@@ -19,6 +19,7 @@ class StatsSettings;
 } // namespace storage
 namespace game {
 class IDealSource;
+class ISavedGameStore;
 class ISoundPlayer;
 class StageManager;
 } // namespace game
@@ -42,6 +43,7 @@ struct TableScreenOptions {
     game::IDealSource* deals = nullptr;  ///< deal source (none: the packaged tables)
     game::ISoundPlayer* sound = nullptr; ///< clips (none: silent)
     std::function<void()> saveSettings;  ///< writes settings and statistics (none: not kept)
+    game::ISavedGameStore* saved = nullptr; ///< the saved game (none: nothing to restore)
 };
 
 /// The built table screen; destroy it before the scene it was built into.

@@ -54,6 +54,13 @@ public:
     void Update(double) override { backs += GetScene()->WasKeyPressed(Key::Back); }
 };
 
+// Writes down every hide and show the application goes through.
+class PauseLog : public ComponentOf<PauseLog> {
+public:
+    std::vector<bool> pauses;
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
 class SceneHarnessTest : public ::testing::Test {
 protected:
     SceneHarnessTest() {
@@ -267,6 +274,16 @@ TEST_F(SceneHarnessTest, AScriptTapsStepsAndWritesItsScreenshots) {
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_TRUE(fs::exists(dir / "after-tap.png"));
     fs::remove_all(dir);
+}
+
+TEST_F(SceneHarnessTest, HideTellsEveryComponentAndStopsTheClockUntilShow) {
+    auto* log = h.GetScene().Root().AddComponent<PauseLog>();
+    h.StepFrames(1);
+    const double before = h.GetScene().Time().Now();
+    std::istringstream in("hide\nwait 2\nshow\nwait 1\n");
+    HarnessScript::Parse(in).Run(h, fs::path{});
+    EXPECT_EQ(log->pauses, (std::vector<bool>{true, false}));
+    EXPECT_NEAR(h.GetScene().Time().Now() - before, 1.0, 0.05) << "no game time while hidden";
 }
 
 TEST_F(SceneHarnessTest, AFailingScriptLineSaysWhichAndWhy) {
