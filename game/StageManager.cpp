@@ -9,6 +9,7 @@
 #include "game/ICardMotion.h"
 #include "game/IGameFlowDispatcher.h"
 #include "game/IGameHud.h"
+#include "game/IPopUpManager.h"
 #include "game/ISavedGameStore.h"
 #include "game/IAdverts.h"
 #include "game/ISoundPlayer.h"
@@ -23,6 +24,8 @@ StageManager* StageManager::instance = nullptr;
 namespace {
 
 constexpr const char* kLog = "stage";
+// Records drawn for one deal before the table gives up and says so.
+constexpr int kDrawsPerDeal = 8;
 
 DealContract MakeDealContract() {
     DealContract contract(7, std::vector<std::string>(7, " "));
@@ -145,28 +148,62 @@ DealRecord StageManager::DrawRecord() {
     return record;
 }
 
-void StageManager::InitSolitaire() {
-    DealRecord record = services.settings->calendarData;
-    if (record[0].empty())
-        record = DrawRecord();
+bool StageManager::DealFrom(const DealRecord& record, const char* what) {
     try {
         auto deck = SolitaireEngine::CalendarParser::DeckParse(record[0]);
         auto line = SolitaireEngine::CalendarParser::SolutionCommandsParse(record[1]);
         solitaire = std::make_unique<SolitaireEngine::Solitaire>(std::move(deck), std::move(line));
     } catch (const std::exception& e) {
-        // A stored deal that does not read is dropped for a fresh one from the tables.
-        platform::LogError(kLog, "stored deal unreadable ({}); drawing a new one", e.what());
-        record = DrawRecord();
-        auto deck = SolitaireEngine::CalendarParser::DeckParse(record[0]);
-        auto line = SolitaireEngine::CalendarParser::SolutionCommandsParse(record[1]);
-        solitaire = std::make_unique<SolitaireEngine::Solitaire>(std::move(deck), std::move(line));
+        platform::LogError(kLog, "{} unreadable ({}); drawing a new one", what, e.what());
+        return false;
     }
     currentRecord = record;
+    return true;
+}
+
+bool StageManager::InitSolitaire() {
+    solitaire.reset();
+    const DealRecord stored = services.settings->calendarData;
+    if (!stored[0].empty() && DealFrom(stored, "stored deal"))
+        return true;
+    // A drawn record that does not read is dropped for another: the source may hold good ones.
+    for (int draw = 0; draw < kDrawsPerDeal; ++draw) {
+        DealRecord record;
+        try {
+            record = DrawRecord();
+        } catch (const std::exception& e) {
+            platform::LogError(kLog, "no deal can be drawn: {}", e.what());
+            break;
+        }
+        if (DealFrom(record, "drawn deal"))
+            return true;
+    }
+    // Nothing to deal: no record is kept that would fail the same way at the next deal.
+    services.settings->calendarData = {"", ""};
+    if (services.saveSettings)
+        services.saveSettings();
+    return false;
+}
+
+void StageManager::ShowNoDeal() {
+    platform::LogError(kLog, "no deal could be made; the table stays empty");
+    using UserWindow::ResultButtonData;
+    services.popups->ShowDialog(
+        "NO DEAL", "The deals packaged with the game cannot be read. Please reinstall the game.",
+        {ResultButtonData("Menu", 2, [this] {
+            services.popups->Close();
+            GeneralBackToMenu();
+        })});
 }
 
 void StageManager::DealNow() {
     dealtRules = GameRules::ForDeal(*services.settings);
-    InitSolitaire();
+    if (!InitSolitaire()) {
+        commandBuilder.reset();
+        dealPending = false;
+        ShowNoDeal();
+        return;
+    }
     services.hud->ResetStatusBars();
     managerLogic.InitScoring(dealtRules);
     const auto holders = solitaire->GetStackHolderId();

@@ -178,8 +178,10 @@ private:
     void DealNow();
     void DealWhenUncovered();
     bool AdvertCovers() const;
-    void InitSolitaire();
+    bool InitSolitaire();
+    bool DealFrom(const DealRecord& record, const char* what);
     DealRecord DrawRecord();
+    void ShowNoDeal();
     void StopGameSteps();
     IGameClock::TaskId Later(double seconds, std::function<void()> action);
     bool HasGame() const;
