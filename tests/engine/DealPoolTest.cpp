@@ -219,6 +219,34 @@ TEST(DealPool, ACompanionLineTheGameWouldNotDealIsNeverServed) {
     }
 }
 
+TEST(DealPool, ACompanionOfManyDamagedLinesIsToldInOneLogLine) {
+    // Damaged in the fields read when the pool is made, or (the same record annotated again
+    // and again) only in the line of play, read when the record is first drawn under a limit.
+    const std::string& win = dealpooltest::kWinWithoutRecycle;
+    const struct {
+        const char* what;
+        std::string damaged;
+        bool whenMade;
+    } cases[] = {
+        {"a bad recycle count", "0 9 1 -", true},
+        {"a line of play that does not read", "0 0 1 1:1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = {"# deal recycles 1"};
+        lines.insert(lines.end(), 20000, c.damaged);
+        lines.push_back("1 0 1 " + win);
+        Logged log;
+        DealPool pool(dealpooltest::TableOf({win, win}), dealpooltest::CompanionOf(lines), true,
+                      log.Sink());
+        pool.CheckAll();
+        const std::string once = c.whenMade ? "20000 damaged lines skipped" : "line 2 skipped";
+        EXPECT_TRUE(log.Mentions(once)) << testing::PrintToString(log.lines);
+        EXPECT_LE(log.lines.size(), 3u) << testing::PrintToString(log.lines);
+        EXPECT_EQ(pool.Count(0), 1);
+    }
+}
+
 TEST(DealPool, TheLineIsReplayedInTheTablesDrawMode) {
     // The fixture's lines win with one-card draw only: as a three-card table nothing is
     // proven within a limit.
