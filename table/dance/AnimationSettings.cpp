@@ -2,9 +2,9 @@
 
 #include "platform/AssetStore.h"
 
+#include "storage/SettingsAssetReader.h"
+
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
 
 namespace table {
 
@@ -51,17 +51,20 @@ const std::vector<std::string>& TrackNames() {
 }
 
 AnimationSettings AnimationSettings::Parse(const std::string& text) {
-    const nlohmann::json j = nlohmann::json::parse(text);
+    // Every point lies in the unit square the tracks are drawn in.
+    const storage::SettingsAssetReader asset("AnimationSettings");
+    const storage::Json j = asset.Parse(text);
     AnimationSettings s;
     for (const std::string& name : TrackNames()) {
-        auto it = j.find(name);
-        if (it == j.end() || !it->is_array())
-            throw std::runtime_error("AnimationSettings: no track " + name);
+        const storage::Json& points = asset.List(asset.Member(j, name), name);
         Track track;
-        for (const auto& p : *it) {
-            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-                throw std::runtime_error("AnimationSettings: bad point in " + name);
-            track.push_back({p[0].get<float>(), p[1].get<float>()});
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const std::string key = storage::SettingsAssetReader::Entry(name, i);
+            const storage::Json& p = points[i];
+            if (!p.is_array() || p.size() != 2)
+                asset.Fail(key, "is not a point [x, y]");
+            track.push_back({asset.Number(p[0], key + "[0]", 0.0f, 1.0f),
+                             asset.Number(p[1], key + "[1]", 0.0f, 1.0f)});
         }
         s.tracks_[name] = std::move(track);
     }

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <nlohmann/json.hpp>
 
 using platform::Vec2;
 using table::AnimationSettings;
@@ -85,6 +87,38 @@ TEST(AnimationSettingsTest, EveryPackagedShapeIsAClosedPolygonInTheUnitSquare) {
 TEST(AnimationSettingsTest, DamagedAssetNamesTheShape) {
     EXPECT_THROW(AnimationSettings::Parse(R"({"TriangleUp": [[0, 0], "x"]})"), std::runtime_error);
     EXPECT_THROW(AnimationSettings::Parse("{"), std::exception);
+}
+
+TEST(AnimationSettingsTest, APointOfTheWrongTypeOrOffTheUnitSquareNamesItsPlace) {
+    const std::string packaged =
+        platform::AssetStore(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets")
+            .ReadText(AnimationSettings::AssetName);
+    const struct {
+        const char* pointer;
+        nlohmann::json value;
+        const char* key;
+    } cases[] = {
+        {"/Star/3/0", 1e300, "Star[3][0]"},
+        {"/Star/3/1", -0.25, "Star[3][1]"},
+        {"/Atom2/0/0", 1.5, "Atom2[0][0]"},
+        {"/Atom2/0/1", "x", "Atom2[0][1]"},
+        {"/Atom2/1", {0.5}, "Atom2[1]"},
+        {"/Cross4", "square", "Cross4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pointer) + " = " + c.value.dump());
+        nlohmann::json asset = nlohmann::json::parse(packaged);
+        asset[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        try {
+            AnimationSettings::Parse(asset.dump());
+            ADD_FAILURE() << "taken";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("AnimationSettings asset: \"" +
+                                                 std::string(c.key) + '"'),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST(DancerDataTest, PositionsWalkTheClosedPolygon) {
