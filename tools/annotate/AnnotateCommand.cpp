@@ -8,17 +8,27 @@
 #include <unistd.h>
 
 #include "engine/search/RecycleAnnotation.h"
+#include "tools/common/ToolOptions.h"
+#include "tools/common/ToolOutput.h"
 #include "tools/annotate/TableAnnotator.h"
 
 namespace annotate {
 
 namespace {
 
+// A budget beyond a day for one deal is a mistake, not a plan.
+constexpr double kLongestSolveSeconds = 24 * 60 * 60;
+constexpr std::uint64_t kMostNodes = 1'000'000'000'000;
+
 void DrawProgress(int done, int total) {
     std::fprintf(stderr, "\r%d/%d", done, total);
     if (done == total) {
         std::fprintf(stderr, "\n");
     }
+}
+
+void Say(const std::string& line) {
+    std::fprintf(stderr, "dealannotate: %s\n", line.c_str());
 }
 
 } // namespace
@@ -29,7 +39,7 @@ int DealAnnotateMain(int argc, const char* const argv[]) {
     std::string output;
     std::string draw = "one";
     AnnotateOptions options;
-    options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency() / 2));
+    options.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 64u));
     double tableMegabytes = 32;
     app.add_option("table", input, "the deal table to annotate")->required();
     app.add_option("--output,-o", output, "the companion file to write")->required();
@@ -37,44 +47,49 @@ int DealAnnotateMain(int argc, const char* const argv[]) {
         ->check(CLI::IsMember({"one", "three"}))
         ->required();
     app.add_option("--seconds", options.seconds, "time budget of each solve")
-        ->check(CLI::PositiveNumber);
+        ->check(tools::FiniteRange(0.001, kLongestSolveSeconds));
     app.add_option("--nodes", options.nodes,
-                   "node budget of each solve (0: none); the same answers on any machine");
-    app.add_option("--threads,-j", options.threads, "solving threads")->check(CLI::Range(1, 64));
+                   "node budget of each solve (0: none); the same answers on any machine")
+        ->check(tools::WholeRange(0, kMostNodes));
+    app.add_option("--threads,-j", options.threads, "solving threads")
+        ->check(tools::WholeRange(1, 64));
     app.add_option("--table-mb", tableMegabytes, "transposition table of each thread, MB")
-        ->check(CLI::Range(1.0, 1024.0));
+        ->check(tools::FiniteRange(1.0, 1024.0));
     CLI11_PARSE(app, argc, argv);
     options.drawCount = draw == "one" ? 1 : 3;
     options.tableBytes = static_cast<std::size_t>(tableMegabytes * 1024 * 1024);
     if (isatty(fileno(stderr))) {
         options.progress = DrawProgress;
     }
+    if (tools::IsOneOf(output, {input})) {
+        Say("the output " + output + " is the table itself; nothing is written");
+        return 1;
+    }
 
     std::ifstream file(input, std::ios::binary);
     if (!file) {
-        std::fprintf(stderr, "dealannotate: cannot read %s\n", input.c_str());
+        Say("cannot read " + input);
         return 1;
     }
     std::stringstream text;
     text << file.rdbuf();
-    const AnnotateResult result =
-        AnnotateTable(text.str(), options, [](const std::string& line) {
-            std::fprintf(stderr, "dealannotate: %s\n", line.c_str());
-        });
-
-    std::ofstream out(output, std::ios::binary | std::ios::trunc);
-    out << SolitaireEngine::Search::RecycleAnnotation::Write(result.records);
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "dealannotate: cannot write %s\n", output.c_str());
+    const AnnotateResult result = AnnotateTable(text.str(), options, Say);
+    const AnnotateSummary& s = result.summary;
+    if (s.records == 0) {
+        Say(input + " holds no record; " + output + " is left as it was");
         return 1;
     }
-    const AnnotateSummary& s = result.summary;
+    std::string error;
+    if (!tools::WriteOutput(output, SolitaireEngine::Search::RecycleAnnotation::Write(result.records),
+                            {input}, error)) {
+        Say(error);
+        return 1;
+    }
     std::printf("dealannotate: %s: %d records (%d not annotated), winnable with no recycle %d, "
                 "within two %d, exact %d, own lines %d\n",
                 input.c_str(), s.records, s.damaged, s.withoutRecycle, s.withinTwo, s.exact,
                 s.ownLines);
-    return s.records > 0 ? 0 : 1;
+    return 0;
 }
 
 } // namespace annotate

@@ -2,14 +2,15 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <filesystem>
-#include <fmt/format.h>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
 
+#include "tools/common/ToolOptions.h"
+#include "tools/common/ToolOutput.h"
 #include "tools/deal/DealDemo.h"
 #include "tools/deal/DealGenerator.h"
 #include "tools/deal/DealVerifier.h"
@@ -17,6 +18,15 @@
 namespace deal {
 
 namespace {
+
+// Ten times the larger packaged table; a count beyond it is a typing slip.
+constexpr std::uint64_t kMostRecords = 100'000;
+// The solver's winning lines are seldom much longer than 200 actions: asking for more makes
+// nearly every solved deal be thrown away, and the run would not end.
+constexpr std::uint64_t kLongestMinimum = 200;
+constexpr std::uint64_t kMostDemoDeals = 100;
+constexpr std::uint64_t kMostThreads = 64;
+constexpr std::uint64_t kAnySeed = std::numeric_limits<std::uint64_t>::max();
 
 void DrawProgress(int done, int total) {
     constexpr int width = 40;
@@ -29,36 +39,33 @@ void DrawProgress(int done, int total) {
     }
 }
 
+void Say(const std::string& line) {
+    std::fprintf(stderr, "dealtool: %s\n", line.c_str());
+}
+
 int Generate(const GenerateOptions& options, const std::string& output) {
     GenerateOptions run = options;
     if (isatty(fileno(stderr))) {
         run.progress = DrawProgress;
     }
-    std::vector<std::string> records = DealGenerator::Generate(run);
-    // Written beside the target first, so an interrupted run never leaves half a table.
-    std::string partial = output + ".part";
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    for (const std::string& record : records) {
-        file << record;
+    run.log = Say;
+    std::string table;
+    for (const std::string& record : DealGenerator::Generate(run)) {
+        table += record;
     }
-    file.close();
-    std::error_code error;
-    if (file) {
-        std::filesystem::rename(partial, output, error);
-    }
-    if (!file || error) {
-        std::fprintf(stderr, "dealtool: cannot write %s\n", output.c_str());
-        std::filesystem::remove(partial, error);
+    std::string error;
+    if (!tools::WriteOutput(output, table, {}, error)) {
+        Say(error);
         return 1;
     }
-    std::printf("dealtool: %zu records written to %s\n", records.size(), output.c_str());
+    std::printf("dealtool: %d records written to %s\n", options.count, output.c_str());
     return 0;
 }
 
 int Verify(const std::string& input, bool isOneCardSet) {
     std::ifstream file(input, std::ios::binary);
     if (!file) {
-        std::fprintf(stderr, "dealtool: cannot read %s\n", input.c_str());
+        Say("cannot read " + input);
         return 1;
     }
     std::stringstream text;
@@ -79,18 +86,21 @@ int DealToolMain(int argc, const char* const argv[]) {
     app.require_subcommand(1);
 
     GenerateOptions options;
-    options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    options.threads = static_cast<int>(
+        std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, kMostThreads));
     std::string draw = "one";
     std::string output;
     auto* generate = app.add_subcommand("generate", "write a table of winnable deals");
     generate->add_option("--count,-n", options.count, "number of records")
-        ->check(CLI::PositiveNumber);
+        ->check(tools::WholeRange(1, kMostRecords));
     generate->add_option("--draw,-d", draw, "draw mode")->check(CLI::IsMember({"one", "three"}));
     generate->add_option("--output,-o", output, "table file to write")->required();
-    generate->add_option("--seed,-s", options.seed, "random seed (same seed, same table)");
+    generate->add_option("--seed,-s", options.seed, "random seed (same seed, same table)")
+        ->check(tools::WholeRange(0, kAnySeed));
     generate->add_option("--threads,-j", options.threads, "worker threads")
-        ->check(CLI::PositiveNumber);
-    generate->add_option("--min-actions", options.minActions, "shortest solution line kept");
+        ->check(tools::WholeRange(1, kMostThreads));
+    generate->add_option("--min-actions", options.minActions, "shortest solution line kept")
+        ->check(tools::WholeRange(0, kLongestMinimum));
 
     std::string input;
     auto* verify = app.add_subcommand("verify", "replay every record of a table");
@@ -102,8 +112,9 @@ int DealToolMain(int argc, const char* const argv[]) {
     int demoCount = 2;
     std::uint64_t demoSeed = 2026;
     auto* demo = app.add_subcommand("demo", "make, check and print a few winnable deals");
-    demo->add_option("--count,-n", demoCount, "deals per draw mode")->check(CLI::PositiveNumber);
-    demo->add_option("--seed,-s", demoSeed, "random seed");
+    demo->add_option("--count,-n", demoCount, "deals per draw mode")
+        ->check(tools::WholeRange(1, kMostDemoDeals));
+    demo->add_option("--seed,-s", demoSeed, "random seed")->check(tools::WholeRange(0, kAnySeed));
 
     CLI11_PARSE(app, argc, argv);
     if (*generate) {
