@@ -2,14 +2,12 @@
 
 #include <stdexcept>
 
-#include "engine/CalendarParser.h"
 #include "engine/Solitaire.h"
 #include "game/CommandBuilder.h"
 #include "game/GameError.h"
 #include "game/ICardMotion.h"
 #include "game/IGameFlowDispatcher.h"
 #include "game/IGameHud.h"
-#include "game/IPopUpManager.h"
 #include "game/ISavedGameStore.h"
 #include "game/IAdverts.h"
 #include "game/ISoundPlayer.h"
@@ -24,8 +22,6 @@ StageManager* StageManager::instance = nullptr;
 namespace {
 
 constexpr const char* kLog = "stage";
-// Records drawn for one deal before the table gives up and says so.
-constexpr int kDrawsPerDeal = 8;
 
 DealContract MakeDealContract() {
     DealContract contract(7, std::vector<std::string>(7, " "));
@@ -100,154 +96,6 @@ void StageManager::StopGameSteps() {
     winPending = offerPending = false;
 }
 
-// ---- dealing ---------------------------------------------------------------------------
-
-void StageManager::OnNewGame() {
-    // Whoever asks for the deal (the HUD, a result window, the settings screen's return),
-    // nothing of the previous game may survive into the new one.
-    StopGameSteps();
-    executor.Reset();
-    commandUpdater.Reset();
-    services.motion->ClearAllMoves();
-    services.viewer->UnblinkAll();
-    services.table->RemoveCards();
-    dealPending = true;
-    if (dealTask)
-        services.clock->Cancel(*dealTask);
-    // The deal reads the stored record at the end of the frame, after everything else this
-    // frame does (such as clearing the stored deal) has been done.
-    dealTask = services.clock->AtEndOfFrame([this] {
-        dealTask.reset();
-        DealWhenUncovered();
-    });
-}
-
-bool StageManager::AdvertCovers() const {
-    return services.adverts != nullptr && services.adverts->IsShowingFullScreen();
-}
-
-void StageManager::DealWhenUncovered() {
-    // A full-screen advert asked for with the new deal plays first; the cards wait for it.
-    if (AdvertCovers()) {
-        dealTask = services.clock->After(kAdvertRecheck, [this] {
-            dealTask.reset();
-            DealWhenUncovered();
-        });
-        return;
-    }
-    DealNow();
-}
-
-DealRecord StageManager::DrawRecord() {
-    // Drawn for the rules of the deal being made: a Vegas game gets a deal winnable within
-    // its recycle limit, with a line that stays within it.
-    DealRecord record = services.deals->GetFor(dealtRules);
-    services.settings->calendarData = record;
-    if (services.saveSettings)
-        services.saveSettings();
-    return record;
-}
-
-bool StageManager::DealFrom(const DealRecord& record, const char* what) {
-    try {
-        auto deck = SolitaireEngine::CalendarParser::DeckParse(record[0]);
-        auto line = SolitaireEngine::CalendarParser::SolutionCommandsParse(record[1]);
-        solitaire = std::make_unique<SolitaireEngine::Solitaire>(std::move(deck), std::move(line));
-    } catch (const std::exception& e) {
-        platform::LogError(kLog, "{} unreadable ({}); drawing a new one", what, e.what());
-        return false;
-    }
-    currentRecord = record;
-    return true;
-}
-
-bool StageManager::InitSolitaire() {
-    solitaire.reset();
-    const DealRecord stored = services.settings->calendarData;
-    if (!stored[0].empty() && DealFrom(stored, "stored deal"))
-        return true;
-    // A drawn record that does not read is dropped for another: the source may hold good ones.
-    for (int draw = 0; draw < kDrawsPerDeal; ++draw) {
-        DealRecord record;
-        try {
-            record = DrawRecord();
-        } catch (const std::exception& e) {
-            platform::LogError(kLog, "no deal can be drawn: {}", e.what());
-            break;
-        }
-        if (DealFrom(record, "drawn deal"))
-            return true;
-    }
-    // Nothing to deal: no record is kept that would fail the same way at the next deal.
-    services.settings->calendarData = {"", ""};
-    if (services.saveSettings)
-        services.saveSettings();
-    return false;
-}
-
-void StageManager::ShowNoDeal() {
-    platform::LogError(kLog, "no deal could be made; the table stays empty");
-    using UserWindow::ResultButtonData;
-    services.popups->ShowDialog(
-        "NO DEAL", "The deals packaged with the game cannot be read. Please reinstall the game.",
-        {ResultButtonData("Menu", 2, [this] {
-            services.popups->Close();
-            GeneralBackToMenu();
-        })});
-}
-
-void StageManager::DealNow() {
-    dealtRules = GameRules::ForDeal(*services.settings);
-    if (!InitSolitaire()) {
-        commandBuilder.reset();
-        dealPending = false;
-        ShowNoDeal();
-        return;
-    }
-    services.hud->ResetStatusBars();
-    managerLogic.InitScoring(dealtRules);
-    const auto holders = solitaire->GetStackHolderId();
-    services.viewer->Init(holders.NULL_CARD(), holders.DECK_STACK_HOLDER(),
-                          holders.FOUNDATION_STACK_HOLDER(), holders.TABLEAU_STACK_HOLDER(),
-                          solitaire->GetStartingCards(), dealContract);
-    commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(
-        *solitaire, *this, *services.viewer, dealtRules.IsStandard(), services.saved);
-    dealPending = false;
-}
-
-void StageManager::OnRestartGame() {
-    if (solitaire == nullptr) {
-        OnNewGame();
-        return;
-    }
-    if (AdvertCovers()) {
-        // the replay is dealt once the advert asked for with it has closed
-        if (dealTask)
-            services.clock->Cancel(*dealTask);
-        dealTask = services.clock->After(kAdvertRecheck, [this] {
-            dealTask.reset();
-            OnRestartGame();
-        });
-        return;
-    }
-    StopGameSteps();
-    executor.Reset();
-    commandUpdater.Reset();
-    services.hud->ResetStatusBars();
-    managerLogic.InitScoring(dealtRules);
-    solitaire->Restart();
-    // A replay after a win (which clears the stored deal) keeps its deal stored, so that a
-    // later deal from the menu continues with it rather than drawing another.
-    if (services.settings->calendarData[0].empty() && !currentRecord[0].empty()) {
-        services.settings->calendarData = currentRecord;
-        if (services.saveSettings)
-            services.saveSettings();
-    }
-    services.table->ResetView();
-    services.viewer->Restart(solitaire->GetStartingCardsId(),
-                             [] { platform::LogInfo(kLog, "cards are dealt"); });
-}
-
 // ---- leaving and resetting ----------------------------------------------------------------
 
 void StageManager::ResetActivity() {
@@ -297,7 +145,11 @@ void StageManager::AddStatusGame(int score, int timer, int move) {
     managerLogic.SetBeginScore(score);
 }
 
-// ---- per frame ------------------------------------------------------------------------------
+// ---- adverts and the per-frame step ---------------------------------------------------------
+
+bool StageManager::AdvertCovers() const {
+    return services.adverts != nullptr && services.adverts->IsShowingFullScreen();
+}
 
 void StageManager::Update(float dt) {
     // Under a full-screen advert the game holds still: no clock, no time penalty, no
