@@ -2,12 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
 #include "engine/search/RecycleAnnotation.h"
+#include "platform/prefs/AtomicFile.h"
 #include "tools/common/ToolOptions.h"
 #include "tools/common/ToolOutput.h"
 #include "tools/annotate/TableAnnotator.h"
@@ -66,20 +66,18 @@ int DealAnnotateMain(int argc, const char* const argv[]) {
         return 1;
     }
 
-    std::ifstream file(input, std::ios::binary);
-    if (!file) {
-        Say("cannot read " + input);
+    std::string error;
+    const std::optional<std::string> text = platform::ReadWholeFile(input, error);
+    if (!text) {
+        Say(error);
         return 1;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    const AnnotateResult result = AnnotateTable(text.str(), options, Say);
+    const AnnotateResult result = AnnotateTable(*text, options, Say);
     const AnnotateSummary& s = result.summary;
     if (s.records == 0) {
         Say(input + " holds no record; " + output + " is left as it was");
         return 1;
     }
-    std::string error;
     if (!tools::WriteOutput(output, SolitaireEngine::Search::RecycleAnnotation::Write(result.records),
                             {input}, error)) {
         Say(error);

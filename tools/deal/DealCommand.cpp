@@ -2,13 +2,13 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <limits>
-#include <sstream>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
+#include "platform/prefs/AtomicFile.h"
 #include "tools/common/ToolOptions.h"
 #include "tools/common/ToolOutput.h"
 #include "tools/deal/DealDemo.h"
@@ -63,14 +63,13 @@ int Generate(const GenerateOptions& options, const std::string& output) {
 }
 
 int Verify(const std::string& input, bool isOneCardSet) {
-    std::ifstream file(input, std::ios::binary);
-    if (!file) {
-        Say("cannot read " + input);
+    std::string error;
+    const std::optional<std::string> text = platform::ReadWholeFile(input, error);
+    if (!text) {
+        Say(error);
         return 1;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    VerifyReport report = DealVerifier::Verify(text.str(), isOneCardSet);
+    VerifyReport report = DealVerifier::Verify(*text, isOneCardSet);
     for (const std::string& fault : report.faults) {
         std::printf("%s\n", fault.c_str());
     }
