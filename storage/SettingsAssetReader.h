@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace storage {
 
@@ -33,6 +34,16 @@ public:
     std::string Text(const Json& value, const std::string& key) const;
     /// A JSON array (returned as it is).
     const Json& List(const Json& value, const std::string& key) const;
+    /// Every entry of a list, each read by read(entry, "key[i]"), in order; raises when
+    /// value is not a list.
+    template <typename Read> auto Each(const Json& value, const std::string& key, Read read) const {
+        List(value, key);
+        std::vector<decltype(read(value, key))> out;
+        out.reserve(value.size());
+        for (std::size_t i = 0; i < value.size(); ++i)
+            out.push_back(read(value[i], Entry(key, i)));
+        return out;
+    }
     /// Raises the error for key: "<name> asset: "<key>" <problem>".
     [[noreturn]] void Fail(const std::string& key, const std::string& problem) const;
 

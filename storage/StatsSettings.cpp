@@ -31,20 +31,19 @@ StatsSettings::StatsSettings(const platform::AssetStore& assets) {
     const SettingsAssetReader reader("StatsSettings");
     const Json asset = assets.ReadSettings(AssetName);
     for (const auto& member : Members()) {
-        const Json& list = reader.List(reader.Member(asset, member.name), member.name);
-        if (static_cast<int>(list.size()) != GameTypeCount)
-            reader.Fail(member.name, "is not an array of six integers");
         // Only a score goes below zero (Vegas), and a rate is a percentage.
         const std::string name = member.name;
         const std::int32_t lowest =
             name == "topScore" ? std::numeric_limits<std::int32_t>::min() : 0;
         const std::int32_t highest =
             name == "winRate" ? 100 : std::numeric_limits<std::int32_t>::max();
-        auto& array = this->*member.array;
-        array.clear();
-        for (std::size_t i = 0; i < list.size(); ++i)
-            array.push_back(
-                reader.Integer(list[i], SettingsAssetReader::Entry(name, i), lowest, highest));
+        this->*member.array = reader.Each(
+            reader.Member(asset, member.name), name,
+            [&](const Json& entry, const std::string& key) {
+                return reader.Integer(entry, key, lowest, highest);
+            });
+        if (static_cast<int>((this->*member.array).size()) != GameTypeCount)
+            reader.Fail(member.name, "is not an array of six integers");
     }
     instance_ = this;
 }

@@ -22,16 +22,11 @@ constexpr int kHighestRankIndex = 12;
 // An inset of the middle suit picture, in card units: beyond this it lies off any card.
 constexpr float kLargestInset = 1000.0f;
 
-std::vector<std::string> Strings(const Json& list, const std::string& key) {
-    kAsset.List(list, key);
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        out.push_back(kAsset.Text(list[i], storage::SettingsAssetReader::Entry(key, i)));
-    return out;
-}
-
 std::vector<std::string> Strings(const Json& j, const char* name, const std::string& where) {
-    return Strings(kAsset.Member(j, name, where), where.empty() ? name : where + "." + name);
+    return kAsset.Each(kAsset.Member(j, name, where), where.empty() ? name : where + "." + name,
+                       [](const Json& entry, const std::string& key) {
+                           return kAsset.Text(entry, key);
+                       });
 }
 
 template <std::size_t N>
@@ -58,12 +53,9 @@ platform::Color ColorOf(const Json& j, const std::string& key) {
 }
 
 std::vector<int> Ranks(const Json& list, const std::string& key) {
-    kAsset.List(list, key);
-    std::vector<int> out;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        out.push_back(kAsset.Integer(list[i], storage::SettingsAssetReader::Entry(key, i), 0,
-                                     kHighestRankIndex));
-    return out;
+    return kAsset.Each(list, key, [](const Json& entry, const std::string& entryKey) {
+        return static_cast<int>(kAsset.Integer(entry, entryKey, 0, kHighestRankIndex));
+    });
 }
 
 platform::Vec2 InsetOf(const Json& j, const std::string& key) {

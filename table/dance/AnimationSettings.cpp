@@ -56,17 +56,13 @@ AnimationSettings AnimationSettings::Parse(const std::string& text) {
     const storage::Json j = asset.Parse(text);
     AnimationSettings s;
     for (const std::string& name : TrackNames()) {
-        const storage::Json& points = asset.List(asset.Member(j, name), name);
-        Track track;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const std::string key = storage::SettingsAssetReader::Entry(name, i);
-            const storage::Json& p = points[i];
-            if (!p.is_array() || p.size() != 2)
-                asset.Fail(key, "is not a point [x, y]");
-            track.push_back({asset.Number(p[0], key + "[0]", 0.0f, 1.0f),
-                             asset.Number(p[1], key + "[1]", 0.0f, 1.0f)});
-        }
-        s.tracks_[name] = std::move(track);
+        s.tracks_[name] = asset.Each(
+            asset.Member(j, name), name, [&asset](const storage::Json& p, const std::string& key) {
+                if (!p.is_array() || p.size() != 2)
+                    asset.Fail(key, "is not a point [x, y]");
+                return platform::Vec2{asset.Number(p[0], key + "[0]", 0.0f, 1.0f),
+                                      asset.Number(p[1], key + "[1]", 0.0f, 1.0f)};
+            });
     }
     return s;
 }

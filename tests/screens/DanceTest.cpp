@@ -1,6 +1,7 @@
 // The celebration: the packaged track shapes, the track maths, the rotation
 // counter, the phases of a show and its end action run once.
 
+#include "common/PackagedAsset.h"
 #include "platform/AssetStore.h"
 #include "platform/scene/Node.h"
 #include "platform/world/Scene.h"
@@ -12,8 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <nlohmann/json.hpp>
 
 using platform::Vec2;
 using table::AnimationSettings;
@@ -90,9 +89,6 @@ TEST(AnimationSettingsTest, DamagedAssetNamesTheShape) {
 }
 
 TEST(AnimationSettingsTest, APointOfTheWrongTypeOrOffTheUnitSquareNamesItsPlace) {
-    const std::string packaged =
-        platform::AssetStore(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets")
-            .ReadText(AnimationSettings::AssetName);
     const struct {
         const char* pointer;
         nlohmann::json value;
@@ -107,10 +103,9 @@ TEST(AnimationSettingsTest, APointOfTheWrongTypeOrOffTheUnitSquareNamesItsPlace)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pointer) + " = " + c.value.dump());
-        nlohmann::json asset = nlohmann::json::parse(packaged);
-        asset[nlohmann::json::json_pointer(c.pointer)] = c.value;
         try {
-            AnimationSettings::Parse(asset.dump());
+            AnimationSettings::Parse(
+                testutil::PackagedWith(AnimationSettings::AssetName, c.pointer, c.value));
             ADD_FAILURE() << "taken";
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find("AnimationSettings asset: \"" +

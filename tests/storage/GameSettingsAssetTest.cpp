@@ -2,6 +2,7 @@
 
 #include "StorageFixture.h"
 
+#include "common/PackagedAsset.h"
 #include "common/TempFolder.h"
 
 #include "storage/StoredDataError.h"
@@ -89,14 +90,10 @@ TEST_F(BrokenAssetTest, AMissingAssetRaisesAssetCantFoundAndABrokenOneNamesTheMe
 }
 
 TEST_F(BrokenAssetTest, ANumberOfTheWrongTypeOrOutOfRangeNamesTheAssetAndTheKey) {
-    const auto packaged = [](const char* name) {
-        std::ifstream in(std::string(SOLITAIRE_SOURCE_DIR) + "/assets/settings/" + name);
-        return storage::Json::parse(in);
-    };
     const struct {
         const char* asset;
         const char* pointer;
-        storage::Json value;
+        nlohmann::json value;
         const char* key; ///< nullptr: the value is a good one
     } cases[] = {
         {"GameSettings", "/danceTotalCounter", 0, "danceTotalCounter"},
@@ -119,11 +116,11 @@ TEST_F(BrokenAssetTest, ANumberOfTheWrongTypeOrOutOfRangeNamesTheAssetAndTheKey)
     platform::AssetStore assets(root);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.asset) + c.pointer + " = " + c.value.dump());
-        for (const char* name : {"GameSettings", "StatsSettings"}) {
-            storage::Json asset = packaged((std::string(name) + ".json").c_str());
-            if (std::string(name) == c.asset)
-                asset[storage::Json::json_pointer(c.pointer)] = c.value;
-            Write((std::string(name) + ".json").c_str(), asset.dump());
+        for (const std::string name : {"GameSettings", "StatsSettings"}) {
+            const std::string asset = "settings/" + name;
+            Write((name + ".json").c_str(), name == c.asset
+                                                ? testutil::PackagedWith(asset, c.pointer, c.value)
+                                                : testutil::PackagedText(asset));
         }
         std::string error;
         try {

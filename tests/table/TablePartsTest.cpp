@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "common/PackagedAsset.h"
 #include "platform/AssetStore.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
@@ -234,9 +234,8 @@ TEST(Pulse, TurnsAtOneAndAtZero) {
 namespace {
 
 const ImageSettings& Packaged() {
-    static const ImageSettings settings = ImageSettings::Parse(
-        platform::AssetStore(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets")
-            .ReadText(ImageSettings::AssetName));
+    static const ImageSettings settings =
+        ImageSettings::Parse(testutil::PackagedText(ImageSettings::AssetName));
     return settings;
 }
 
@@ -294,9 +293,6 @@ TEST(CardFace, APileBaseRankLeavesTheFaceAsItWas) {
 }
 
 TEST(ImageSettingsRecord, ANumberOfTheWrongTypeOrOutOfRangeNamesItsKey) {
-    const std::string packaged =
-        platform::AssetStore(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets")
-            .ReadText(ImageSettings::AssetName);
     const struct {
         const char* pointer;
         nlohmann::json value;
@@ -321,11 +317,9 @@ TEST(ImageSettingsRecord, ANumberOfTheWrongTypeOrOutOfRangeNamesItsKey) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pointer) + " = " + c.value.dump());
-        nlohmann::json asset = nlohmann::json::parse(packaged);
-        asset[nlohmann::json::json_pointer(c.pointer)] = c.value;
         std::string error;
         try {
-            ImageSettings::Parse(asset.dump());
+            ImageSettings::Parse(testutil::PackagedWith(ImageSettings::AssetName, c.pointer, c.value));
         } catch (const std::runtime_error& e) {
             error = e.what();
         }
