@@ -17,8 +17,9 @@ using storage::Json;
 
 const storage::SettingsAssetReader kAsset("ImageSettings");
 
-// A rank mark is drawn for a card of rank 1..13; courts are listed by 0-based rank.
-constexpr int kHighestRankIndex = 12;
+// Court pictures are listed by 0-based rank: the jack (10), the queen (11), the king (12).
+constexpr int kJackIndex = 10;
+constexpr int kKingIndex = 12;
 // An inset of the middle suit picture, in card units: beyond this it lies off any card.
 constexpr float kLargestInset = 1000.0f;
 
@@ -54,7 +55,7 @@ platform::Color ColorOf(const Json& j, const std::string& key) {
 
 std::vector<int> Ranks(const Json& list, const std::string& key) {
     return kAsset.Each(list, key, [](const Json& entry, const std::string& entryKey) {
-        return static_cast<int>(kAsset.Integer(entry, entryKey, 0, kHighestRankIndex));
+        return static_cast<int>(kAsset.Integer(entry, entryKey, kJackIndex, kKingIndex));
     });
 }
 

@@ -306,6 +306,7 @@ TEST(ImageSettingsRecord, ANumberOfTheWrongTypeOrOutOfRangeNamesItsKey) {
         {"/cardFaceGroups/0/colorRed", 7, "cardFaceGroups[0].colorRed"},
         {"/cardFaceGroups/0/cardsRankHasIcon", {10, 1e300}, "cardFaceGroups[0].cardsRankHasIcon[1]"},
         {"/cardFaceGroups/0/cardsRankHasIcon", {13}, "cardFaceGroups[0].cardsRankHasIcon[0]"},
+        {"/cardFaceGroups/0/cardsRankHasIcon", {11, 9}, "cardFaceGroups[0].cardsRankHasIcon[1]"},
         {"/cardFaceGroups/1/cardsRankHasIcon", {-4294967296LL},
          "cardFaceGroups[1].cardsRankHasIcon[0]"},
         {"/cardFaceGroups/0/offsetSuitLarge/2/x", 1e300, "cardFaceGroups[0].offsetSuitLarge[2].x"},
@@ -313,7 +314,7 @@ TEST(ImageSettingsRecord, ANumberOfTheWrongTypeOrOutOfRangeNamesItsKey) {
         {"/cardFaceGroups/0/numbers/3", 7, "cardFaceGroups[0].numbers[3]"},
         {"/background/0", false, "background[0]"},
         {"/cardFaceGroups/0/colorRed", {{"r", 0}}, nullptr},
-        {"/cardFaceGroups/0/cardsRankHasIcon", {0, 12}, nullptr},
+        {"/cardFaceGroups/0/cardsRankHasIcon", {10, 12}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pointer) + " = " + c.value.dump());
