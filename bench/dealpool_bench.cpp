@@ -1,6 +1,7 @@
 // Stored deal pool: reading a packaged table with its recycle companion, getting it ready
 // to draw from, the first draw (the one that holds up the first frame of the first deal),
-// the draws after it, and the table screen's own path from the assets to a first deal.
+// the draws after it, and the table screen's own path from the assets to a first deal; and
+// making a pool from a companion damaged throughout.
 // Arguments: draw 1 or 3 (the one-card or the three-card table), and the recycle limit
 // drawn under (-1 standard scoring, 2 Vegas, 0 cumulative Vegas).
 
@@ -162,6 +163,29 @@ BENCHMARK(BM_LaterDraw)
     ->ArgsProduct({{1, 3}, {-1, 2, 0}})
     ->ArgNames({"draw", "limit"})
     ->Unit(benchmark::kMicrosecond);
+
+// A companion damaged throughout: a packaged table with the given number of companion lines
+// that do not read (a bad recycle count), each of which the pool must pass over and tell.
+void BM_LoadDamagedCompanion(benchmark::State& state) {
+    TextsOf(true);
+    std::string companion = "# deal recycles 1\n";
+    for (std::int64_t line = 0; line < state.range(0); ++line)
+        companion += std::to_string(line) + " 7 1 -\n";
+    for (auto _ : state) {
+        Copies copies = CopiesOf(state, true);
+        copies.companion = companion;
+        auto pool = MakePool(std::move(copies), true);
+        benchmark::DoNotOptimize(pool.get());
+        Free(state, pool);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LoadDamagedCompanion)
+    ->RangeMultiplier(4)
+    ->Range(1 << 12, 1 << 16)
+    ->ArgName("lines")
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 // The table screen: the deal source made from the assets, then the first Vegas deal of the
 // draw mode (files read, pool made ready, one record drawn).

@@ -7,7 +7,6 @@
 #include "engine/DealPool.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fmt/format.h>
 #include <stdexcept>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "engine/SolutionReplay.h"
 #include "engine/search/ContractLine.h"
 #include "engine/search/RecycleAnnotation.h"
+#include "engine/search/SkippedLines.h"
 
 namespace SolitaireEngine {
 
@@ -44,50 +44,6 @@ ReplayResult ReplayQuietly(const std::vector<Model::Card>& deck,
     } catch (const std::exception& error) {
         return ReplayResult{false, -1, error.what()};
     }
-}
-
-bool ParseNumber(std::string_view text, int& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size();
-}
-
-// The record index and recycle count of an annotation line, when its first three fields
-// and its shape are as the companion reader wants them; its line of play is left for later.
-bool ScanNote(std::string_view line, int& index, int& fewest) {
-    std::string_view fields[3];
-    std::size_t begin = 0;
-    for (std::string_view& field : fields) {
-        const std::size_t space = line.find(' ', begin);
-        if (space == std::string_view::npos)
-            return false;
-        field = line.substr(begin, space - begin);
-        begin = space + 1;
-    }
-    const std::string_view play = line.substr(begin);
-    if (play.find(' ') != std::string_view::npos)
-        return false;
-    if (!ParseNumber(fields[0], index) || index < 0)
-        return false;
-    if (fields[1] == "-")
-        fewest = Search::RecycleRecord::kUnknown;
-    else if (!ParseNumber(fields[1], fewest) || fewest < 0 || fewest > 2)
-        return false;
-    if (fields[2] != "0" && fields[2] != "1")
-        return false;
-    return play == "-" || fewest != Search::RecycleRecord::kUnknown;
-}
-
-// One annotation line read by the companion reader, which logs it under its own line
-// number when it is damaged (the empty lines in front of it keep the count).
-std::vector<Search::RecycleRecord> ReadNote(int lineNumber, std::string_view line,
-                                            const DealLog& log) {
-    std::string text(Search::RecycleAnnotation::kSignature);
-    text.append(static_cast<std::size_t>(std::max(lineNumber - 1, 1)), '\n');
-    text += line;
-    return Search::RecycleAnnotation::Read(text, [&log](const std::string& message) {
-        if (log)
-            log(message);
-    });
 }
 
 } // namespace
@@ -139,7 +95,10 @@ void DealPool::IndexCompanion() {
         Search::RecycleAnnotation::Read(text, annotationLog); // says the file is empty
         return;
     }
+    Search::SkippedLines skipped(Search::RecycleAnnotation::kLogName);
     int withoutRecord = 0;
+    int twice = 0;
+    int firstTwice = -1;
     int lineNumber = 0;
     std::size_t begin = 0;
     while (begin < text.size()) {
@@ -162,15 +121,16 @@ void DealPool::IndexCompanion() {
         }
         if (line.empty() || line.front() == '#')
             continue;
-        int index = -1;
-        Note note{lineNumber, span, Search::RecycleRecord::kUnknown};
-        if (!ScanNote(line, index, note.fewest)) {
-            const std::vector<Search::RecycleRecord> read = ReadNote(lineNumber, line, log);
-            if (read.empty())
-                continue;
-            index = read.front().index;
-            note.fewest = read.front().fewest;
+        // The line of play is read when its record is first drawn under a limit.
+        Search::RecycleRecord read;
+        try {
+            read = Search::RecycleAnnotation::ReadRecord(line, false);
+        } catch (const std::invalid_argument& error) {
+            skipped.Add(lineNumber, error.what());
+            continue;
         }
+        const int index = read.index;
+        const Note note{lineNumber, span, read.fewest};
         annotated = true;
         if (static_cast<std::size_t>(index) >= records.size()) {
             ++withoutRecord;
@@ -178,7 +138,8 @@ void DealPool::IndexCompanion() {
         }
         Record& record = records[static_cast<std::size_t>(index)];
         if (record.note >= 0) {
-            Say(fmt::format("record {} annotated twice; the first annotation holds", index));
+            if (twice++ == 0)
+                firstTwice = index;
             continue;
         }
         record.note = static_cast<int>(notes.size());
@@ -188,6 +149,13 @@ void DealPool::IndexCompanion() {
             if (known.WinnableWithin(limit))
                 Pool(limit).push_back(index);
     }
+    skipped.Report(annotationLog);
+    if (twice == 1)
+        Say(fmt::format("record {} annotated twice; the first annotation holds", firstTwice));
+    else if (twice > 1)
+        Say(fmt::format("{} annotation lines name a record annotated before (the first: record "
+                        "{}); the first annotation holds",
+                        twice, firstTwice));
     if (withoutRecord > 0)
         Say(fmt::format("{} annotation lines name no record of the table; left out",
                         withoutRecord));
@@ -292,10 +260,17 @@ bool DealPool::CheckLine(Record& record, int index) {
         return record.limited == Check::Usable;
     record.limited = Check::Damaged;
     const Note& note = notes[static_cast<std::size_t>(record.note)];
-    const std::vector<Search::RecycleRecord> read = ReadNote(
-        note.lineNumber, std::string_view(companion).substr(note.text.begin, note.text.size), log);
-    if (!read.empty()) {
-        const Search::RecycleRecord& full = read.front();
+    std::optional<Search::RecycleRecord> read;
+    try {
+        read = Search::RecycleAnnotation::ReadRecord(
+            std::string_view(companion).substr(note.text.begin, note.text.size));
+    } catch (const std::invalid_argument& error) {
+        Search::SkippedLines skipped(Search::RecycleAnnotation::kLogName);
+        skipped.Add(note.lineNumber, error.what());
+        skipped.Report(log);
+    }
+    if (read) {
+        const Search::RecycleRecord& full = *read;
         const std::vector<ContractCommand> line =
             full.line.empty() ? CalendarParser::SolutionCommandsParse(record.lineText)
                               : Search::ToContractCommands(full.line);

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/CalendarParser.h"
 #include "engine/Solitaire.h"
 #include "game/CommandBuilder.h"
 #include "game/GameError.h"
@@ -99,133 +98,6 @@ void StageManager::StopGameSteps() {
     winPending = offerPending = false;
 }
 
-// ---- dealing ---------------------------------------------------------------------------
-
-void StageManager::OnNewGame() {
-    // Whoever asks for the deal (the HUD, a result window, the settings screen's return),
-    // nothing of the previous game may survive into the new one.
-    StopGameSteps();
-    executor.Reset();
-    commandUpdater.Reset();
-    services.motion->ClearAllMoves();
-    services.viewer->UnblinkAll();
-    services.table->RemoveCards();
-    dealPending = true;
-    if (dealTask)
-        services.clock->Cancel(*dealTask);
-    // The deal reads the stored record at the end of the frame, after everything else this
-    // frame does (such as clearing the stored deal) has been done.
-    dealTask = services.clock->AtEndOfFrame([this] {
-        dealTask.reset();
-        DealWhenUncovered();
-    });
-}
-
-bool StageManager::AdvertCovers() const {
-    return services.adverts != nullptr && services.adverts->IsShowingFullScreen();
-}
-
-void StageManager::DealWhenUncovered() {
-    // A full-screen advert asked for with the new deal plays first; the cards wait for it.
-    if (AdvertCovers()) {
-        dealTask = services.clock->After(kAdvertRecheck, [this] {
-            dealTask.reset();
-            DealWhenUncovered();
-        });
-        return;
-    }
-    DealNow();
-}
-
-DealRecord StageManager::DrawRecord() {
-    // Drawn for the rules of the deal being made: a Vegas game gets a deal winnable within
-    // its recycle limit, with a line that stays within it.
-    DealRecord record = services.deals->GetFor(dealtRules);
-    services.settings->calendarData = record;
-    if (services.saveSettings)
-        services.saveSettings();
-    return record;
-}
-
-void StageManager::InitSolitaire() {
-    DealRecord record = services.settings->calendarData;
-    if (record[0].empty())
-        record = DrawRecord();
-    try {
-        auto deck = SolitaireEngine::CalendarParser::DeckParse(record[0]);
-        auto line = SolitaireEngine::CalendarParser::SolutionCommandsParse(record[1]);
-        solitaire = std::make_unique<SolitaireEngine::Solitaire>(std::move(deck), std::move(line));
-    } catch (const std::exception& e) {
-        // A stored deal that does not read is dropped for a fresh one from the tables.
-        platform::LogError(kLog, "stored deal unreadable ({}); drawing a new one", e.what());
-        record = DrawRecord();
-        auto deck = SolitaireEngine::CalendarParser::DeckParse(record[0]);
-        auto line = SolitaireEngine::CalendarParser::SolutionCommandsParse(record[1]);
-        solitaire = std::make_unique<SolitaireEngine::Solitaire>(std::move(deck), std::move(line));
-    }
-    currentRecord = record;
-}
-
-void StageManager::DealNow() {
-    // A saved game waiting to be resumed is dealt again from its own record, under the rules
-    // it was dealt with, whatever the settings say now.
-    const std::optional<SavedDeal> resumed = services.saved->PendingRestore();
-    if (resumed) {
-        dealtRules = resumed->rules;
-        services.settings->calendarData = resumed->record;
-    } else {
-        dealtRules = GameRules::ForDeal(*services.settings);
-    }
-    InitSolitaire();
-    services.hud->ResetStatusBars();
-    managerLogic.InitScoring(dealtRules);
-    const auto holders = solitaire->GetStackHolderId();
-    services.viewer->Init(holders.NULL_CARD(), holders.DECK_STACK_HOLDER(),
-                          holders.FOUNDATION_STACK_HOLDER(), holders.TABLEAU_STACK_HOLDER(),
-                          solitaire->GetStartingCards(), dealContract);
-    commandBuilder = std::make_unique<ManagerUtils::CommandBuilder>(
-        *solitaire, *this, *services.viewer, dealtRules.IsStandard(), services.saved);
-    dealPending = false;
-    if (resumed)
-        services.saved->DealCardContinueMode();
-    else
-        services.saved->NewDeal();
-}
-
-void StageManager::OnRestartGame() {
-    if (solitaire == nullptr) {
-        OnNewGame();
-        return;
-    }
-    if (AdvertCovers()) {
-        // the replay is dealt once the advert asked for with it has closed
-        if (dealTask)
-            services.clock->Cancel(*dealTask);
-        dealTask = services.clock->After(kAdvertRecheck, [this] {
-            dealTask.reset();
-            OnRestartGame();
-        });
-        return;
-    }
-    StopGameSteps();
-    executor.Reset();
-    commandUpdater.Reset();
-    services.saved->NewDeal(); // the history goes, and the steps with it
-    services.hud->ResetStatusBars();
-    managerLogic.InitScoring(dealtRules);
-    solitaire->Restart();
-    // A replay after a win (which clears the stored deal) keeps its deal stored, so that a
-    // later deal from the menu continues with it rather than drawing another.
-    if (services.settings->calendarData[0].empty() && !currentRecord[0].empty()) {
-        services.settings->calendarData = currentRecord;
-        if (services.saveSettings)
-            services.saveSettings();
-    }
-    services.table->ResetView();
-    services.viewer->Restart(solitaire->GetStartingCardsId(),
-                             [] { platform::LogInfo(kLog, "cards are dealt"); });
-}
-
 // ---- leaving and resetting ----------------------------------------------------------------
 
 void StageManager::ResetActivity() {
@@ -275,7 +147,11 @@ void StageManager::AddStatusGame(int score, int timer, int move) {
     managerLogic.SetBeginScore(score);
 }
 
-// ---- per frame ------------------------------------------------------------------------------
+// ---- adverts and the per-frame step ---------------------------------------------------------
+
+bool StageManager::AdvertCovers() const {
+    return services.adverts != nullptr && services.adverts->IsShowingFullScreen();
+}
 
 void StageManager::Update(float dt) {
     // Under a full-screen advert the game holds still: no clock, no time penalty, no

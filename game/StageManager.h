@@ -6,7 +6,8 @@
 // end of the game with its result windows.
 //
 // Index of StageManager.cpp and its siblings:
-//   StageManager.cpp          set-up, deals, restarts, leaving the table, per-frame step
+//   StageManager.cpp          set-up, leaving the table, adverts, per-frame step
+//   StageManagerDeal.cpp      deals (and what happens when none can be made), restarts
 //   StageManagerInput.cpp     taps, drops, stock, undo, the engine half of commands
 //   StageManagerEnd.cpp       win detection, end-of-game sequence, result windows
 //   StageManagerAids.cpp      hints, auto-complete, solution playback
@@ -186,13 +187,16 @@ public:
     const DealContract& GetDealContract() const { return dealContract; }
 
 private:
-    // StageManager.cpp
+    // StageManagerDeal.cpp
     static constexpr double kAdvertRecheck = 0.1; ///< seconds between looks at a covering advert
     void DealNow();
     void DealWhenUncovered();
-    bool AdvertCovers() const;
-    void InitSolitaire();
+    bool InitSolitaire();
+    bool DealFrom(const DealRecord& record, const char* what);
     DealRecord DrawRecord();
+    void ShowNoDeal();
+    // StageManager.cpp
+    bool AdvertCovers() const;
     void StopGameSteps();
     IGameClock::TaskId Later(double seconds, std::function<void()> action);
     bool HasGame() const;

@@ -1,7 +1,14 @@
 #include "platform/Log.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+
+#if __has_include(<fcntl.h>) && __has_include(<unistd.h>)
+#include <fcntl.h>
+#include <unistd.h>
+#define SOLITAIRE_HAVE_NOFOLLOW 1
+#endif
 
 namespace platform {
 namespace {
@@ -9,7 +16,7 @@ namespace {
 struct LogState {
     LogLevel level = LogLevel::Info;
     bool toStderr = true;
-    std::ofstream file;
+    std::FILE* file = nullptr;
     std::function<void(LogLevel, std::string_view, std::string_view)> sink;
 };
 
@@ -28,6 +35,26 @@ const char* LevelName(LogLevel level) {
     return "?";
 }
 
+// Opens the file to append to, never through a link: a log file that is a link to a file
+// elsewhere is refused.
+std::FILE* OpenToAppend(const std::filesystem::path& path) {
+#ifdef SOLITAIRE_HAVE_NOFOLLOW
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    std::FILE* f = fd >= 0 ? ::fdopen(fd, "a") : nullptr;
+    if (fd >= 0 && !f)
+        ::close(fd);
+    return f;
+#else
+    std::error_code ec;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) {
+        errno = ELOOP;
+        return nullptr;
+    }
+    return std::fopen(path.c_str(), "a");
+#endif
+}
+
 } // namespace
 
 void LogWrite(LogLevel level, std::string_view subsystem, std::string_view text) {
@@ -39,20 +66,25 @@ void LogWrite(LogLevel level, std::string_view subsystem, std::string_view text)
     const std::string line = fmt::format("[{}] {}: {}\n", LevelName(level), subsystem, text);
     if (s.toStderr)
         std::fputs(line.c_str(), stderr);
-    if (s.file.is_open()) {
-        s.file << line;
-        s.file.flush();
+    if (s.file) {
+        std::fputs(line.c_str(), s.file);
+        std::fflush(s.file);
     }
 }
 
 void SetLogLevel(LogLevel level) { State().level = level; }
 
-void SetLogFile(const std::filesystem::path& path) {
+bool SetLogFile(const std::filesystem::path& path, std::string* error) {
     LogState& s = State();
-    if (s.file.is_open())
-        s.file.close();
-    if (!path.empty())
-        s.file.open(path, std::ios::app);
+    if (s.file)
+        std::fclose(s.file);
+    s.file = nullptr;
+    if (path.empty())
+        return true;
+    s.file = OpenToAppend(path);
+    if (!s.file && error)
+        *error = errno == ELOOP ? std::string("it is a link") : std::strerror(errno);
+    return s.file != nullptr;
 }
 
 void SetLogSink(std::function<void(LogLevel, std::string_view, std::string_view)> sink) {

@@ -19,8 +19,9 @@ void LogWrite(LogLevel level, std::string_view subsystem, std::string_view text)
 /// Lines below this level are dropped (Info by default).
 void SetLogLevel(LogLevel level);
 
-/// Also appends every line to this file (empty path: stop writing a file).
-void SetLogFile(const std::filesystem::path& path);
+/// Also appends every line to this file (empty path: stop writing a file). A file that cannot
+/// be opened, or is a link (never followed), is not written: false, with the reason in error.
+bool SetLogFile(const std::filesystem::path& path, std::string* error = nullptr);
 
 /// Receives every line as well; tests use it to see what was logged. Empty: none.
 void SetLogSink(std::function<void(LogLevel, std::string_view subsystem, std::string_view text)> sink);

@@ -3,12 +3,17 @@
 #include "platform/AssetStore.h"
 #include "platform/Log.h"
 #include "storage/JsonRead.h"
+#include "storage/SettingsAssetReader.h"
 #include "storage/StoredDataError.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace storage {
 namespace {
+
+// The celebrations there are; the rotation shows some or all of them.
+constexpr std::int32_t kDanceCount = 31;
 
 // Reads one required member of the packaged asset; the asset ships with the game,
 // so an unusable member is a packaging fault that must show at once.
@@ -16,6 +21,29 @@ template <typename T> void Require(const Json& asset, const char* name, T& out) 
     if (!JsonReadMember(asset, name, out))
         throw StoredDataError(std::string("GameSettings asset: member \"") + name +
                               "\" is missing or of the wrong type");
+}
+
+// A required integer member of the packaged asset, from min to max.
+std::int32_t RequireInteger(const Json& asset, const char* name, std::int32_t min,
+                            std::int32_t max = std::numeric_limits<std::int32_t>::max()) {
+    const SettingsAssetReader reader("GameSettings");
+    return reader.Integer(reader.Member(asset, name), name, min, max);
+}
+
+// The medal thresholds: at most three positive integers, ascending (Bronze, Silver, Gold).
+std::vector<std::int32_t> RankLevels(const Json& asset) {
+    constexpr const char* kName = "calendarRankLevelUp";
+    const SettingsAssetReader reader("GameSettings");
+    const Json& list = reader.List(reader.Member(asset, kName), kName);
+    if (list.size() > 3)
+        reader.Fail(kName, "has more than three medal thresholds");
+    std::vector<std::int32_t> levels;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::int32_t lowest = levels.empty() ? 1 : levels.back() + 1;
+        levels.push_back(reader.Integer(list[i], SettingsAssetReader::Entry(kName, i), lowest,
+                                        std::numeric_limits<std::int32_t>::max()));
+    }
+    return levels;
 }
 
 GameSettings::OrientationType OrientationFromName(const std::string& name) {
@@ -70,14 +98,14 @@ void GameSettings::LoadAsset(const platform::AssetStore& assets) {
     orientationType = OrientationFromName(orientation);
     Require(asset, "randomDeal", randomDeal);
     Require(asset, "isAutoCompleteSet", isAutoCompleteSet);
-    Require(asset, "visualCardFacesSet", visualCardFacesSet);
-    Require(asset, "calendarRankLevelUp", calendarRankLevelUp);
-    Require(asset, "danceTotalCounter", danceTotalCounter);
-    Require(asset, "overflowRecordLimit", overflowRecordLimit);
+    visualCardFacesSet = RequireInteger(asset, "visualCardFacesSet", 0);
+    calendarRankLevelUp = RankLevels(asset);
+    danceTotalCounter = RequireInteger(asset, "danceTotalCounter", 1, kDanceCount);
+    overflowRecordLimit = RequireInteger(asset, "overflowRecordLimit", 0);
     Require(asset, "textAssetOneCard", textAssetOneCard);
     Require(asset, "textAssetThreeCards", textAssetThreeCards);
     Require(asset, "url", url);
-    Require(asset, "cellCurrentDay", cellCurrentDay);
+    cellCurrentDay = RequireInteger(asset, "cellCurrentDay", 0);
     Require(asset, "calendarIsOneCardSet", calendarIsOneCardSet);
     Require(asset, "isSocial", isSocial);
 

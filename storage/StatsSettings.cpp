@@ -4,7 +4,7 @@
 #include "platform/Log.h"
 #include "storage/GameSettings.h"
 #include "storage/JsonRead.h"
-#include "storage/StoredDataError.h"
+#include "storage/SettingsAssetReader.h"
 
 #include <limits>
 #include <stdexcept>
@@ -28,13 +28,22 @@ StatsSettings::StatsSettings() {
 }
 
 StatsSettings::StatsSettings(const platform::AssetStore& assets) {
+    const SettingsAssetReader reader("StatsSettings");
     const Json asset = assets.ReadSettings(AssetName);
     for (const auto& member : Members()) {
-        auto& array = this->*member.array;
-        if (!JsonReadMember(asset, member.name, array) ||
-            static_cast<int>(array.size()) != GameTypeCount)
-            throw StoredDataError(std::string("StatsSettings asset: member \"") + member.name +
-                                  "\" is not an array of six integers");
+        // Only a score goes below zero (Vegas), and a rate is a percentage.
+        const std::string name = member.name;
+        const std::int32_t lowest =
+            name == "topScore" ? std::numeric_limits<std::int32_t>::min() : 0;
+        const std::int32_t highest =
+            name == "winRate" ? 100 : std::numeric_limits<std::int32_t>::max();
+        this->*member.array = reader.Each(
+            reader.Member(asset, member.name), name,
+            [&](const Json& entry, const std::string& key) {
+                return reader.Integer(entry, key, lowest, highest);
+            });
+        if (static_cast<int>((this->*member.array).size()) != GameTypeCount)
+            reader.Fail(member.name, "is not an array of six integers");
     }
     instance_ = this;
 }

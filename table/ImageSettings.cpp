@@ -3,9 +3,9 @@
 #include "platform/AssetStore.h"
 #include "platform/Log.h"
 
-#include <nlohmann/json.hpp>
+#include "storage/SettingsAssetReader.h"
 
-#include <stdexcept>
+#include <fmt/format.h>
 
 namespace table {
 
@@ -13,96 +13,128 @@ std::unique_ptr<ImageSettings> ImageSettings::instance_;
 
 namespace {
 
-using Json = nlohmann::json;
+using storage::Json;
 
-const Json& Member(const Json& j, const char* name) {
-    if (!j.is_object() || !j.contains(name))
-        throw std::runtime_error(std::string("ImageSettings: missing member ") + name);
-    return j.at(name);
+const storage::SettingsAssetReader kAsset("ImageSettings");
+
+// Court pictures are listed by 0-based rank: the jack (10), the queen (11), the king (12).
+constexpr int kJackIndex = 10;
+constexpr int kKingIndex = 12;
+// An inset of the middle suit picture, in card units: beyond this it lies off any card.
+constexpr float kLargestInset = 1000.0f;
+
+std::vector<std::string> Strings(const Json& j, const char* name, const std::string& where) {
+    return kAsset.Each(kAsset.Member(j, name, where), where.empty() ? name : where + "." + name,
+                       [](const Json& entry, const std::string& key) {
+                           return kAsset.Text(entry, key);
+                       });
 }
 
-std::vector<std::string> Strings(const Json& j, const char* name) {
-    const Json& list = Member(j, name);
-    if (!list.is_array())
-        throw std::runtime_error(std::string("ImageSettings: ") + name + " is not a list");
-    std::vector<std::string> out;
-    for (const Json& e : list)
-        out.push_back(e.get<std::string>());
-    return out;
-}
-
-template <std::size_t N> std::array<std::string, N> Fixed(const Json& j, const char* name) {
-    const std::vector<std::string> list = Strings(j, name);
+template <std::size_t N>
+std::array<std::string, N> Fixed(const Json& j, const char* name, const std::string& where) {
+    const std::vector<std::string> list = Strings(j, name, where);
     if (list.size() < N)
-        throw std::runtime_error(std::string("ImageSettings: ") + name + " is too short");
+        kAsset.Fail(where + "." + name, fmt::format("has {} entries, fewer than {}", list.size(), N));
     std::array<std::string, N> out;
     for (std::size_t i = 0; i < N; ++i)
         out[i] = list[i];
     return out;
 }
 
-platform::Color ColorOf(const Json& j) {
-    return {
-        static_cast<std::uint8_t>(j.value("r", 255)), static_cast<std::uint8_t>(j.value("g", 255)),
-        static_cast<std::uint8_t>(j.value("b", 255)), static_cast<std::uint8_t>(j.value("a", 255))};
+// A colour channel by channel, 0..255 each; a channel left out is full.
+platform::Color ColorOf(const Json& j, const std::string& key) {
+    if (!j.is_object())
+        kAsset.Fail(key, "is not a colour record");
+    const auto channel = [&](const char* name) {
+        const auto it = j.find(name);
+        return static_cast<std::uint8_t>(it == j.end() ? 255
+                                                       : kAsset.Integer(*it, key + "." + name, 0, 255));
+    };
+    return {channel("r"), channel("g"), channel("b"), channel("a")};
+}
+
+std::vector<int> Ranks(const Json& list, const std::string& key) {
+    return kAsset.Each(list, key, [](const Json& entry, const std::string& entryKey) {
+        return static_cast<int>(kAsset.Integer(entry, entryKey, kJackIndex, kKingIndex));
+    });
+}
+
+platform::Vec2 InsetOf(const Json& j, const std::string& key) {
+    if (!j.is_object())
+        kAsset.Fail(key, "is not an inset record");
+    const auto coordinate = [&](const char* name) {
+        const auto it = j.find(name);
+        return it == j.end() ? 0.0f
+                             : kAsset.Number(*it, key + "." + name, -kLargestInset, kLargestInset);
+    };
+    return {coordinate("x"), coordinate("y")};
 }
 
 std::string OptionalString(const Json& j, const char* name) {
-    return j.contains(name) && j.at(name).is_string() ? j.at(name).get<std::string>() : "";
+    const auto it = j.find(name);
+    return it == j.end() ? std::string() : kAsset.Text(*it, name);
 }
 
 std::vector<std::string> OptionalStrings(const Json& j, const char* name) {
-    return j.contains(name) ? Strings(j, name) : std::vector<std::string>{};
+    return j.contains(name) ? Strings(j, name, "") : std::vector<std::string>{};
+}
+
+CardFaceGroup GroupOf(const Json& g, const std::string& key) {
+    CardFaceGroup group;
+    if (!g.is_object())
+        kAsset.Fail(key, "is not a face style record");
+    if (g.contains("nameGroup"))
+        group.nameGroup = kAsset.Text(g.at("nameGroup"), key + ".nameGroup");
+    group.numbers = Fixed<13>(g, "numbers", key);
+    group.suitLarge = Fixed<4>(g, "suitLarge", key);
+    group.suitSmall = Fixed<4>(g, "suitSmall", key);
+    const std::string offsetsKey = key + ".offsetSuitLarge";
+    const Json& offsets = kAsset.List(kAsset.Member(g, "offsetSuitLarge", key), offsetsKey);
+    for (std::size_t i = 0; i < 4 && i < offsets.size(); ++i)
+        group.offsetSuitLarge[i] =
+            InsetOf(offsets[i], storage::SettingsAssetReader::Entry(offsetsKey, i));
+    if (g.contains("colorRed"))
+        group.colorRed = ColorOf(g.at("colorRed"), key + ".colorRed");
+    if (g.contains("colorBlack"))
+        group.colorBlack = ColorOf(g.at("colorBlack"), key + ".colorBlack");
+    if (g.contains("cardsRankHasIcon"))
+        group.cardsRankHasIcon = Ranks(g.at("cardsRankHasIcon"), key + ".cardsRankHasIcon");
+    return group;
 }
 
 } // namespace
 
 ImageSettings ImageSettings::Parse(const std::string& jsonText) {
-    Json j;
-    try {
-        j = Json::parse(jsonText);
-    } catch (const Json::parse_error& e) {
-        throw std::runtime_error(std::string("ImageSettings: not JSON: ") + e.what());
-    }
+    const Json j = kAsset.Parse(jsonText);
     ImageSettings s;
-    try {
-        for (const Json& g : Member(j, "cardFaceGroups")) {
-            CardFaceGroup group;
-            group.nameGroup = g.value("nameGroup", "");
-            group.numbers = Fixed<13>(g, "numbers");
-            group.suitLarge = Fixed<4>(g, "suitLarge");
-            group.suitSmall = Fixed<4>(g, "suitSmall");
-            const Json& offsets = Member(g, "offsetSuitLarge");
-            for (std::size_t i = 0; i < 4 && i < offsets.size(); ++i)
-                group.offsetSuitLarge[i] = {offsets[i].value("x", 0.0f),
-                                            offsets[i].value("y", 0.0f)};
-            if (g.contains("colorRed"))
-                group.colorRed = ColorOf(g.at("colorRed"));
-            if (g.contains("colorBlack"))
-                group.colorBlack = ColorOf(g.at("colorBlack"));
-            if (g.contains("cardsRankHasIcon"))
-                group.cardsRankHasIcon = g.at("cardsRankHasIcon").get<std::vector<int>>();
-            s.cardFaceGroups.push_back(std::move(group));
+    const Json& groups = kAsset.List(kAsset.Member(j, "cardFaceGroups"), "cardFaceGroups");
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        s.cardFaceGroups.push_back(
+            GroupOf(groups[i], storage::SettingsAssetReader::Entry("cardFaceGroups", i)));
+    if (s.cardFaceGroups.empty())
+        kAsset.Fail("cardFaceGroups", "holds no face style");
+    s.background = Strings(j, "background", "");
+    s.backgroundPortrait = Strings(j, "backgroundPortrait", "");
+    s.cardbackHiResolurion = Strings(j, "cardbackHiResolurion", "");
+    s.cardFacesIcon = OptionalStrings(j, "cardFacesIcon");
+    s.medal = OptionalStrings(j, "medal");
+    if (j.contains("cardJQKs")) {
+        const Json& courts = kAsset.List(j.at("cardJQKs"), "cardJQKs");
+        for (std::size_t i = 0; i < courts.size(); ++i) {
+            const std::string key = storage::SettingsAssetReader::Entry("cardJQKs", i);
+            const Json& c = courts[i];
+            CardJQK court{"", Fixed<3>(c, "cardsObject", key)};
+            if (c.contains("name"))
+                court.name = kAsset.Text(c.at("name"), key + ".name");
+            s.cardJQKs.push_back(std::move(court));
         }
-        if (s.cardFaceGroups.empty())
-            throw std::runtime_error("ImageSettings: no face style");
-        s.background = Strings(j, "background");
-        s.backgroundPortrait = Strings(j, "backgroundPortrait");
-        s.cardbackHiResolurion = Strings(j, "cardbackHiResolurion");
-        s.cardFacesIcon = OptionalStrings(j, "cardFacesIcon");
-        s.medal = OptionalStrings(j, "medal");
-        if (j.contains("cardJQKs"))
-            for (const Json& c : j.at("cardJQKs"))
-                s.cardJQKs.push_back({c.value("name", ""), Fixed<3>(c, "cardsObject")});
-        s.cardFaceBlank = OptionalString(j, "cardFaceBlank");
-        s.pileBase = OptionalString(j, "pileBase");
-        s.foundationBase = OptionalStrings(j, "foundationBase");
-        s.stockRefresh = OptionalString(j, "stockRefresh");
-        s.stockLock = OptionalString(j, "stockLock");
-        s.suitTextures = OptionalStrings(j, "suitTextures");
-    } catch (const Json::exception& e) {
-        throw std::runtime_error(std::string("ImageSettings: unusable member: ") + e.what());
     }
+    s.cardFaceBlank = OptionalString(j, "cardFaceBlank");
+    s.pileBase = OptionalString(j, "pileBase");
+    s.foundationBase = OptionalStrings(j, "foundationBase");
+    s.stockRefresh = OptionalString(j, "stockRefresh");
+    s.stockLock = OptionalString(j, "stockLock");
+    s.suitTextures = OptionalStrings(j, "suitTextures");
     return s;
 }
 

@@ -61,9 +61,10 @@ public:
     /// True once a record is loaded.
     static bool HasInstance();
     /// Reads the record from the assets and makes it the instance; raises "Asset can't found"
-    /// when it is missing and std::runtime_error naming the member when it is unusable.
+    /// when it is missing and storage::StoredDataError naming the asset and the key of a
+    /// member that is missing, of the wrong type or out of range.
     static const ImageSettings& Load(const platform::AssetStore& assets);
-    /// Reads a record from JSON text (no instance is set).
+    /// Reads a record from JSON text (no instance is set); raises as Load does.
     static ImageSettings Parse(const std::string& jsonText);
     /// Makes a record the instance (tests).
     static void SetInstance(ImageSettings settings);

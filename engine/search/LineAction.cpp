@@ -1,25 +1,11 @@
 #include "engine/search/LineAction.h"
 
-#include <charconv>
 #include <stdexcept>
 
+#include "engine/CalendarParser.h"
+#include "engine/search/ContractLine.h"
+
 namespace SolitaireEngine::Search {
-
-namespace {
-
-int ParseInt(const std::string& text, std::size_t begin, std::size_t end, std::size_t index) {
-    int value = 0;
-    const char* first = text.data() + begin;
-    const char* last = text.data() + end;
-    const auto [ptr, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || ptr != last || first == last) {
-        throw std::invalid_argument("solution line: action " + std::to_string(index + 1) +
-                                    " is not three numbers");
-    }
-    return value;
-}
-
-} // namespace
 
 std::string LineToText(const std::vector<LineAction>& line) {
     std::string text;
@@ -37,37 +23,12 @@ std::string LineToText(const std::vector<LineAction>& line) {
 }
 
 std::vector<LineAction> LineFromText(const std::string& text) {
-    std::vector<LineAction> line;
-    if (text.empty()) {
-        return line;
+    // The game's own reader, so that no line is taken here that the game would refuse.
+    try {
+        return FromContractCommands(CalendarParser::SolutionCommandsParse(text));
+    } catch (const DealTextError& error) {
+        throw std::invalid_argument(error.what());
     }
-    std::size_t begin = 0;
-    while (true) {
-        std::size_t end = text.find('*', begin);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        const std::size_t index = line.size();
-        const std::size_t colon1 = text.find(':', begin);
-        const std::size_t colon2 = colon1 < end ? text.find(':', colon1 + 1) : std::string::npos;
-        if (colon1 >= end || colon2 >= end) {
-            throw std::invalid_argument("solution line: action " + std::to_string(index + 1) +
-                                        " is not three numbers");
-        }
-        const int kind = ParseInt(text, begin, colon1, index);
-        if (kind < 0 || kind > static_cast<int>(LineActionKind::ReverseDeck)) {
-            throw std::invalid_argument("solution line: action " + std::to_string(index + 1) +
-                                        " has unknown number " + std::to_string(kind));
-        }
-        line.push_back(LineAction{static_cast<LineActionKind>(kind),
-                                  ParseInt(text, colon1 + 1, colon2, index),
-                                  ParseInt(text, colon2 + 1, end, index)});
-        if (end == text.size()) {
-            break;
-        }
-        begin = end + 1;
-    }
-    return line;
 }
 
 int CountRecycles(const std::vector<LineAction>& line) {

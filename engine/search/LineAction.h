@@ -30,7 +30,8 @@ struct LineAction {
 /// The line as solution text: "action:idFrom:idTo" joined by "*".
 std::string LineToText(const std::vector<LineAction>& line);
 
-/// Parses solution text; throws std::invalid_argument naming the bad action.
+/// Parses solution text as the game reads it when it deals (CalendarParser), so ids must
+/// name a card or a pile; throws std::invalid_argument naming the bad action.
 std::vector<LineAction> LineFromText(const std::string& text);
 
 /// Number of recycles (ReverseDeck actions) in a line.

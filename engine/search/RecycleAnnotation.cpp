@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/search/SkippedLines.h"
+
 namespace SolitaireEngine::Search {
 
 namespace {
@@ -26,7 +28,9 @@ bool ParseNumber(std::string_view text, int& value) {
     return error == std::errc() && ptr == text.data() + text.size() && !text.empty();
 }
 
-RecycleRecord ParseRecord(std::string_view line) {
+} // namespace
+
+RecycleRecord RecycleAnnotation::ReadRecord(std::string_view line, bool readPlay) {
     std::string_view fields[4];
     if (!SplitFields(line, fields)) {
         throw std::invalid_argument("expected four fields");
@@ -44,16 +48,19 @@ RecycleRecord ParseRecord(std::string_view line) {
     }
     record.proven = fields[2] == "1";
     if (fields[3] != "-") {
+        if (record.fewest == RecycleRecord::kUnknown) {
+            throw std::invalid_argument("a line for a record with no known win");
+        }
+        if (!readPlay) {
+            return record;
+        }
         record.line = LineFromText(std::string(fields[3]));
-        if (record.fewest == RecycleRecord::kUnknown || record.line.empty() ||
-            CountRecycles(record.line) > record.fewest) {
+        if (record.line.empty() || CountRecycles(record.line) > record.fewest) {
             throw std::invalid_argument("the line makes more recycles than the record says");
         }
     }
     return record;
 }
-
-} // namespace
 
 std::string RecycleAnnotation::Write(const std::vector<RecycleRecord>& records) {
     std::string text(kSignature);
@@ -72,6 +79,7 @@ std::string RecycleAnnotation::Write(const std::vector<RecycleRecord>& records) 
 std::vector<RecycleRecord> RecycleAnnotation::Read(std::string_view text,
                                                    const AnnotationLog& log) {
     std::vector<RecycleRecord> records;
+    SkippedLines skipped(kLogName);
     std::size_t begin = 0;
     int lineNumber = 0;
     while (begin < text.size()) {
@@ -87,7 +95,7 @@ std::vector<RecycleRecord> RecycleAnnotation::Read(std::string_view text,
         ++lineNumber;
         if (lineNumber == 1) {
             if (line != kSignature) {
-                log("recycle annotation: not a companion file (no signature line)");
+                log(std::string(kLogName) + ": not a companion file (no signature line)");
                 return {};
             }
             continue;
@@ -96,14 +104,14 @@ std::vector<RecycleRecord> RecycleAnnotation::Read(std::string_view text,
             continue;
         }
         try {
-            records.push_back(ParseRecord(line));
+            records.push_back(ReadRecord(line));
         } catch (const std::invalid_argument& error) {
-            log("recycle annotation: line " + std::to_string(lineNumber) +
-                " skipped: " + error.what());
+            skipped.Add(lineNumber, error.what());
         }
     }
+    skipped.Report(log);
     if (lineNumber == 0) {
-        log("recycle annotation: empty file");
+        log(std::string(kLogName) + ": empty file");
     }
     return records;
 }

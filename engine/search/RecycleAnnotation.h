@@ -58,9 +58,17 @@ public:
     /// The file text for the records, in the order given.
     static std::string Write(const std::vector<RecycleRecord>& records);
 
+    /// What the log lines about a companion file start with.
+    static constexpr const char* kLogName = "recycle annotation";
+
     /// The records of a file text. A text without the signature gives no records and one
-    /// log line; a damaged record line is logged and left out.
+    /// log line; damaged record lines are left out and told in one log line.
     static std::vector<RecycleRecord> Read(std::string_view text, const AnnotationLog& log);
+
+    /// One record line, its line end removed; throws std::invalid_argument saying what is
+    /// wrong. With readPlay false the line of play is not read (`line` stays empty) and only
+    /// its place is checked, for a reader that reads it when the record is first wanted.
+    static RecycleRecord ReadRecord(std::string_view line, bool readPlay = true);
 
     /// True when a record needs its own line: the deal is winnable within a limit the
     /// game uses (0 or 2) and the table's line, with `shippedRecycles`, goes beyond it.

@@ -30,8 +30,15 @@ std::filesystem::path TempPathFor(const std::filesystem::path& target);
 
 /// Writes contents to target atomically (temporary file, flush, rename), making missing
 /// folders; false with the reason in error when it failed, the old target then untouched.
+/// The temporary is always a new file: one left there before, or a link, is removed first,
+/// and the write never goes through a link to a file elsewhere.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents,
                          std::string& error, FileOps& ops = DefaultFileOps());
+
+/// Removes the temporary a write of target left behind when it was cut short (a crash, a
+/// kill), a file or a link but never a folder; true when there was one. Its target still
+/// holds the last complete write.
+bool RemoveStaleTemp(const std::filesystem::path& target);
 
 /// The whole file as bytes; nullopt with the reason in error when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::string& error);

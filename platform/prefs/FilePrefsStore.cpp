@@ -46,11 +46,8 @@ void FilePrefsStore::Load() {
     std::error_code ec;
     // a temporary file left beside the store is a save that never finished: the store
     // itself still holds the last complete save
-    const auto temp = TempPathFor(file_);
-    if (std::filesystem::exists(std::filesystem::symlink_status(temp, ec))) {
-        LogWarning(kLog, "ignoring {} left by an unfinished save", temp.string());
-        std::filesystem::remove(temp, ec);
-    }
+    if (RemoveStaleTemp(file_))
+        LogWarning(kLog, "ignoring {} left by an unfinished save", TempPathFor(file_).string());
     if (!std::filesystem::exists(std::filesystem::symlink_status(file_, ec)))
         return; // first run
 

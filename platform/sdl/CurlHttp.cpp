@@ -1,6 +1,7 @@
 #include "platform/sdl/CurlHttp.h"
 
 #include "platform/Log.h"
+#include "platform/sdl/LoggedUrl.h"
 
 #include <curl/curl.h>
 
@@ -116,7 +117,7 @@ void CurlHttpClient::Poll(double dt) {
         t->request->AddElapsed(dt);
         // frame times summed in floating point fall a hair short (50 x 0.1 < 5.0)
         if (t->request->Elapsed() >= t->options.timeoutSeconds - 1e-9) {
-            LogWarning(kLog, "GET {} timed out", t->request->Url());
+            LogWarning(kLog, "GET {} timed out", LoggedUrl(t->request->Url()));
             t->request->Fail(fmt::format("timed out after {:g} s", t->options.timeoutSeconds));
         }
     }
@@ -135,7 +136,7 @@ void CurlHttpClient::Finish(Transfer& t, int curlCode) {
     if (code == CURLE_OK) {
         t.request->Complete(static_cast<int>(status), std::move(t.body));
         if (!t.request->Succeeded())
-            LogWarning(kLog, "GET {}: {}", t.request->Url(), t.request->Error());
+            LogWarning(kLog, "GET {}: {}", LoggedUrl(t.request->Url()), t.request->Error());
         return;
     }
     std::string error;
@@ -143,7 +144,7 @@ void CurlHttpClient::Finish(Transfer& t, int curlCode) {
         error = "reply larger than " + std::to_string(t.options.maxReplyBytes) + " bytes";
     else
         error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
-    LogWarning(kLog, "GET {} failed: {}", t.request->Url(), error);
+    LogWarning(kLog, "GET {} failed: {}", LoggedUrl(t.request->Url()), error);
     t.request->Fail(error, static_cast<int>(status));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/DesktopSystem.h"
 
 #include "platform/Log.h"
+#include "platform/sdl/LoggedUrl.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/DeviceId.h"
 #include "platform/system/LocalTime.h"
@@ -63,7 +64,7 @@ std::string DesktopSystem::DeviceUniqueIdentifier() {
 bool DesktopSystem::OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0)
         return true;
-    LogWarning(kLog, "cannot open {}: {}", url, SDL_GetError());
+    LogWarning(kLog, "cannot open {}: {}", LoggedUrl(url), SDL_GetError());
     return false;
 }
 

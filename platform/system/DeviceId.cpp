@@ -33,6 +33,8 @@ bool IsDeviceId(const std::string& text) {
 
 std::string LoadOrMakeDeviceId(const std::filesystem::path& dataFolder) {
     const auto file = dataFolder / kDeviceIdFileName;
+    if (RemoveStaleTemp(file))
+        LogWarning(kLog, "removed {} left by an unfinished write", TempPathFor(file).string());
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
         std::string error;

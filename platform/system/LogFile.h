@@ -11,7 +11,8 @@ namespace platform {
 /// The log file's name in the data folder.
 inline constexpr const char* kLogFileName = "solitaire.log";
 
-/// Starts appending every log line to the data folder's log file; returns its path.
+/// Starts appending every log line to the data folder's log file; returns its path, or an
+/// empty path (and an error line to the other outputs) when it cannot be written or is a link.
 std::filesystem::path StartLogFile(const std::filesystem::path& dataFolder,
                                    std::uintmax_t maxBytes = 1u << 20);
 

@@ -2,9 +2,9 @@
 
 #include "platform/AssetStore.h"
 
+#include "storage/SettingsAssetReader.h"
+
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
 
 namespace table {
 
@@ -51,19 +51,18 @@ const std::vector<std::string>& TrackNames() {
 }
 
 AnimationSettings AnimationSettings::Parse(const std::string& text) {
-    const nlohmann::json j = nlohmann::json::parse(text);
+    // Every point lies in the unit square the tracks are drawn in.
+    const storage::SettingsAssetReader asset("AnimationSettings");
+    const storage::Json j = asset.Parse(text);
     AnimationSettings s;
     for (const std::string& name : TrackNames()) {
-        auto it = j.find(name);
-        if (it == j.end() || !it->is_array())
-            throw std::runtime_error("AnimationSettings: no track " + name);
-        Track track;
-        for (const auto& p : *it) {
-            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-                throw std::runtime_error("AnimationSettings: bad point in " + name);
-            track.push_back({p[0].get<float>(), p[1].get<float>()});
-        }
-        s.tracks_[name] = std::move(track);
+        s.tracks_[name] = asset.Each(
+            asset.Member(j, name), name, [&asset](const storage::Json& p, const std::string& key) {
+                if (!p.is_array() || p.size() != 2)
+                    asset.Fail(key, "is not a point [x, y]");
+                return platform::Vec2{asset.Number(p[0], key + "[0]", 0.0f, 1.0f),
+                                      asset.Number(p[1], key + "[1]", 0.0f, 1.0f)};
+            });
     }
     return s;
 }

@@ -25,7 +25,8 @@ public:
     static constexpr std::size_t kTrackCount = 81;
 
     /// Reads the shapes; raises "Asset can't found" when the asset is missing and
-    /// std::runtime_error naming the shape when one is missing or not a list of points.
+    /// storage::StoredDataError naming the shape (and the point) when one is missing, not a
+    /// list of points, or has a point outside the unit square.
     static const AnimationSettings& Load(const platform::AssetStore& assets);
     /// The loaded shapes; raises "Asset can't found" before Load.
     static const AnimationSettings& Instance();

@@ -192,6 +192,61 @@ TEST(DealPool, ATableOfNothingButNoiseServesNoDealWithoutThrowing) {
     }
 }
 
+TEST(DealPool, ACompanionLineTheGameWouldNotDealIsNeverServed) {
+    // Each line still wins when replayed (a replay looks at no id of a draw, and skips an
+    // empty action), but names something no card or pile is: the game refuses to deal it.
+    const std::string& win = dealpooltest::kWinWithoutRecycle;
+    const std::string rest = win.substr(win.find('*'));
+    const struct {
+        const char* what;
+        std::string line;
+    } cases[] = {
+        {"a draw from id 0", "3:0:-1" + rest},
+        {"a draw from id 53", "3:53:-1" + rest},
+        {"a draw onto id -112", "3:-1:-112" + rest},
+        {"an empty action on id 99", "0:99:99*" + win},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Logged log;
+        DealPool pool(dealpooltest::TableOf({dealpooltest::WinWithLaps(1)}),
+                      dealpooltest::CompanionOf({"# deal recycles 1", "0 0 1 " + c.line}), true,
+                      log.Sink());
+        Utils utils(2);
+        EXPECT_THROW(pool.Get(0, utils), std::out_of_range);
+        EXPECT_TRUE(log.Mentions("line 2 skipped")) << testing::PrintToString(log.lines);
+        EXPECT_EQ(pool.Get(DealPool::kNoLimit, utils).lineText, dealpooltest::WinWithLaps(1));
+    }
+}
+
+TEST(DealPool, ACompanionOfManyDamagedLinesIsToldInOneLogLine) {
+    // Damaged in the fields read when the pool is made, or (the same record annotated again
+    // and again) only in the line of play, read when the record is first drawn under a limit.
+    const std::string& win = dealpooltest::kWinWithoutRecycle;
+    const struct {
+        const char* what;
+        std::string damaged;
+        bool whenMade;
+    } cases[] = {
+        {"a bad recycle count", "0 9 1 -", true},
+        {"a line of play that does not read", "0 0 1 1:1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = {"# deal recycles 1"};
+        lines.insert(lines.end(), 20000, c.damaged);
+        lines.push_back("1 0 1 " + win);
+        Logged log;
+        DealPool pool(dealpooltest::TableOf({win, win}), dealpooltest::CompanionOf(lines), true,
+                      log.Sink());
+        pool.CheckAll();
+        const std::string once = c.whenMade ? "20000 damaged lines skipped" : "line 2 skipped";
+        EXPECT_TRUE(log.Mentions(once)) << testing::PrintToString(log.lines);
+        EXPECT_LE(log.lines.size(), 3u) << testing::PrintToString(log.lines);
+        EXPECT_EQ(pool.Count(0), 1);
+    }
+}
+
 TEST(DealPool, TheLineIsReplayedInTheTablesDrawMode) {
     // The fixture's lines win with one-card draw only: as a three-card table nothing is
     // proven within a limit.

@@ -91,6 +91,27 @@ TEST(VegasDeal, EachScoringModeDealsOnlyItsRecordsWithTheLineWithinItsLimit) {
     }
 }
 
+TEST(VegasDeal, ACompanionLineTheGameRefusesNeverLeavesTheTableEmpty) {
+    // Record 0's own line wins when replayed but draws "from card 0": the game would not
+    // deal it, so the pool must not serve it, and the table deals from all records instead.
+    const std::string& win = dealpooltest::kWinWithoutRecycle;
+    GameTable t;
+    *t.deals = SourceWith(dealpooltest::CompanionOf(
+        {"# deal recycles 1", "0 0 1 3:0:-1" + win.substr(win.find('*'))}));
+    t.settings.isOneCardSet = true;
+    SetScoring(t.settings, ScoringMode::CumulativeVegas);
+    testutil::LogCapture log;
+    for (int deal = 0; deal < 5; ++deal) {
+        t.saved.ClearAllDataCard(true);
+        ASSERT_NO_THROW(t.Deal());
+        ASSERT_NE(t.stage->GetSolitaire(), nullptr);
+        EXPECT_EQ(t.Engine().GetStartingCards().size(), 52u);
+        EXPECT_EQ(t.settings.calendarData[1].find("3:0:-1"), std::string::npos);
+    }
+    EXPECT_EQ(t.popups.Count("Dialog"), 0);
+    EXPECT_TRUE(log.Has("line 2 skipped"));
+}
+
 TEST(VegasDeal, TheRecycleLimitsAreThoseOfTheScoringModes) {
     for (const ModeCase& mode : kModes)
         EXPECT_EQ(StoredDealSource::RecycleLimit(mode.scoring), mode.recycleLimit) << mode.name;

@@ -1,6 +1,7 @@
 // The celebration: the packaged track shapes, the track maths, the rotation
 // counter, the phases of a show and its end action run once.
 
+#include "common/PackagedAsset.h"
 #include "platform/AssetStore.h"
 #include "platform/scene/Node.h"
 #include "platform/world/Scene.h"
@@ -85,6 +86,34 @@ TEST(AnimationSettingsTest, EveryPackagedShapeIsAClosedPolygonInTheUnitSquare) {
 TEST(AnimationSettingsTest, DamagedAssetNamesTheShape) {
     EXPECT_THROW(AnimationSettings::Parse(R"({"TriangleUp": [[0, 0], "x"]})"), std::runtime_error);
     EXPECT_THROW(AnimationSettings::Parse("{"), std::exception);
+}
+
+TEST(AnimationSettingsTest, APointOfTheWrongTypeOrOffTheUnitSquareNamesItsPlace) {
+    const struct {
+        const char* pointer;
+        nlohmann::json value;
+        const char* key;
+    } cases[] = {
+        {"/Star/3/0", 1e300, "Star[3][0]"},
+        {"/Star/3/1", -0.25, "Star[3][1]"},
+        {"/Atom2/0/0", 1.5, "Atom2[0][0]"},
+        {"/Atom2/0/1", "x", "Atom2[0][1]"},
+        {"/Atom2/1", {0.5}, "Atom2[1]"},
+        {"/Cross4", "square", "Cross4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pointer) + " = " + c.value.dump());
+        try {
+            AnimationSettings::Parse(
+                testutil::PackagedWith(AnimationSettings::AssetName, c.pointer, c.value));
+            ADD_FAILURE() << "taken";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("AnimationSettings asset: \"" +
+                                                 std::string(c.key) + '"'),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST(DancerDataTest, PositionsWalkTheClosedPolygon) {

@@ -2,6 +2,7 @@
 
 #include "StorageFixture.h"
 
+#include "common/PackagedAsset.h"
 #include "common/TempFolder.h"
 
 #include "storage/StoredDataError.h"
@@ -86,6 +87,55 @@ TEST_F(BrokenAssetTest, AMissingAssetRaisesAssetCantFoundAndABrokenOneNamesTheMe
     Write("StatsSettings.json", R"({"moves":[0,0,0,0,0,0]})");
     EXPECT_THROW(StatsSettings stats(assets), storage::StoredDataError);
     EXPECT_FALSE(GameSettings::HasInstance()) << "a failed load leaves no instance behind";
+}
+
+TEST_F(BrokenAssetTest, ANumberOfTheWrongTypeOrOutOfRangeNamesTheAssetAndTheKey) {
+    const struct {
+        const char* asset;
+        const char* pointer;
+        nlohmann::json value;
+        const char* key; ///< nullptr: the value is a good one
+    } cases[] = {
+        {"GameSettings", "/danceTotalCounter", 0, "danceTotalCounter"},
+        {"GameSettings", "/danceTotalCounter", 32, "danceTotalCounter"},
+        {"GameSettings", "/danceTotalCounter", 31.5, "danceTotalCounter"},
+        {"GameSettings", "/danceTotalCounter", 1, nullptr},
+        {"GameSettings", "/calendarRankLevelUp", {14, 7, 21}, "calendarRankLevelUp[1]"},
+        {"GameSettings", "/calendarRankLevelUp", {0, 7, 21}, "calendarRankLevelUp[0]"},
+        {"GameSettings", "/calendarRankLevelUp", {7, 14, 21, 28}, "calendarRankLevelUp"},
+        {"GameSettings", "/calendarRankLevelUp", {7, 1e300}, "calendarRankLevelUp[1]"},
+        {"GameSettings", "/calendarRankLevelUp", {5, 50}, nullptr},
+        {"GameSettings", "/visualCardFacesSet", -1, "visualCardFacesSet"},
+        {"GameSettings", "/overflowRecordLimit", 1e10, "overflowRecordLimit"},
+        {"GameSettings", "/cellCurrentDay", -3, "cellCurrentDay"},
+        {"StatsSettings", "/winRate/2", 101, "winRate[2]"},
+        {"StatsSettings", "/gamesPlayed/0", -1, "gamesPlayed[0]"},
+        {"StatsSettings", "/moves/5", 1.5, "moves[5]"},
+        {"StatsSettings", "/topScore/0", -52, nullptr},
+    };
+    platform::AssetStore assets(root);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.asset) + c.pointer + " = " + c.value.dump());
+        for (const std::string name : {"GameSettings", "StatsSettings"}) {
+            const std::string asset = "settings/" + name;
+            Write((name + ".json").c_str(), name == c.asset
+                                                ? testutil::PackagedWith(asset, c.pointer, c.value)
+                                                : testutil::PackagedText(asset));
+        }
+        std::string error;
+        try {
+            GameSettings settings(assets);
+            StatsSettings stats(assets);
+        } catch (const storage::StoredDataError& e) {
+            error = e.what();
+        }
+        if (c.key == nullptr) {
+            EXPECT_EQ(error, "");
+            continue;
+        }
+        EXPECT_NE(error.find(std::string(c.asset) + " asset"), std::string::npos) << error;
+        EXPECT_NE(error.find('"' + std::string(c.key) + '"'), std::string::npos) << error;
+    }
 }
 
 } // namespace

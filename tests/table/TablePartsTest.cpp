@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "common/PackagedAsset.h"
 #include "platform/AssetStore.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
@@ -233,9 +234,8 @@ TEST(Pulse, TurnsAtOneAndAtZero) {
 namespace {
 
 const ImageSettings& Packaged() {
-    static const ImageSettings settings = ImageSettings::Parse(
-        platform::AssetStore(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets")
-            .ReadText(ImageSettings::AssetName));
+    static const ImageSettings settings =
+        ImageSettings::Parse(testutil::PackagedText(ImageSettings::AssetName));
     return settings;
 }
 
@@ -290,6 +290,47 @@ TEST(CardFace, APileBaseRankLeavesTheFaceAsItWas) {
     const std::string mark = f.face->suitName->Sprite();
     f.face->SetCard(-1, -1, 0);
     EXPECT_EQ(f.face->suitName->Sprite(), mark);
+}
+
+TEST(ImageSettingsRecord, ANumberOfTheWrongTypeOrOutOfRangeNamesItsKey) {
+    const struct {
+        const char* pointer;
+        nlohmann::json value;
+        const char* key; ///< nullptr: the value is a good one
+    } cases[] = {
+        {"/cardFaceGroups/0/colorRed/r", 300, "cardFaceGroups[0].colorRed.r"},
+        {"/cardFaceGroups/1/colorBlack/g", -1, "cardFaceGroups[1].colorBlack.g"},
+        {"/cardFaceGroups/0/colorRed/b", 1e300, "cardFaceGroups[0].colorRed.b"},
+        {"/cardFaceGroups/0/colorRed/a", 254.5, "cardFaceGroups[0].colorRed.a"},
+        {"/cardFaceGroups/0/colorRed/r", "red", "cardFaceGroups[0].colorRed.r"},
+        {"/cardFaceGroups/0/colorRed", 7, "cardFaceGroups[0].colorRed"},
+        {"/cardFaceGroups/0/cardsRankHasIcon", {10, 1e300}, "cardFaceGroups[0].cardsRankHasIcon[1]"},
+        {"/cardFaceGroups/0/cardsRankHasIcon", {13}, "cardFaceGroups[0].cardsRankHasIcon[0]"},
+        {"/cardFaceGroups/0/cardsRankHasIcon", {11, 9}, "cardFaceGroups[0].cardsRankHasIcon[1]"},
+        {"/cardFaceGroups/1/cardsRankHasIcon", {-4294967296LL},
+         "cardFaceGroups[1].cardsRankHasIcon[0]"},
+        {"/cardFaceGroups/0/offsetSuitLarge/2/x", 1e300, "cardFaceGroups[0].offsetSuitLarge[2].x"},
+        {"/cardFaceGroups/0/offsetSuitLarge/0/y", "far", "cardFaceGroups[0].offsetSuitLarge[0].y"},
+        {"/cardFaceGroups/0/numbers/3", 7, "cardFaceGroups[0].numbers[3]"},
+        {"/background/0", false, "background[0]"},
+        {"/cardFaceGroups/0/colorRed", {{"r", 0}}, nullptr},
+        {"/cardFaceGroups/0/cardsRankHasIcon", {10, 12}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pointer) + " = " + c.value.dump());
+        std::string error;
+        try {
+            ImageSettings::Parse(testutil::PackagedWith(ImageSettings::AssetName, c.pointer, c.value));
+        } catch (const std::runtime_error& e) {
+            error = e.what();
+        }
+        if (c.key == nullptr) {
+            EXPECT_EQ(error, "");
+            continue;
+        }
+        EXPECT_NE(error.find("ImageSettings asset"), std::string::npos) << error;
+        EXPECT_NE(error.find('"' + std::string(c.key) + '"'), std::string::npos) << error;
+    }
 }
 
 TEST(ImageSettingsRecord, ADamagedRecordIsAClearError) {

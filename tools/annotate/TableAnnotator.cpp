@@ -3,7 +3,6 @@
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/DealTable.h"
 #include "engine/search/ContractLine.h"
@@ -53,14 +52,7 @@ AnnotateResult AnnotateTable(std::string_view tableText, const AnnotateOptions& 
             }
         }
     };
-    std::vector<std::thread> threads;
-    const int threadCount = options.threads < 1 ? 1 : options.threads;
-    for (int t = 0; t < threadCount; ++t) {
-        threads.emplace_back(work);
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
+    tools::RunOnThreads(options.threads < 1 ? 1 : options.threads, work, log, options.startThread);
 
     AnnotateSummary& summary = result.summary;
     summary.records = static_cast<int>(deals.size());

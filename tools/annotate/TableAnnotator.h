@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/search/RecycleAnnotation.h"
+#include "tools/common/WorkerThreads.h"
 
 namespace annotate {
 
@@ -20,6 +21,7 @@ struct AnnotateOptions {
     std::size_t tableBytes = std::size_t{32} << 20;    ///< transposition table of each thread
     int threads = 1;                                   ///< solving threads
     std::function<void(int done, int total)> progress; ///< called after each record, any thread
+    tools::ThreadStarter startThread;                  ///< how a thread is made (tests)
 };
 
 /// Counts of one annotated table.

@@ -56,11 +56,11 @@ std::vector<std::string> DealGenerator::Generate(const GenerateOptions& options)
             }
         }
     };
-    int threads = std::clamp(options.threads, 1, std::max(total, 1));
-    std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t) {
-        workers.emplace_back(work);
-    }
+    const int threads = std::clamp(options.threads, 1, std::max(total, 1));
+    std::vector<std::thread> workers =
+        tools::StartThreads(threads, work, options.log, options.startThread);
+    if (workers.empty())
+        work();
     {
         std::unique_lock<std::mutex> lock(mutex);
         while (done < total) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/WorkerThreads.h"
+
 namespace deal {
 
 /// What to generate.
@@ -19,6 +21,9 @@ struct GenerateOptions {
     int minActions = 180;     ///< shorter solution lines are thrown away
     /// Called now and then from the calling thread with (records done, total).
     std::function<void(int, int)> progress;
+    /// Told what went wrong on the way (a thread that could not be started).
+    std::function<void(const std::string&)> log;
+    tools::ThreadStarter startThread; ///< how a thread is made (tests)
 };
 
 /// The record generator.

@@ -22,7 +22,9 @@ TEST(LineActionTest, TextRoundTripKeepsEveryField) {
 }
 
 TEST(LineActionTest, MalformedTextIsRejected) {
-    for (const char* text : {"1:2", "1:2:3*", "x:1:2", "9:1:1", "1:2:3:4", "1::3", "1:2:3*1:2"}) {
+    // The last ones are well formed but name no card or pile: the game refuses to deal them.
+    for (const char* text : {"1:2", "1:2:3*", "x:1:2", "9:1:1", "1:2:3:4", "1::3", "1:2:3*1:2",
+                             "3:0:-1", "1:53:-101", "1:1:-112", "1:1:-99", "6:-1:2147483647"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(LineFromText(text), std::invalid_argument);
     }

@@ -59,6 +59,29 @@ TEST(RecycleAnnotationTest, DamagedLinesAreLoggedAndLeftOut) {
     EXPECT_EQ(log.size(), 1u);
 }
 
+TEST(RecycleAnnotationTest, ManyDamagedLinesAreToldInOneLogLine) {
+    const struct {
+        int damaged;
+        const char* logged;
+    } cases[] = {
+        {1, "recycle annotation: line 3 skipped: bad recycle count"},
+        {3, "recycle annotation: 3 damaged lines skipped: line 3 (bad recycle count), line 4 "
+            "(bad recycle count), line 5 (bad recycle count)"},
+        {50000, "recycle annotation: 50000 damaged lines skipped: line 3 (bad recycle count), "
+                "line 4 (bad recycle count), line 5 (bad recycle count) and 49997 more"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        std::string text = "# deal recycles 1\n0 0 1 -\n";
+        for (int i = 0; i < c.damaged; ++i)
+            text += "1 7 1 -\n";
+        text += "2 0 1 -\n";
+        std::vector<std::string> log;
+        EXPECT_EQ(ReadQuietly(text, log).size(), 2u);
+        EXPECT_EQ(log, std::vector<std::string>{c.logged});
+    }
+}
+
 TEST(RecycleAnnotationTest, OwnLineOnlyWhereTheStoredLineBreaksAWinnableLimit) {
     struct Case {
         int fewest;

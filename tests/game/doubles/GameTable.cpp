@@ -21,7 +21,7 @@ std::string MakeDealTable(bool isOneCard, int count, std::uint64_t seed) {
     return text;
 }
 
-GameTable::GameTable() {
+GameTable::GameTable(std::unique_ptr<game::IDealSource> source) : otherDeals(std::move(source)) {
     // First-run settings: three-card draw, standard scoring, every aid on.
     settings.isSoundSet = true;
     settings.isStandardSet = true;
@@ -51,7 +51,7 @@ GameTable::GameTable() {
     services.flow = &flow;
     services.saved = &saved;
     services.clock = &clock;
-    services.deals = deals.get();
+    services.deals = otherDeals ? otherDeals.get() : deals.get();
     services.settings = &settings;
     services.stats = &stats;
     services.sound = &sound;

@@ -27,7 +27,8 @@ class GameTable {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    GameTable();
+    /// A table dealing from the solver-made tables, or from source when one is given.
+    explicit GameTable(std::unique_ptr<game::IDealSource> source = nullptr);
     ~GameTable();
 
     /// One frame: due waits, the stage manager's step, flights, the end of the frame.
@@ -64,6 +65,7 @@ public:
     AdvertsDouble adverts;
     DailyDouble daily;
     std::unique_ptr<game::StoredDealSource> deals;
+    std::unique_ptr<game::IDealSource> otherDeals; ///< the source given instead, if any
     int settingsWrites = 0;
     std::unique_ptr<game::StageManager> stage;
 };

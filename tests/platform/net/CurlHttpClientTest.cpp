@@ -1,4 +1,5 @@
 #include "platform/sdl/CurlHttp.h"
+#include "platform/sdl/LoggedUrl.h"
 
 #include "common/LogCapture.h"
 #include "platform/net/LoopbackServer.h"
@@ -121,6 +122,58 @@ TEST_F(CurlHttpClientTest, AReplyOverTheSizeCapFailsWithOrWithoutALengthHeader) 
         EXPECT_TRUE(fits->Succeeded()) << path << ": " << fits->Error();
         EXPECT_EQ(fits->Text().size(), big.size()) << path;
     }
+}
+
+TEST_F(CurlHttpClientTest, AFailureIsLoggedWithTheHostAndPathButNoQueryValue) {
+    server.server.Get("/score/score.php", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 500;
+    });
+    server.server.Get("/slow", [this](const httplib::Request&, httplib::Response&) {
+        server.WaitForRelease();
+    });
+    server.Start();
+    const std::string query = "?action=set&app_id=0123456789abcdef&name=SecretNick#frag";
+    const std::string closed = "http://127.0.0.1:" + std::to_string(testutil::ClosedLoopbackPort());
+    const struct {
+        const char* what;
+        std::string url;
+        std::string logged; ///< what the log names the request by
+    } cases[] = {
+        {"an error status", server.Url("/score/score.php") + query,
+         server.Url("/score/score.php")},
+        {"a refused connection", closed + "/s.php" + query, closed + "/s.php"},
+        {"a time-out", server.Url("/slow") + query, server.Url("/slow")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        auto request = client.Get(c.url, {1.0, 1024});
+        for (int i = 0; i < 1000 && !request->IsDone(); ++i) {
+            client.Poll(0.1);
+            client.WaitForActivity(10);
+        }
+        ASSERT_TRUE(request->IsDone());
+        EXPECT_EQ(request->GetState(), HttpRequest::State::Failed);
+        ASSERT_EQ(log.lines.size(), 1u) << testing::PrintToString(log.lines);
+        EXPECT_NE(log.lines[0].find("GET " + c.logged), std::string::npos) << log.lines[0];
+        for (const char* secret : {"SecretNick", "0123456789abcdef", "action", "frag"})
+            EXPECT_EQ(log.lines[0].find(secret), std::string::npos) << log.lines[0];
+    }
+    server.Release();
+}
+
+TEST(LoggedUrl, KeepsSchemeHostPortAndPathOnly) {
+    const struct {
+        const char* url;
+        const char* logged;
+    } cases[] = {
+        {"https://example.org/score/score.php?name=x&app_id=y", "https://example.org/score/score.php"},
+        {"http://user:password@127.0.0.1:8443/a/b#part", "http://127.0.0.1:8443/a/b"},
+        {"https://example.org", "https://example.org/"},
+        {"not an address at all", "(an address that does not parse)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::LoggedUrl(c.url), c.logged) << c.url;
 }
 
 TEST_F(CurlHttpClientTest, AHostileNicknameArrivesAsOneValueAndAddsNoParameter) {
