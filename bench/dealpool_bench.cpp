@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/DealPool.h"
+#include "engine/pool/DealPool.h"
 #include "game/GameRules.h"
 #include "game/StoredDealSource.h"
 #include "platform/AssetStore.h"

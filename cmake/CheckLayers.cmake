@@ -40,9 +40,7 @@ set(sees_bench    ${sees_app})
 # KNOWN CYCLES STILL TO BREAK. Each is written as its folders in sorted order joined
 # by "+". A cycle listed here does not fail the build (any other cycle does); once it
 # is gone the check says so and the entry goes. The list is meant to end up empty.
-set(known_cycles
-    "engine+engine/search" # engine/DealPool.cpp includes engine/search; search includes the cards
-)
+set(known_cycles)
 
 set(faults 0)
 set(folders "")

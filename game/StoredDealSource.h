@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/DealPool.h"
+#include "engine/pool/DealPool.h"
 #include "engine/Utils.h"
 #include "game/IDealSource.h"
 

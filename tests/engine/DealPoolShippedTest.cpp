@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/DealPool.h"
+#include "engine/pool/DealPool.h"
 #include "engine/DealTable.h"
 #include "engine/SolutionReplay.h"
 #include "engine/search/ContractLine.h"

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "engine/DealPool.h"
+#include "engine/pool/DealPool.h"
 #include "engine/DealPoolFixture.h"
 
 namespace {

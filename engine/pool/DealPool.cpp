@@ -4,7 +4,7 @@
 //   3. the pools and drawing a deal
 //   4. checking a record before it is dealt, dropping it, logging
 
-#include "engine/DealPool.h"
+#include "engine/pool/DealPool.h"
 
 #include <algorithm>
 #include <fmt/format.h>
