@@ -132,17 +132,11 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(game::DealContract co
         co_await platform::WaitSeconds(waitTime);
     if (hud)
         hud->setTrigger(true, nullptr);
-    for (std::size_t i = 0; i < 7 && i < tableuStacks.size(); ++i) {
-        for (std::size_t j = 0; j < 7; ++j) {
-            const std::string& cell =
-                j < contract.size() && i < contract[j].size() ? contract[j][i] : " ";
-            if (cell != "0" && cell != "1")
-                continue;
-            CardItem* top = deckContainer->deckHiddenContainer->getChildestCard();
-            DealOneCard(top == deckContainer->deckHiddenContainer ? nullptr : top,
-                        tableuStacks[i]->getChildestCard(), cell == "1");
-            co_await platform::WaitSeconds(kDealStep);
-        }
+    for (const DealStep& step : DealSteps(contract)) {
+        CardItem* top = deckContainer->deckHiddenContainer->getChildestCard();
+        DealOneCard(top == deckContainer->deckHiddenContainer ? nullptr : top,
+                    tableuStacks[step.pile]->getChildestCard(), step.faceUp);
+        co_await platform::WaitSeconds(kDealStep);
     }
     if (hud)
         hud->HideTriggers();
@@ -150,6 +144,21 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(game::DealContract co
     if (callback)
         callback();
     co_await platform::NextFrame();
+}
+
+std::vector<SolitaireStageViewHelperClass::DealStep>
+SolitaireStageViewHelperClass::DealSteps(const game::DealContract& contract) const {
+    // Pile by pile, each pile's cells from the first row down: "0" a card face down, "1" face
+    // up, anything else no card.
+    std::vector<DealStep> steps;
+    for (std::size_t i = 0; i < 7 && i < tableuStacks.size(); ++i)
+        for (std::size_t j = 0; j < 7; ++j) {
+            const std::string& cell =
+                j < contract.size() && i < contract[j].size() ? contract[j][i] : " ";
+            if (cell == "0" || cell == "1")
+                steps.push_back({i, cell == "1"});
+        }
+    return steps;
 }
 
 void SolitaireStageViewHelperClass::DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp) {

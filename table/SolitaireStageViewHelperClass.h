@@ -105,6 +105,13 @@ public:
                                 std::function<void()> callback);
     /// Sends one card flying to cardTo; a face-up one turns over when it lands.
     void DealOneCard(CardItem* card, CardItem* cardTo, bool isFaceUp);
+    /// One card of the opening deal: the tableau pile it goes to and its face.
+    struct DealStep {
+        std::size_t pile = 0;
+        bool faceUp = false;
+    };
+    /// The opening deal's cards in the order they are dealt.
+    std::vector<DealStep> DealSteps(const game::DealContract& contract) const;
     /// True while the deal routine runs.
     bool IsDealing() const { return dealing_; }
     /// A restored game has finished loading.

@@ -14,20 +14,14 @@ namespace table {
 
 void SolitaireStageViewHelperClass::DealCardsAtOnce(const game::DealContract& contract) {
     CardItem* stock = deckContainer->deckHiddenContainer;
-    for (std::size_t i = 0; i < 7 && i < tableuStacks.size(); ++i) {
-        for (std::size_t j = 0; j < 7; ++j) {
-            const std::string& cell =
-                j < contract.size() && i < contract[j].size() ? contract[j][i] : " ";
-            if (cell != "0" && cell != "1")
-                continue;
-            CardItem* top = stock->getChildestCard();
-            if (top == stock)
-                throw std::logic_error("Card from deck is null!");
-            top->parentCard->childCardNull();
-            MoveCard(top, tableuStacks[i]->getChildestCard(), false, nullptr);
-            top->openCard(cell == "1");
-            top->setAllowClick(true);
-        }
+    for (const DealStep& step : DealSteps(contract)) {
+        CardItem* top = stock->getChildestCard();
+        if (top == stock)
+            throw std::logic_error("Card from deck is null!");
+        top->parentCard->childCardNull();
+        MoveCard(top, tableuStacks[step.pile]->getChildestCard(), false, nullptr);
+        top->openCard(step.faceUp);
+        top->setAllowClick(true);
     }
     SetDistanceBetweenCard(true);
 }
