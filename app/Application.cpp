@@ -11,7 +11,9 @@
 #include "game/flow/SplashScreen.h"
 #include "platform/AssetStore.h"
 #include "platform/prefs/FilePrefsStore.h"
+#include "platform/sdl/CurlHttp.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/time/SteadyClock.h"
 #include "platform/scene/Node.h"
 #include "platform/sdl/DesktopSystem.h"
 #include "platform/world/Scene.h"
@@ -19,6 +21,7 @@
 #include "services/AdConsent.h"
 #include "services/AdSettings.h"
 #include "services/AdvertHooks.h"
+#include "services/ServerGameAPI.h"
 #include "services/Sound.h"
 #include "services/SoundLocator.h"
 #include "storage/GameProgress.h"
@@ -99,6 +102,25 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
                                services::AdSettings::AssetName);
         }
     }
+    // The score board client lives for the run; its transfers move on every frame.
+    platform::IHttpClient* scoreHttp = parts.scoreHttp;
+    if (!scoreHttp) {
+        ownHttp_ = std::make_unique<platform::CurlHttpClient>();
+        scoreHttp = ownHttp_.get();
+    }
+    const platform::IClock* wallClock = parts.wallClock;
+    if (!wallClock) {
+        ownClock_ = std::make_unique<platform::SteadyClock>();
+        wallClock = ownClock_.get();
+    }
+    scoreBoard_ = std::make_unique<Server::ServerGameAPI>(*scoreHttp, *wallClock, settings_->url);
+    Server::ServerGameAPI* board = scoreBoard_.get();
+    networkStep_ = scene_.Time()
+                       .AddFrameCallback([scoreHttp, board](double dt) {
+                           scoreHttp->Poll(dt);
+                           board->Update();
+                       })
+                       .id;
     calendar_ = std::make_unique<Calendar::CalendarIOManager>(*prefs_, *system_, *settings_, *deals_);
     daily_ = std::make_unique<Calendar::DailyChallenge>(*calendar_, *settings_);
 
@@ -125,6 +147,7 @@ Application::~Application() {
     saved_->table = nullptr;
     // The table screen holds on to every store and the advert hooks: it goes first.
     stage_.reset();
+    scene_.Time().RemoveCallback(platform::CallbackId{networkStep_});
 }
 
 services::Sound& Application::Sound() const {
@@ -153,6 +176,7 @@ void Application::LoadStage() {
     }
     o.adverts = adverts_.get();
     o.sound = &sound_->Effects();
+    o.scoreBoard = scoreBoard_.get();
     // The saved game is read after the splash has prepared the settings, before the first deal.
     saved_->Start();
     stage_ = BuildStageScreen(scene_, o);

@@ -4,8 +4,9 @@
 // It owns, in the order they are built (and torn down in reverse):
 //   1. the services the platform brings or the app makes over them: the packaged assets,
 //      the device (screen, sensor, safe area), the system (clock, device id, links), the
-//      preference store in the data folder, the audio channel with the sound effects, and
-//      the advert network when there is one;
+//      preference store in the data folder, the audio channel with the sound effects, the
+//      advert network when there is one, and the score board client over its HTTP client
+//      (both moved on every frame);
 //   2. the stores over them: the settings record, the statistics, the preference record
 //      that reads and writes both, the start-up progress, the stored deal tables, the saved
 //      game in progress and the daily calendar (its store and the daily challenge over it);
@@ -32,6 +33,7 @@ class IAdNetwork;
 class IAudio;
 class IHttpClient;
 class IDevice;
+class IClock;
 class IPrefsStore;
 class ISystem;
 class FilePrefsStore;
@@ -59,6 +61,9 @@ class AdvertHooks;
 class Sound;
 class SoundLocator;
 } // namespace services
+namespace Server {
+class ServerGameAPI;
+}
 namespace Calendar {
 class CalendarIOManager;
 class DailyChallenge;
@@ -78,6 +83,8 @@ struct ApplicationParts {
     platform::IAdNetwork* ads = nullptr;          ///< serves the advert hooks (none: no adverts)
     platform::IAudio* audio = nullptr;            ///< the audio channel (none: SDL's own device)
     platform::IHttpClient* http = nullptr; ///< checks the ad network can be reached (none: no check)
+    platform::IHttpClient* scoreHttp = nullptr; ///< the score board's client (none: curl's own)
+    const platform::IClock* wallClock = nullptr; ///< the score board's waits (none: steady clock)
     std::function<void()> quit;                   ///< none: the system's MoveToBackground
     bool isAndroid = false;                       ///< back sends the application to the background
     std::optional<std::uint64_t> dealSeed;        ///< picks the deals (none: seeded from the clock)
@@ -108,6 +115,8 @@ public:
     services::AdConsent& Consent() const { return *consent_; }
     /// The daily challenge with its calendar store.
     Calendar::DailyChallenge& Daily() const { return *daily_; }
+    /// The score board client, alive for the whole run.
+    Server::ServerGameAPI& ScoreBoard() const { return *scoreBoard_; }
 
 private:
     void LoadStage();
@@ -120,6 +129,10 @@ private:
     std::unique_ptr<platform::FilePrefsStore> ownPrefs_;
     platform::IPrefsStore* prefs_ = nullptr;
     std::unique_ptr<platform::IAudio> ownAudio_;
+    std::unique_ptr<platform::IHttpClient> ownHttp_;
+    std::unique_ptr<platform::IClock> ownClock_;
+    std::unique_ptr<Server::ServerGameAPI> scoreBoard_;
+    std::uint64_t networkStep_ = 0; // the frame callback that moves the score board on
     // 2. stores
     std::unique_ptr<storage::GameSettings> settings_;
     std::unique_ptr<storage::StatsSettings> stats_;

@@ -17,6 +17,7 @@
 #include "services/AdsManager.h"
 #include "services/AdvertHooks.h"
 #include "services/BannerVisibility.h"
+#include "services/ServerGameAPI.h"
 #include "services/SoundButton.h"
 #include "screens/BackScreen.h"
 #include "screens/HudLayout.h"
@@ -174,6 +175,7 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     parts.adverts = s->adverts.get();
     parts.saved = o.saved;
     parts.daily = o.daily;
+    parts.scoreBoard = o.scoreBoard;
     game::StageManager* stage = &s->wiring->Wire(parts);
     s->stage = stage;
 
@@ -210,6 +212,9 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
         cs.flow = s->flow.get();
         cs.saved = saved;
         cs.savePreferences = o.saveSettings;
+        if (Server::ServerGameAPI* board = o.scoreBoard)
+            // the post's outcome changes nothing on the calendar
+            cs.postName = [board](const std::string& name) { board->Set(name, 0, {}); };
         if (game::ISoundPlayer* sound = o.sound)
             cs.tapSound = [sound, settings] {
                 if (settings->isSoundSet)

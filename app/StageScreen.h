@@ -53,6 +53,9 @@ class BannerVisibility;
 namespace Calendar {
 class DailyChallenge;
 }
+namespace Server {
+class ServerGameAPI;
+}
 
 namespace app {
 
@@ -71,6 +74,7 @@ struct StageScreenOptions {
     services::AdvertHooks* adverts = nullptr; ///< the run's advert hooks (none: no adverts)
     game::ISavedGameStore* saved = nullptr; ///< the saved game in progress
     Calendar::DailyChallenge* daily = nullptr; ///< the daily challenge (none: no calendar kept)
+    Server::ServerGameAPI* scoreBoard = nullptr; ///< the score board client (none: offline)
 };
 
 /// The built table screen; destroy it before its scene.

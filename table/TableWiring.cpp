@@ -122,6 +122,7 @@ game::StageManager& TableWiring::Wire(const TableWiringParts& p) {
     services.saveSettings = p.saveSettings;
     services.adverts = p.adverts;
     services.daily = p.daily;
+    services.scoreBoard = p.scoreBoard;
     stage_ = std::make_unique<game::StageManager>(services);
     game::StageManager* stage = stage_.get();
 

@@ -26,6 +26,7 @@ class IDealSource;
 class IGameFlowDispatcher;
 class IGameHud;
 class IPopUpManager;
+class IScoreBoard;
 class ISavedGameStore;
 class ISoundPlayer;
 class ITableView;
@@ -43,7 +44,7 @@ class SolitaireStageViewHelperClass;
 class StageView;
 class ViewTableReads;
 
-/// What a table screen brings to the wiring; all but sound, saveSettings, table, adverts and daily are
+/// What a table screen brings to the wiring; all but sound, saveSettings, table, adverts, daily and scoreBoard are
 /// required.
 struct TableWiringParts {
     storage::GameSettings* settings = nullptr;    ///< the settings record
@@ -58,6 +59,7 @@ struct TableWiringParts {
     game::IAdverts* adverts = nullptr;      ///< the advert hooks (none: no adverts)
     game::ISavedGameStore* saved = nullptr; ///< the saved game in progress
     game::IDailyChallenge* daily = nullptr; ///< where daily wins are kept (none: not kept)
+    game::IScoreBoard* scoreBoard = nullptr; ///< the score board client (none: not started)
 };
 
 /// The shared table wiring; destroy it before the scene it was built into.
