@@ -7,6 +7,7 @@
 #   screens               sees table and below
 #   daily                 sees screens and below
 #   tools                 sees engine, platform
+#   server                sees only itself (the score server knows nothing of the game)
 #   app, bench            see every module
 #   no folder but tests/  includes a header from tests/
 #
@@ -24,7 +25,7 @@ if(NOT ROOT)
     message(FATAL_ERROR "CheckLayers: pass -DROOT=<source folder>")
 endif()
 
-set(modules engine platform storage game table screens daily services tools app bench)
+set(modules engine platform storage game table screens daily services tools server app bench)
 set(sees_engine   engine)
 set(sees_platform platform)
 set(sees_storage  storage platform)
@@ -34,6 +35,7 @@ set(sees_screens  screens table game engine storage platform)
 set(sees_daily    daily screens table game engine storage platform)
 set(sees_services services game engine storage platform)
 set(sees_tools    tools engine platform)
+set(sees_server   server)
 set(sees_app      app daily services screens table game engine storage platform tools)
 set(sees_bench    ${sees_app})
 
