@@ -35,6 +35,8 @@ AppFixture::AppFixture(const std::string& profileName, bool drawFrames, bool wit
     o.device = &harness.Host().Device();
     o.quit = [this] { ++quits; };
     o.dealSeed = 1; // the same deals on every run
+    o.scoreHttp = &scoreHttp; // no test reaches a network
+    o.wallClock = &wall;
     if (withAds) {
         ads = std::make_unique<platform::AdStandIn>();
         o.ads = ads.get();

@@ -7,6 +7,8 @@
 #include "platform/ads/AdStandIn.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/harness/SceneHarness.h"
+#include "platform/net/FakeHttpClient.h"
+#include "platform/time/VirtualClock.h"
 #include "app/Application.h"
 
 #include <filesystem>
@@ -46,6 +48,8 @@ public:
     testutil::FakeSystem system;
     std::unique_ptr<platform::AdStandIn> ads;
     platform::RecordingAudio audio;
+    platform::FakeHttpClient scoreHttp; ///< the score board's GETs, answered by hand
+    platform::VirtualClock wall;        ///< the score board's wall clock, moved by hand
     int quits = 0;
     std::unique_ptr<app::Application> app;
     std::string profile;

@@ -29,6 +29,7 @@
 #include "platform/ui/Text.h"
 #include "screens/PopUpManager.h"
 #include "services/BannerVisibility.h"
+#include "services/ServerGameAPI.h"
 #include "storage/GameSettings.h"
 #include "storage/PrefKeys.h"
 #include "storage/StatsSettings.h"
@@ -312,6 +313,38 @@ TEST(DailyCalendar, TheNicknameEditorKeepsOnlyLettersAndDigits) {
     }
     const platform::FilePrefsStore file(d.f.harness.Host().DataDir() / platform::kPrefsFileName);
     EXPECT_EQ(file.GetString(storage::PrefKeys::Name), "Player1") << "written at once";
+}
+
+TEST(DailyCalendar, ASavedNicknameIsPostedWithScoreZeroOnceTheBoardIsStarted) {
+    for (const bool started : {false, true}) {
+        SCOPED_TRACE(started ? "board started" : "board not started");
+        DailyApp d;
+        if (started)
+            d.f.app->ScoreBoard().Init("dev-1"); // as the daily result does
+        d.OpenCalendarFromHud();
+        const std::string ranking = d.Calendar() + "Ranking/";
+        d.f.harness.TapNode(ranking + "Edit");
+        d.f.harness.StepSeconds(0.6);
+        const std::string input = d.Window("InputPref");
+        ASSERT_FALSE(input.empty());
+        d.f.harness.TapNode(input + "Panel/Input");
+        for (std::size_t i = 0; i < 24; ++i)
+            d.f.harness.PressKey(platform::Key::Backspace);
+        d.f.harness.Host().TypeText("Ann7");
+        d.f.harness.StepFrames(2);
+        d.f.harness.TapNode(input + "Panel/Buttons/Button1"); // Save
+        d.f.harness.StepSeconds(0.6);
+        ASSERT_EQ(d.f.app->Settings().playerName, "Ann7");
+        const auto& requests = d.f.scoreHttp.requests;
+        if (!started) {
+            EXPECT_TRUE(requests.empty()) << "a post before the board is started is skipped";
+            continue;
+        }
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].request->Url(),
+                  d.f.app->Settings().url +
+                      "/score/score.php?action=set&app_id=dev-1&name=Ann7&score=0");
+    }
 }
 
 // ---- 4. the ways out of a won daily game ----------------------------------------------------
