@@ -212,9 +212,11 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
         cs.flow = s->flow.get();
         cs.saved = saved;
         cs.savePreferences = o.saveSettings;
-        if (Server::ServerGameAPI* board = o.scoreBoard)
+        if (Server::ServerGameAPI* board = o.scoreBoard) {
             // the post's outcome changes nothing on the calendar
             cs.postName = [board](const std::string& name) { board->Set(name, 0, {}); };
+            cs.scoreBoard = board;
+        }
         if (game::ISoundPlayer* sound = o.sound)
             cs.tapSound = [sound, settings] {
                 if (settings->isSoundSet)

@@ -1,6 +1,7 @@
 #include "daily/CalendarLayoutView.h"
 
 #include "daily/CellView.h"
+#include "daily/TournamentManager.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -41,6 +42,7 @@ CellView* CalendarLayoutView::Cell(int index) const {
 
 void CalendarLayoutView::ShowMainPanel(bool isCalendar) {
     Show(calendarObj, isCalendar);
+    Show(tournamentObj, !isCalendar);
 }
 
 void CalendarLayoutView::InitView() {
@@ -166,12 +168,17 @@ void CalendarLayoutView::ShowRankNeed(bool isActive, const std::string& text) {
 }
 
 void CalendarLayoutView::InitTournamentManager(std::function<void()> onBack,
-                                               std::function<void()> onPlay, bool) {
-    onBack_ = std::move(onBack);
-    onPlay_ = std::move(onPlay);
+                                               std::function<void()> onPlay, bool hasMedal) {
+    if (platform::Node* panel = tournamentObj.Get())
+        if (auto* manager = panel->GetComponent<TournamentManager>())
+            manager->Init(std::move(onBack), std::move(onPlay), hasMedal);
 }
 
-void CalendarLayoutView::InitTournamentRecord() {}
+void CalendarLayoutView::InitTournamentRecord() {
+    if (platform::Node* panel = tournamentObj.Get())
+        if (auto* manager = panel->GetComponent<TournamentManager>())
+            manager->InitRecord();
+}
 
 void CalendarLayoutView::FixedUpdate(double) {
     for (std::size_t i = 0; i < rectMedals.size(); ++i) {

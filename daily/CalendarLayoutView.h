@@ -70,7 +70,7 @@ public:
     void ShowRankingPanel(const std::string& name, bool isMonthRanking, const std::string& medalSpr,
                           const std::string& rankText, const std::string& progressText) override;
     void ShowRankNeed(bool isActive, const std::string& text) override;
-    /// The record table is not part of this layout yet: the actions are kept, nothing shows.
+    /// Sets up the record table (tournamentObj's TournamentManager) and loads it.
     void InitTournamentManager(std::function<void()> onBack, std::function<void()> onPlay,
                                bool hasMedal) override;
     void InitTournamentRecord() override;
@@ -84,7 +84,6 @@ private:
     CellView* Cell(int index) const;
 
     float fill_ = 0;
-    std::function<void()> onBack_, onPlay_;
 };
 
 } // namespace Calendar

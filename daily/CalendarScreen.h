@@ -22,6 +22,7 @@ namespace storage {
 class GameSettings;
 }
 namespace game {
+class IScoreBoard;
 class ISavedGameStore;
 }
 namespace game::flow {
@@ -46,6 +47,7 @@ struct CalendarServices {
     std::function<void()> tapSound;                   ///< the sound of a tapped day
     std::function<void(bool)> visibleBanner;          ///< the calendar is open (true) or gone
     std::function<void(const std::string&)> postName; ///< posts the nickname to the score board
+    game::IScoreBoard* scoreBoard = nullptr;          ///< the record table's fetch (none: offline)
 };
 
 /// The calendar screen's logic on its window.
@@ -88,7 +90,7 @@ public:
     void OnClose();
     /// The same as OnClose.
     void BackToMenu();
-    /// The same as OnCollection.
+    /// The record table becomes the main panel and loads the top players.
     void OnTournament();
     /// Opens the six-month medal collection.
     void OnCollection();

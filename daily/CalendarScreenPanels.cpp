@@ -126,7 +126,10 @@ void CalendarScreen::OnCollection() {
 }
 
 void CalendarScreen::OnTournament() {
-    OnCollection();
+    isCalendarPanel = false;
+    view.ShowMainPanel(false);
+    view.InitTournamentManager([this] { OnChalengeBack(); }, [this] { OnPlay(); },
+                               selectedDay > 0 && GetMedalDay(selectedDay) != Medal::None);
 }
 
 void CalendarScreen::OnCallendar() {

@@ -1,6 +1,7 @@
 // Index
 //   1. the small builders (texts, pictures, buttons)
-//   2. the three blocks of a layout: calendar, bottom line, ranking
+//   2. the blocks of a layout: calendar, record table (in the calendar's place), bottom
+//      line, ranking
 //   3. a layout: the blocks placed for its shape
 //   4. the window: three layouts, the screen, the orientation switch, the back key
 
@@ -8,10 +9,15 @@
 
 #include "daily/CalendarLayoutView.h"
 #include "daily/CellView.h"
+#include "daily/DailyChallenge.h"
+#include "daily/TournamentManager.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "screens/BackAction.h"
 #include "screens/WindowStyle.h"
 #include "storage/GameSettings.h"
@@ -119,6 +125,56 @@ Node* BuildCalendarBlock(Node& parent, CalendarLayoutView& layout, CalendarScree
     return block;
 }
 
+/// The record table: head line, a scrolling list of top players, back and play.
+Node* BuildTournamentBlock(Node& parent, CalendarLayoutView& layout,
+                           const CalendarServices& services) {
+    Node* block = Place(parent, "Tournament", {0.5f, 1}, {0, 0}, kCalendarBlock);
+    block->SetPivot({0.5f, 1});
+    Node* header = Place(*block, "Header", {0.5f, 1}, {0, -60}, {980, 110});
+    auto* strip = header->AddComponent<platform::Image>("images/ui/window_title");
+    strip->SetSlice({48, 48, 48, 16});
+    strip->SetHitTestable(false);
+    Node* date = TextAt(*header, "Date", "", {0.5f, 0.5f}, {-200, 0}, {440, 90}, kTitleSize, kTitle);
+    Node* draw = TextAt(*header, "Draw", "", {0.5f, 0.5f}, {230, 0}, {300, 90}, kBodySize, kTitle);
+    Node* single = TextAt(*block, "PointsSingle", "Single Points", {0.5f, 1}, {0, -160},
+                          {700, 60}, kBodySize, kBody);
+    Node* twice = TextAt(*block, "PointsDouble", "Double Points Today", {0.5f, 1}, {0, -160},
+                         {700, 60}, kBodySize, kGold);
+    // the list scrolls inside a dark inset, the lines hanging from its top
+    Node* inset = Place(*block, "List", {0.5f, 1}, {0, -510}, {900, 600});
+    auto* insetImg = inset->AddComponent<platform::Image>();
+    insetImg->SetColor({24, 78, 52, 255});
+    inset->AddComponent<platform::RectMask>();
+    Node* content = inset->CreateChild("Content");
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 0});
+    auto* lines = content->AddComponent<platform::VerticalLayoutGroup>();
+    lines->spacing = 6;
+    lines->childAlignment = {0.5f, 1};
+    lines->fitContent = true;
+    auto* scroll = inset->AddComponent<platform::ScrollView>();
+    scroll->SetContent(content);
+    auto* manager = block->AddComponent<TournamentManager>();
+    Node* back = ButtonAt(*block, "Back", 2, "Back", {0.5f, 0}, {-220, 60}, {320, 110},
+                          [manager] { manager->OnBack(); });
+    Node* play = ButtonAt(*block, "Play", 1, "Play", {0.5f, 0}, {220, 60}, {320, 110},
+                          [manager] { manager->OnPlay(); });
+    manager->data = date->Ref();
+    manager->draw = draw->Ref();
+    manager->pointsInfoSingleObj = single->Ref();
+    manager->pointsInfoDoubleObj = twice->Ref();
+    manager->parentListLineRT = content->Ref();
+    manager->BackRBI = back->Ref();
+    manager->PlayRBI = play->Ref();
+    manager->scoreBoard = services.scoreBoard;
+    manager->settings = services.settings;
+    manager->io = services.daily ? &services.daily->Io() : nullptr;
+    layout.tournamentObj = block->Ref();
+    block->SetActive(false);
+    return block;
+}
+
 Node* BuildBottomBlock(Node& parent, CalendarScreen& screen) {
     Node* block = Place(parent, "Bottom", {0.5f, 1}, {0, 0}, kBottomBlock);
     block->SetPivot({0.5f, 1});
@@ -181,12 +237,14 @@ Node* BuildRankingBlock(Node& parent, CalendarLayoutView& layout, CalendarScreen
     Node* progress =
         TextAt(*block, "RankProgress", "", {0.5f, 1}, {0, -480}, {400, 60}, kBodySize, kTitle);
     Node* lastPoint = TextAt(*block, "LastPoint", "", {0.5f, 1}, {440, -340}, {100, 50}, 34, kGold);
-    ButtonAt(*block, "RankMonth", 2, "MONTH", {0.5f, 0}, {-320, 75}, {280, 100},
+    ButtonAt(*block, "RankMonth", 2, "MONTH", {0.5f, 0}, {-336, 75}, {208, 100},
              [&screen] { screen.OnRanking(true); });
-    ButtonAt(*block, "RankAll", 2, "ALL", {0.5f, 0}, {0, 75}, {280, 100},
+    ButtonAt(*block, "RankAll", 2, "ALL", {0.5f, 0}, {-112, 75}, {208, 100},
              [&screen] { screen.OnRanking(false); });
-    ButtonAt(*block, "Collection", 0, "MEDALS", {0.5f, 0}, {320, 75}, {280, 100},
+    ButtonAt(*block, "Collection", 0, "MEDALS", {0.5f, 0}, {112, 75}, {208, 100},
              [&screen] { screen.OnCollection(); });
+    ButtonAt(*block, "TopPlayers", 0, "TOP", {0.5f, 0}, {336, 75}, {208, 100},
+             [&screen] { screen.OnTournament(); });
     layout.rankUserName = name->Ref();
     layout.rankMonthPanelObj = monthPanel->Ref();
     layout.rankGlobalPanelObj = globalPanel->Ref();
@@ -233,6 +291,7 @@ Node* BuildLayout(Node& window, const std::string& name, const Shape& shape, Cal
                            [&screen] { screen.OnClose(); });
     Picture(*close, "Icon", "images/icons/close", {0.5f, 0.5f}, {0, 4}, {64, 64});
     BuildCalendarBlock(*root, *layout, screen)->SetAnchoredPosition(shape.calendar);
+    BuildTournamentBlock(*root, *layout, services)->SetAnchoredPosition(shape.calendar);
     BuildBottomBlock(*root, screen)->SetAnchoredPosition(shape.bottom);
     BuildRankingBlock(*root, *layout, screen)->SetAnchoredPosition(shape.ranking);
     screen.view.collection.push_back(layout);

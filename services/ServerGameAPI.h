@@ -11,7 +11,7 @@
 #include "game/IScoreBoard.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/scene/NodeRef.h"
-#include "services/ServerMainData.h"
+#include "game/ServerMainData.h"
 
 #include <functional>
 #include <optional>
@@ -62,7 +62,7 @@ public:
     /// Fetches the table; callback gets it, or nullopt on a failed or unreadable reply. False
     /// (nothing sent, no callback) before Init.
     bool Get(std::function<void(const std::optional<ServerMainData>&)> callback,
-             platform::NodeRef owner = {});
+             platform::NodeRef owner = {}) override;
     /// The table in a reply body: a JSON array of records; nullopt (with a log line) for
     /// anything else.
     static std::optional<ServerMainData> ParseScore(std::string_view text);

@@ -218,6 +218,11 @@ public:
     void ShowInterstitialDirect() override { calls.push_back("InterstitialDirect"); }
     void ShowInterstitial() override { calls.push_back("Interstitial"); }
     void Init(const std::string& id) override { calls.push_back("ScoreBoard " + id); }
+    bool Get(std::function<void(const std::optional<Server::ServerMainData>&)>,
+             platform::NodeRef) override {
+        calls.push_back("ScoreBoard Get");
+        return false;
+    }
 };
 
 } // namespace gametest
