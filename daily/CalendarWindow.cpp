@@ -96,13 +96,20 @@ void BuildCell(Node& grid, int index, CalendarLayoutView& layout, CalendarScreen
     layout.cellObj[static_cast<std::size_t>(index)] = cell->Ref();
 }
 
-Node* BuildCalendarBlock(Node& parent, CalendarLayoutView& layout, CalendarScreen& screen) {
-    Node* block = Place(parent, "Calendar", {0.5f, 1}, {0, 0}, kCalendarBlock);
+/// A main panel (the calendar or the record table) hanging from its top, with its title strip.
+Node* MainBlock(Node& parent, const std::string& name) {
+    Node* block = Place(parent, name, {0.5f, 1}, {0, 0}, kCalendarBlock);
     block->SetPivot({0.5f, 1});
     Node* header = Place(*block, "Header", {0.5f, 1}, {0, -60}, {980, 110});
     auto* strip = header->AddComponent<platform::Image>("images/ui/window_title");
     strip->SetSlice({48, 48, 48, 16});
     strip->SetHitTestable(false);
+    return block;
+}
+
+Node* BuildCalendarBlock(Node& parent, CalendarLayoutView& layout, CalendarScreen& screen) {
+    Node* block = MainBlock(parent, "Calendar");
+    Node* header = block->FindChild("Header");
     Node* month =
         TextAt(*header, "MonthYear", "", {0.5f, 0.5f}, {0, 0}, {640, 90}, kTitleSize, kTitle);
     Node* prev = IconButton(*header, "ArrowPrev", "images/icons/back", {0, 0.5f}, {70, 0}, {90, 90},
@@ -128,12 +135,8 @@ Node* BuildCalendarBlock(Node& parent, CalendarLayoutView& layout, CalendarScree
 /// The record table: head line, a scrolling list of top players, back and play.
 Node* BuildTournamentBlock(Node& parent, CalendarLayoutView& layout,
                            const CalendarServices& services) {
-    Node* block = Place(parent, "Tournament", {0.5f, 1}, {0, 0}, kCalendarBlock);
-    block->SetPivot({0.5f, 1});
-    Node* header = Place(*block, "Header", {0.5f, 1}, {0, -60}, {980, 110});
-    auto* strip = header->AddComponent<platform::Image>("images/ui/window_title");
-    strip->SetSlice({48, 48, 48, 16});
-    strip->SetHitTestable(false);
+    Node* block = MainBlock(parent, "Tournament");
+    Node* header = block->FindChild("Header");
     Node* date = TextAt(*header, "Date", "", {0.5f, 0.5f}, {-200, 0}, {440, 90}, kTitleSize, kTitle);
     Node* draw = TextAt(*header, "Draw", "", {0.5f, 0.5f}, {230, 0}, {300, 90}, kBodySize, kTitle);
     Node* single = TextAt(*block, "PointsSingle", "Single Points", {0.5f, 1}, {0, -160},

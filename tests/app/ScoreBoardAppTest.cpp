@@ -14,13 +14,19 @@ namespace {
 
 using Server::ServerMainData;
 
-TEST(ScoreBoardApp, TheApplicationMovesTheBoardOnEveryFrame) {
-    AppFixture f("phone", false);
+// On the table, the board started for "dev-1" and a fetch into got under way.
+void StartFetch(AppFixture& f, std::optional<std::optional<ServerMainData>>& got) {
     f.StartToTable();
     Server::ServerGameAPI& board = f.app->ScoreBoard();
     board.Init("dev-1");
+    ASSERT_TRUE(board.Get([&got](const std::optional<ServerMainData>& d) { got = d; }));
+}
+
+TEST(ScoreBoardApp, TheApplicationMovesTheBoardOnEveryFrame) {
+    AppFixture f("phone", false);
     std::optional<std::optional<ServerMainData>> got;
-    ASSERT_TRUE(board.Get([&](const std::optional<ServerMainData>& d) { got = d; }));
+    StartFetch(f, got);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_EQ(f.scoreHttp.requests.size(), 1u);
     EXPECT_EQ(f.scoreHttp.requests[0].request->Url(),
               f.app->Settings().url + "/score/score.php?action=get&app_id=dev-1");
@@ -36,11 +42,9 @@ TEST(ScoreBoardApp, TheApplicationMovesTheBoardOnEveryFrame) {
 
 TEST(ScoreBoardApp, AFetchGivesUpAfterFiveSecondsOfWallTimeWhateverTheFrames) {
     AppFixture f("phone", false);
-    f.StartToTable();
-    Server::ServerGameAPI& board = f.app->ScoreBoard();
-    board.Init("dev-1");
     std::optional<std::optional<ServerMainData>> got;
-    ASSERT_TRUE(board.Get([&](const std::optional<ServerMainData>& d) { got = d; }));
+    StartFetch(f, got);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     f.wall.Advance(4.9);
     f.harness.StepFrames(1);
     EXPECT_FALSE(got.has_value());

@@ -3,6 +3,7 @@
 
 #include "services/ServerGameAPI.h"
 
+#include "BoardPump.h"
 #include "common/LogCapture.h"
 #include "platform/sdl/CurlHttp.h"
 #include "platform/time/VirtualClock.h"
@@ -20,12 +21,7 @@ using Server::ServerMainData;
 class ServerGameAPIBoardTest : public ::testing::Test {
 protected:
     template <typename F> void PumpUntil(F done) {
-        for (int i = 0; i < 1000 && !done(); ++i) {
-            client.Poll(0.0);
-            client.WaitForActivity(10);
-            api.Update();
-        }
-        ASSERT_TRUE(done());
+        ASSERT_TRUE(testutil::PumpUntil(client, api, done));
     }
     bool Post(const std::string& id, const std::string& name, int score) {
         api.Init(id);

@@ -3,6 +3,7 @@
 
 #include "services/ServerGameAPI.h"
 
+#include "BoardPump.h"
 #include "common/LogCapture.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/net/LoopbackServer.h"
@@ -27,15 +28,8 @@ using Server::ServerMainData;
 
 class ServerGameAPITest : public ::testing::Test {
 protected:
-    // Moves the transfers on with no frame time until done() holds (bounded: a transfer that
-    // never finishes fails the test instead of hanging it).
     template <typename F> void PumpUntil(F done) {
-        for (int i = 0; i < 1000 && !done(); ++i) {
-            client.Poll(0.0);
-            client.WaitForActivity(10);
-            api.Update();
-        }
-        ASSERT_TRUE(done());
+        ASSERT_TRUE(testutil::PumpUntil(client, api, done));
     }
     // Answers "/score/score.php" with body and keeps every query's parameters.
     void Serve(std::string body, int status = 200) {
@@ -156,11 +150,7 @@ TEST_F(ServerGameAPITest, FailedRequestsReportFailureOnce) {
         std::optional<std::optional<ServerMainData>> got;
         other.Set("Ann", 0, [&](bool success) { ++posts; ok = success; });
         other.Get([&](const std::optional<ServerMainData>& d) { ++fetches; got = d; });
-        for (int i = 0; i < 1000 && other.PendingCount() > 0; ++i) {
-            client.Poll(0.0);
-            client.WaitForActivity(10);
-            other.Update();
-        }
+        testutil::PumpUntil(client, other, [&] { return other.PendingCount() == 0; });
         other.Update();
         EXPECT_EQ(posts, 1) << c.what;
         EXPECT_EQ(fetches, 1) << c.what;
@@ -199,11 +189,7 @@ TEST_F(ServerGameAPITest, AServerAnsweringAfterSixSecondsCountsAsFailedAndItsLat
     // the reply comes after six seconds: it changes nothing
     wall.Advance(1.0);
     server.Release();
-    for (int i = 0; i < 100 && client.RunningCount() > 0; ++i) {
-        client.Poll(0.0);
-        client.WaitForActivity(10);
-        api.Update();
-    }
+    testutil::PumpUntil(client, api, [&] { return client.RunningCount() == 0; });
     EXPECT_EQ(posts, 1);
     EXPECT_EQ(fetches, 1);
 }
