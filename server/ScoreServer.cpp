@@ -41,7 +41,7 @@ ScoreServer::ScoreServer(ScoreStore& store, ServerOptions options)
                     store_.Set(q.appId, q.name, q.score);
                     res.set_content("ok", "text/plain");
                 } else {
-                    nlohmann::json lines = nlohmann::json::array();
+                    nlohmann::ordered_json lines = nlohmann::ordered_json::array();
                     for (const BoardLine& l : store_.Top(options_.limit, q.appId))
                         lines.push_back({{"position", l.position},
                                          {"name", l.name},
