@@ -134,7 +134,7 @@ Node* BuildCalendarBlock(Node& parent, CalendarLayoutView& layout, CalendarScree
 
 /// The record table: head line, a scrolling list of top players, back and play.
 Node* BuildTournamentBlock(Node& parent, CalendarLayoutView& layout,
-                           const CalendarServices& services) {
+                           const CalendarServices& services, std::shared_ptr<RecordFetch> fetch) {
     Node* block = MainBlock(parent, "Tournament");
     Node* header = block->FindChild("Header");
     Node* date = TextAt(*header, "Date", "", {0.5f, 0.5f}, {-200, 0}, {440, 90}, kTitleSize, kTitle);
@@ -173,6 +173,7 @@ Node* BuildTournamentBlock(Node& parent, CalendarLayoutView& layout,
     manager->scoreBoard = services.scoreBoard;
     manager->settings = services.settings;
     manager->io = services.daily ? &services.daily->Io() : nullptr;
+    manager->fetch = std::move(fetch);
     layout.tournamentObj = block->Ref();
     block->SetActive(false);
     return block;
@@ -279,7 +280,7 @@ constexpr Shape kLandscape{{2060, 1080}, {-520, -110}, {520, -130}, {520, -330}}
 constexpr Shape kLandscapeTablet{{2060, 1180}, {-520, -150}, {520, -170}, {520, -380}};
 
 Node* BuildLayout(Node& window, const std::string& name, const Shape& shape, CalendarScreen& screen,
-                  const CalendarServices& services) {
+                  const CalendarServices& services, const std::shared_ptr<RecordFetch>& fetch) {
     Node* root = Place(window, name, {0.5f, 0.5f}, {0, 0}, shape.size);
     auto* layout = root->AddComponent<CalendarLayoutView>();
     layout->designSize = shape.size;
@@ -294,7 +295,7 @@ Node* BuildLayout(Node& window, const std::string& name, const Shape& shape, Cal
                            [&screen] { screen.OnClose(); });
     Picture(*close, "Icon", "images/icons/close", {0.5f, 0.5f}, {0, 4}, {64, 64});
     BuildCalendarBlock(*root, *layout, screen)->SetAnchoredPosition(shape.calendar);
-    BuildTournamentBlock(*root, *layout, services)->SetAnchoredPosition(shape.calendar);
+    BuildTournamentBlock(*root, *layout, services, fetch)->SetAnchoredPosition(shape.calendar);
     BuildBottomBlock(*root, screen)->SetAnchoredPosition(shape.bottom);
     BuildRankingBlock(*root, *layout, screen)->SetAnchoredPosition(shape.ranking);
     screen.view.collection.push_back(layout);
@@ -315,9 +316,11 @@ std::unique_ptr<Node> BuildCalendarWindow(const std::string& name,
     back->AddComponent<platform::Image>()->SetColor(kBackdrop);
     auto* screen = w->AddComponent<CalendarScreen>();
     screen->services = services;
-    Node* portrait = BuildLayout(*w, "Portrait", kPortrait, *screen, services);
-    Node* landscape = BuildLayout(*w, "Landscape", kLandscape, *screen, services);
-    Node* tablet = BuildLayout(*w, "LandscapeTablet", kLandscapeTablet, *screen, services);
+    // the layouts' record tables share one fetch of the board
+    const auto fetch = std::make_shared<RecordFetch>();
+    Node* portrait = BuildLayout(*w, "Portrait", kPortrait, *screen, services, fetch);
+    Node* landscape = BuildLayout(*w, "Landscape", kLandscape, *screen, services, fetch);
+    Node* tablet = BuildLayout(*w, "LandscapeTablet", kLandscapeTablet, *screen, services, fetch);
     auto* orientation = w->AddComponent<table::SmartOrientationCalendar>();
     orientation->portraitLayout = portrait->Ref();
     orientation->landscapeLayout = landscape->Ref();

@@ -87,11 +87,29 @@ void TournamentManager::InitRecord() {
         return;
     }
     scoreBoard->Init(settings->deviceUniqueIdentifier);
-    // the node reference drops an answer that comes after the table is gone
-    if (!scoreBoard->Get(
-            [this](const std::optional<Server::ServerMainData>& d) { SpawnRecordTableCallback(d); },
-            GetNode().Ref()))
+    if (!fetch)
+        fetch = std::make_shared<RecordFetch>();
+    if (!fetch->Request(*scoreBoard, *this))
         failed();
+}
+
+bool RecordFetch::Request(game::IScoreBoard& board, TournamentManager& manager) {
+    const bool running = !waiting_.empty();
+    waiting_.emplace_back(&manager, manager.GetNode().Ref());
+    if (running)
+        return true;
+    // The answer goes to the tables still there (a gone window's are skipped); the fetch holds
+    // itself alive until then.
+    const bool sent = board.Get([self = shared_from_this()](const std::optional<Server::ServerMainData>& d) {
+        auto waiting = std::move(self->waiting_);
+        self->waiting_.clear();
+        for (const auto& ref : waiting)
+            if (TournamentManager* m = ref.Get())
+                m->SpawnRecordTableCallback(d);
+    });
+    if (!sent)
+        waiting_.clear();
+    return sent;
 }
 
 void TournamentManager::SpawnRecordTableCallback(

@@ -11,6 +11,7 @@
 #include "platform/scene/NodeRef.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,20 @@ inline constexpr UserWindow::Rgba kNetworkLine{235, 60, 50, 255};
 std::vector<UserWindow::ResultTextLineData> RecordLines(const Server::ServerMainData& table,
                                                         const std::string& deviceId, int limit);
 
+class TournamentManager;
+
+/// One fetch of the table for every layout of a calendar window: the layouts that ask while it
+/// runs share its answer, so the board is asked once however many layouts the window has.
+class RecordFetch : public std::enable_shared_from_this<RecordFetch> {
+public:
+    /// Asks the board for the table on behalf of manager; false when nothing was sent. Made with
+    /// std::make_shared (the running fetch holds itself alive).
+    bool Request(game::IScoreBoard& board, TournamentManager& manager);
+
+private:
+    std::vector<platform::ComponentRef<TournamentManager>> waiting_;
+};
+
 /// The record table panel.
 class TournamentManager : public platform::ComponentOf<TournamentManager> {
 public:
@@ -48,6 +63,7 @@ public:
     game::IScoreBoard* scoreBoard = nullptr;    ///< none: the network line at once
     storage::GameSettings* settings = nullptr;  ///< the daily game and the limit (required)
     const CalendarIOManager* io = nullptr;      ///< today (none: never double)
+    std::shared_ptr<RecordFetch> fetch;         ///< shared by the window's layouts (none: own)
 
     /// Keeps the actions, sets up the buttons and the head line, and loads the table.
     void Init(std::function<void()> onBack, std::function<void()> onPlay, bool hasMedal);

@@ -75,8 +75,8 @@ TEST(RecordTableApp, LoadsThenShowsTheTopPlayersWithTheOwnLineYellow) {
     EXPECT_EQ(lines[1].left, "Loading Top Players");
     t.f.Shot("record_table_loading");
 
-    // one fetch for the table on screen (each layout asks once)
-    ASSERT_FALSE(t.f.scoreHttp.requests.empty());
+    // one fetch for the window, whatever its number of layouts
+    ASSERT_EQ(t.f.scoreHttp.requests.size(), 1u);
     EXPECT_NE(t.f.scoreHttp.requests[0].request->Url().find("action=get&app_id="),
               std::string::npos);
     std::string body = "[";
