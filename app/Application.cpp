@@ -10,6 +10,7 @@
 #include "game/flow/SplashBuilder.h"
 #include "game/flow/SplashScreen.h"
 #include "platform/AssetStore.h"
+#include "platform/Log.h"
 #include "platform/prefs/FilePrefsStore.h"
 #include "platform/sdl/CurlHttp.h"
 #include "platform/sdl/SdlAudio.h"
@@ -28,6 +29,7 @@
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
 #include "storage/SavedMatchStore.h"
+#include "storage/PrefKeys.h"
 #include "storage/StatsSettings.h"
 #include "table/ImageSettings.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -127,12 +129,30 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
     // 3. screens: the splash prepares the stored data, then gives way to the table.
     game::flow::SplashScreen* splash = game::flow::BuildSplash(scene);
     storage::GameProgress* progress = progress_.get();
-    splash->prepareData = [progress] { progress->Start(); };
+    platform::IPrefsStore* prefs = prefs_;
+    storage::GameSettings* settings = settings_.get();
+    splash->prepareData = [progress, prefs, settings] {
+        progress->Start();
+        // The face style is kept under a key of its own; a damaged value falls back to the
+        // packaged style when the table draws (an index past the list draws the first style).
+        if (prefs->HasKey(storage::PrefKeys::CardFaceStyle)) {
+            const int style = prefs->GetInt(storage::PrefKeys::CardFaceStyle, -1);
+            if (style >= 0)
+                settings->visualCardFacesSet = style;
+            else
+                platform::LogError("app", "stored face style {} unusable; the packaged one stays",
+                                   style);
+        }
+    };
     splash->loadPictures = [&assets] {
         if (!table::ImageSettings::HasInstance())
             table::ImageSettings::Load(assets);
     };
     splash->loadStage = [this] { LoadStage(); };
+}
+
+platform::IPrefsStore& Application::Prefs() const {
+    return *prefs_;
 }
 
 Application::~Application() {
@@ -166,6 +186,10 @@ void Application::LoadStage() {
     o.deals = deals_.get();
     o.saved = saved_.get();
     o.daily = daily_.get();
+    o.prefs = prefs_;
+    o.system = system_;
+    storage::GameProgress* progress = progress_.get();
+    o.debugReset = [progress] { progress->Clear(); };
     storage::PlayerPrefAPI* pref = playerPref_.get();
     o.saveSettings = [pref] { pref->Set(); };
     o.quit = parts_.quit;

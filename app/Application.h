@@ -37,6 +37,7 @@ class IClock;
 class IPrefsStore;
 class ISystem;
 class FilePrefsStore;
+class IPrefsStore;
 class Scene;
 } // namespace platform
 
@@ -117,6 +118,8 @@ public:
     Calendar::DailyChallenge& Daily() const { return *daily_; }
     /// The score board client, alive for the whole run.
     Server::ServerGameAPI& ScoreBoard() const { return *scoreBoard_; }
+    /// The preference store.
+    platform::IPrefsStore& Prefs() const;
 
 private:
     void LoadStage();

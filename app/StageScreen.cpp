@@ -1,10 +1,10 @@
 #include "app/StageScreen.h"
 
+#include "app/OptionWiring.h"
 #include "daily/CalendarWindow.h"
 #include "daily/DailyChallenge.h"
-#include "game/ISoundPlayer.h"
-
 #include "game/ISavedGameStore.h"
+#include "game/ISoundPlayer.h"
 #include "game/StageManager.h"
 #include "game/flow/GameFlowDispatcher.h"
 #include "game/flow/QuitGame.h"
@@ -24,6 +24,7 @@
 #include "screens/HudScreen.h"
 #include "screens/PopUpManager.h"
 #include "screens/WindowCanvas.h"
+#include "screens/WindowServices.h"
 #include "screens/WindowSettings.h"
 #include "screens/WindowTemplates.h"
 #include "storage/GameSettings.h"
@@ -45,6 +46,10 @@ namespace app {
 
 StageScreen::StageScreen() = default;
 
+HUD::DialogWindowsBuilder& StageScreen::Messages() const {
+    return *options->messages;
+}
+
 game::ITableView& StageScreen::Table() const {
     return *celebrating;
 }
@@ -62,6 +67,8 @@ StageScreen::~StageScreen() {
         hud->managerHUD = nullptr;
         hud->managerCardActions = nullptr;
     }
+    if (popups)
+        popups->Back().panelFirst = nullptr; // the message boxes go with the screen
     // The wiring ends the stage manager before the HUD and the windows it reaches go.
     wiring.reset();
 }
@@ -176,6 +183,7 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     parts.saved = o.saved;
     parts.daily = o.daily;
     parts.scoreBoard = o.scoreBoard;
+    parts.tableCovered = [pm = &popups] { return pm->HasOpenWindow(); };
     game::StageManager* stage = &s->wiring->Wire(parts);
     s->stage = stage;
 
@@ -233,6 +241,29 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
             return Calendar::BuildCalendarWindow(n, cs);
         });
     }
+    popups.context.debugReset = o.debugReset;
+    OptionWiringParts options;
+    options.settings = settings;
+    options.stats = o.stats;
+    options.popups = &popups;
+    options.templates = &scene.Templates();
+    options.stage = stage;
+    options.view = &view;
+    options.hud = &hud;
+    options.flow = s->flow.get();
+    options.saved = saved;
+    options.sound = o.sound;
+    options.prefs = o.prefs;
+    options.system = o.system;
+    options.savePreferences = o.saveSettings;
+    options.assets = o.assets;
+    options.hasStoreApp = o.isAndroid;
+    options.tableReady = [stage, saved] {
+        return stage->GetSolitaire() != nullptr && !stage->IsDealPending() && saved->LoadSuccess();
+    };
+    s->options = std::make_unique<OptionWindows>(WireOptionWindows(options));
+    if (auto step = s->options->frameStep)
+        s->wiring->AddFrameStep(std::move(step));
     s->flow->onNewGame = [stage] { stage->OnNewGame(); };
     s->flow->onRestartGame = [stage] { stage->OnRestartGame(); };
 

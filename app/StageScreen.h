@@ -9,6 +9,8 @@
 namespace platform {
 class AssetStore;
 class IDevice;
+class IPrefsStore;
+class ISystem;
 class Node;
 class Scene;
 } // namespace platform
@@ -57,7 +59,13 @@ namespace Server {
 class ServerGameAPI;
 }
 
+namespace HUD {
+class DialogWindowsBuilder;
+}
+
 namespace app {
+
+struct OptionWindows;
 
 /// What the table screen is built from; assets, settings, stats, deals and saved are required.
 struct StageScreenOptions {
@@ -75,6 +83,9 @@ struct StageScreenOptions {
     game::ISavedGameStore* saved = nullptr; ///< the saved game in progress
     Calendar::DailyChallenge* daily = nullptr; ///< the daily challenge (none: no calendar kept)
     Server::ServerGameAPI* scoreBoard = nullptr; ///< the score board client (none: offline)
+    platform::IPrefsStore* prefs = nullptr; ///< the preference store (none: per run only)
+    platform::ISystem* system = nullptr;    ///< date and links (none: no daily totals)
+    std::function<void()> debugReset;       ///< the debug reset of every stored value
 };
 
 /// The built table screen; destroy it before its scene.
@@ -95,6 +106,8 @@ public:
     game::ITableView& Table() const;
     /// The orientation handler (null without a device).
     table::DeviceOrientationHandler* Orientation() const { return orientation.get(); }
+    /// The message boxes.
+    HUD::DialogWindowsBuilder& Messages() const;
     /// The advert requests (null without adverts).
     services::AdsManager* Adverts() const { return adverts.get(); }
     /// The banner's one owner (null without adverts).
@@ -122,6 +135,7 @@ private:
     // the scene destroys later reaches nothing.
     std::shared_ptr<services::BannerVisibility*> calendarBanner;
     services::AdvertHooks* hooks = nullptr;
+    std::unique_ptr<OptionWindows> options;
 };
 
 /// Builds the table screen into an empty scene and starts it: the loading cover lies over

@@ -158,8 +158,11 @@ void StageManager::Update(float dt) {
     // automatic hint, no solution step.
     if (AdvertCovers())
         return;
+    // The clock, its score decay and the automatic hint also wait while a window covers
+    // the table.
+    const bool covered = services.tableCovered && services.tableCovered();
     if (HasGame() && services.settings->isGameStarted && !managerLogic.isGameWin) {
-        if (managerLogic.IncreaseTimers(dt))
+        if (!covered && managerLogic.IncreaseTimers(dt))
             ShowAutoHint();
         CheckWin();
         CheckAutoComplete();

@@ -1,6 +1,7 @@
 // The HUD's buttons.
 
 #include "game/DailyScoringCheck.h"
+#include "game/IGameFlowDispatcher.h"
 #include "game/IGameHud.h"
 #include "game/IPopUpManager.h"
 #include "game/ISoundPlayer.h"
@@ -10,10 +11,13 @@
 namespace game {
 
 void StageManager::OnBackToMenuPressed() {
-    if (services.settings->isCalendarGame)
+    if (services.settings->isCalendarGame) {
         OnBreakGameReturnToCalendarClose();
-    else
-        GeneralBackToMenu();
+        return;
+    }
+    // The menu saves the preferences and hands straight back: the game on the table, its
+    // undo history and its waits stay as they are.
+    services.flow->FromManagerToMenu();
 }
 
 void StageManager::OnShowManualPressed() {

@@ -45,6 +45,7 @@ struct StageServices {
     IScoreBoard* scoreBoard = nullptr;         ///< the score-board client (none: not started)
     IDailyChallenge* daily = nullptr;          ///< where daily wins are recorded (none: not kept)
     std::function<void()> saveSettings;        ///< writes the settings and statistics record
+    std::function<bool()> tableCovered; ///< a window lies over the table (none: never)
 };
 
 } // namespace game

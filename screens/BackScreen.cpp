@@ -13,7 +13,7 @@ BackScreen::BackScreen() {
 
 BackScreen::BackScreen(const BackScreen& other)
     : platform::ComponentOf<BackScreen>(other), windows(other.windows), popUps(other.popUps),
-      leave(other.leave) {}
+      leave(other.leave), panelFirst(other.panelFirst) {}
 
 BackScreen::~BackScreen() {
     if (instance == this)
@@ -21,7 +21,10 @@ BackScreen::~BackScreen() {
 }
 
 void BackScreen::OnBackPressed() {
-    // One press does one thing: close the top window, or leave from the bare table.
+    // One press does one thing: close the message box, the top window, or leave from the
+    // bare table.
+    if (panelFirst && panelFirst())
+        return;
     if (popUps && popUps->HasOpenWindow()) {
         popUps->CancelTopWindow();
         RemoveWindow();

@@ -24,6 +24,8 @@ public:
     std::vector<int> windows;       ///< one entry per window the back key was told about
     PopUpManager* popUps = nullptr; ///< the window stack it closes
     std::function<void()> leave;    ///< what back does on the bare table (QuitGame::Leave)
+    /// Asked first: a panel over everything (the message box) takes the press (may be empty).
+    std::function<bool()> panelFirst;
 
     /// Notes one more window.
     void AddWindow() { windows.push_back(1); }

@@ -20,9 +20,16 @@ void DialogWindowScreen::Build() {
         BuildButtons(*row, buttons_);
 }
 
+bool DialogWindowScreen::IsCancelling(const ResultButtonData& button) {
+    for (const char* caption : {"Cancel", "Close", "Later", "Back"})
+        if (button.Name() == caption)
+            return true;
+    return false;
+}
+
 std::function<void()> DialogWindowScreen::CancelAction() const {
     for (const ResultButtonData& b : buttons_)
-        if (b.Color() == 2)
+        if (IsCancelling(b))
             return b.Callback() ? b.Callback() : [] {};
     return {};
 }

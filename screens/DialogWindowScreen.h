@@ -17,8 +17,12 @@ public:
               const std::vector<ResultButtonData>& buttons);
     /// Writes the texts and makes the buttons.
     void Build();
-    /// The action of the dialog's cancelling button (skin 2), or empty.
+    /// The action of the dialog's cancelling button, or empty when no button cancels. A button
+    /// cancels by what it says ("Cancel", "Close", "Later", "Back"), whatever its skin: the skins
+    /// only colour the buttons, and a confirming button may wear the cancelling colour.
     std::function<void()> CancelAction() const;
+    /// The button backs out of the dialog without doing what it asks.
+    static bool IsCancelling(const ResultButtonData& button);
 
 private:
     std::string head_, info_;

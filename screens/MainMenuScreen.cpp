@@ -89,6 +89,19 @@ void MainMenuScreen::OnCancel() {
     CloseDialog(popUps);
 }
 
+void MainMenuScreen::OnDebug() {
+    if (storage::GameSettings* s = Settings(popUps)) {
+        s->startDay = 1;
+        s->startMonth = 11;
+        s->startYear = 2016;
+    }
+}
+
+void MainMenuScreen::OnDebugSettingsClear() {
+    if (popUps && popUps->context.debugReset)
+        popUps->context.debugReset();
+}
+
 void MainMenuScreen::Show2x(bool isShow) {
     if (platform::Node* badge = calebdarDoublerObj.Get())
         badge->SetActive(isShow);

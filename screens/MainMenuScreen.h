@@ -39,6 +39,10 @@ public:
     bool IsShow2x() const { return false; }
     /// Shows or hides the "2x" badge.
     void Show2x(bool isShow);
+    /// Debug: the daily calendar starts on 1 November 2016 (in memory only).
+    void OnDebug();
+    /// Debug: every stored value goes and the settings take the debug defaults.
+    void OnDebugSettingsClear();
 
     void Start() override;
 };

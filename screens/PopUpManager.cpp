@@ -106,12 +106,13 @@ void PopUpManager::ShowTips() {
 }
 
 void PopUpManager::ShowManual() {
-    Open(settings.ManualPref, Dir::FromDown, false);
-    // Later manual windows come without the menu sub-panel: our templates are builders,
-    // so the open window's sub-panel is the one switched off.
-    if (platform::Node* w = animator->FindWindow(settings.ManualPref))
+    platform::Node* w = Open(settings.ManualPref, Dir::FromDown, false);
+    // The first manual of a run opens with its menu sub-panel; once one has been shown the
+    // manual comes without it (our templates are builders: the new window loses it).
+    if (w && manualShown)
         if (platform::Node* sub = w->FindDescendant("MenuScreen"))
             sub->SetActive(false);
+    manualShown = true;
 }
 
 void PopUpManager::ShowMenu() {

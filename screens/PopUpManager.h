@@ -110,6 +110,7 @@ private:
                          bool backEntry, std::function<void()> callback = {});
 
     platform::Scene& scene;
+    bool manualShown = false; // a manual has opened: later ones come without the menu panel
     platform::Node* holder;
     PopUpAnimator* animator;
     BackScreen* back;

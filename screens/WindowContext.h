@@ -21,6 +21,7 @@ struct WindowContext {
     std::function<void()> savePreferences;     ///< writes the settings and statistics
     std::function<void()> clearSavedGame;      ///< forgets the saved game in progress
     game::flow::GameFlowDispatcher* flow = nullptr; ///< the screen flow the menu hands over to
+    std::function<void()> debugReset;          ///< the debug reset of every stored value
 };
 
 /// The month's name as the calendar writes it (1..12; "" otherwise).

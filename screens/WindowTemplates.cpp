@@ -261,6 +261,20 @@ std::unique_ptr<Node> Menu(const std::string& name) {
         b->SetAnchoredPosition({0, 200.0f - static_cast<float>(i) * 160});
         b->GetComponent<platform::Button>()->AddListener([menu, h = handlers[i]] { (menu->*h)(); });
     }
+#ifdef SOLITAIRE_DEBUG_MENU
+    // Debug builds offer the calendar start and the data reset under the menu's buttons.
+    const std::pair<const char*, Handler> debug[] = {
+        {"Debug", &UserWindow::MainMenuScreen::OnDebug},
+        {"DebugClear", &UserWindow::MainMenuScreen::OnDebugSettingsClear}};
+    for (int i = 0; i < 2; ++i) {
+        Node* b = SkinnedButton(*panel, debug[i].first, 0, debug[i].first);
+        b->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        b->SetSizeDelta({300, 100});
+        b->SetAnchoredPosition({i == 0 ? -160.0f : 160.0f, -420});
+        b->GetComponent<platform::Button>()->AddListener(
+            [menu, h = debug[i].second] { (menu->*h)(); });
+    }
+#endif
     badge->SetAsLastSibling();
     badge->SetActive(false); // shown only when the menu asks for it, never before it starts
     menu->calebdarDoublerObj = badge->Ref();

@@ -16,6 +16,8 @@ inline constexpr const char* StatusInMatch = "StatusInMatch";
 inline constexpr const char* Name = "Name";
 /// The first month of the daily calendar, "year:month:day".
 inline constexpr const char* StartCallendarDate = "StartCallendarDate";
+/// The chosen card face style (the settings record does not hold it).
+inline constexpr const char* CardFaceStyle = "visualCardFacesSet";
 
 } // namespace storage::PrefKeys
 

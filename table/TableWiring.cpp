@@ -123,6 +123,7 @@ game::StageManager& TableWiring::Wire(const TableWiringParts& p) {
     services.adverts = p.adverts;
     services.daily = p.daily;
     services.scoreBoard = p.scoreBoard;
+    services.tableCovered = p.tableCovered;
     stage_ = std::make_unique<game::StageManager>(services);
     game::StageManager* stage = stage_.get();
 

@@ -60,6 +60,7 @@ struct TableWiringParts {
     game::ISavedGameStore* saved = nullptr; ///< the saved game in progress
     game::IDailyChallenge* daily = nullptr; ///< where daily wins are kept (none: not kept)
     game::IScoreBoard* scoreBoard = nullptr; ///< the score board client (none: not started)
+    std::function<bool()> tableCovered;     ///< a window lies over the table (none: never)
 };
 
 /// The shared table wiring; destroy it before the scene it was built into.

@@ -165,19 +165,16 @@ void HUDController::OnPressAutoComplete() {
 }
 
 void HUDController::OnBackToMenuPressed() {
-    OnClickAnywhere();
     if (managerHUD)
         managerHUD->OnBackToMenuPressed();
 }
 
 void HUDController::OnManualPressed() {
-    OnClickAnywhere();
     if (managerHUD)
         managerHUD->OnShowManualPressed();
 }
 
 void HUDController::OnOptionsPressed() {
-    OnClickAnywhere();
     if (managerHUD)
         managerHUD->OnOptionsPressed();
 }

@@ -2,6 +2,8 @@
 
 #include "game/StageManager.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/world/Scene.h"
 #include "screens/PopUpManager.h"
 #include "app/StageScreen.h"
 #include "table/CardItem.h"
@@ -9,6 +11,8 @@
 #include "table/SolitaireStageViewHelperClass.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 platform::HarnessOptions Options(const std::string& profile, bool drawFrames,
@@ -94,6 +98,46 @@ void AppFixture::ShotWithAds(const std::string& name) {
 void AppFixture::Shot(const std::string& name) {
     std::filesystem::create_directories(ArtifactDir());
     EXPECT_TRUE(harness.Screenshot(ArtifactDir() / (profile + "_" + name + ".png"))) << name;
+}
+
+platform::RectF ScreenRect(platform::Scene& scene, const platform::Node& node) {
+    const platform::LocalRect r = node.GetLocalRect();
+    const platform::Vec2 a = node.TransformPoint(r.min), b = node.TransformPoint(r.Max());
+    const platform::Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)};
+    const platform::Vec2 hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+    const float h = scene.ScreenSize().y;
+    return {lo.x, h - hi.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+std::string HarnessPath(const platform::Node& node) {
+    std::string path = node.Name();
+    for (const platform::Node* n = node.Parent(); n && n->Parent(); n = n->Parent())
+        path = n->Name() + "/" + path;
+    return path;
+}
+
+void AppFixture::TapInView(const std::string& path) {
+    platform::Scene& scene = harness.GetScene();
+    platform::Node& node = harness.Get(path);
+    platform::Node* viewport = node.Parent();
+    while (viewport && !viewport->GetComponent<platform::ScrollView>())
+        viewport = viewport->Parent();
+    for (int tries = 0; viewport && tries < 8; ++tries) {
+        const platform::RectF v = ScreenRect(scene, *viewport);
+        const platform::RectF n = ScreenRect(scene, node);
+        float dy = 0; // upward drags show what lies further down
+        if (n.y < v.y)
+            dy = std::min(v.y - n.y + 20, v.h * 0.6f);
+        else if (n.y + n.h > v.y + v.h)
+            dy = -std::min(n.y + n.h - (v.y + v.h) + 20, v.h * 0.6f);
+        if (dy == 0)
+            break;
+        const std::string at = HarnessPath(*viewport);
+        const platform::Vec2 c = harness.ScreenCentre(at);
+        harness.DragNode(at, c.x, c.y + dy, 20);
+        harness.StepSeconds(1.5); // the glide after the finger lifts
+    }
+    harness.TapNode(path);
 }
 
 std::vector<std::string> WindowStack(app::StageScreen& s) {

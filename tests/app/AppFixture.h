@@ -40,6 +40,9 @@ public:
     void ShotWithAds(const std::string& name);
     /// Writes a screenshot into the build tree's artifacts/screens folder.
     void Shot(const std::string& name);
+    /// Taps a node inside a scrolling column, first dragging the column until the node
+    /// shows whole.
+    void TapInView(const std::string& path);
     /// The folder the screenshots go to.
     static std::filesystem::path ArtifactDir();
 
@@ -57,6 +60,15 @@ public:
 
 /// How many clips played whose asset names start with prefix ("sounds/win_").
 int PlayedCount(const platform::RecordingAudio& audio, const std::string& prefix);
+
+/// A node's rect on the screen (pixels, y down).
+platform::RectF ScreenRect(platform::Scene& scene, const platform::Node& node);
+
+/// The harness's path of a node: its names below the scene's root.
+std::string HarnessPath(const platform::Node& node);
+
+/// The windows' holder, where every window's path starts.
+inline constexpr const char* kWindows = "WindowSafeArea/PopUpWindow/Holder/";
 
 /// Names of the windows stacked on the table screen, bottom first (gone ones left out).
 std::vector<std::string> WindowStack(app::StageScreen& s);

@@ -1,17 +1,26 @@
-// The tall phone with its notch and gesture bar, and the tablet, with the advert
-// banner: upright, lying and with either hand, no control of the HUD, the table
-// or a window lies outside the safe area or under the banner, and the table's
-// handle slides the bottom panel away and back. Screenshots with the banner
-// drawn go to the artifacts.
+// The tall phone with its notch and gesture bar, the tablet and the desktop
+// window, with the advert banner: upright, lying and with either hand, no
+// control of the HUD, the table or a window (the settings, statistics, pickers,
+// manual and help pages included) lies outside the safe area or under the
+// banner, and the table's handle slides the bottom panel away and back.
+// Screenshots with the banner drawn go to the artifacts.
+//
+// Index
+//   1. poses, the clipped rect of a control and the fixture
+//   2. the table, the choice panel and the game's windows
+//   3. the option windows: settings, pickers, statistics, manual, help pages, message box
+//   4. the table's handle and the bottom panel
+//   5. the phone, desktop and tablet poses
 
 #include "AppFixture.h"
 
+#include "app/StageScreen.h"
 #include "game/hud/HUDController.h"
 #include "game/hud/HideBottomPanelAnim.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
+#include "screens/DialogWindowsBuilder.h"
 #include "screens/PopUpManager.h"
-#include "app/StageScreen.h"
 #include "storage/GameSettings.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -23,16 +32,6 @@
 #include <vector>
 
 namespace {
-
-/// A node's rect on the screen (pixels, y down).
-platform::RectF ScreenRect(platform::Scene& scene, const platform::Node& node) {
-    const platform::LocalRect r = node.GetLocalRect();
-    const platform::Vec2 a = node.TransformPoint(r.min), b = node.TransformPoint(r.Max());
-    const platform::Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)};
-    const platform::Vec2 hi{std::max(a.x, b.x), std::max(a.y, b.y)};
-    const float h = scene.ScreenSize().y;
-    return {lo.x, h - hi.y, hi.x - lo.x, hi.y - lo.y};
-}
 
 /// Every shown button below a node.
 std::vector<platform::Node*> ShownButtons(platform::Node& root) {
@@ -47,14 +46,35 @@ struct Pose {
     const char* name;
     bool lying;
     bool leftHanded;
+    int width = 0, height = 0; ///< a window resized to this (desktop), else the profile's
 };
+
+/// The part of a node's screen rect its clipping ancestors let show (empty when none).
+platform::RectF Visible(platform::Scene& scene, const platform::Node& node) {
+    platform::RectF r = ScreenRect(scene, node);
+    for (const platform::Node* n = node.Parent(); n; n = n->Parent()) {
+        bool clips = false;
+        for (const platform::Component* c : n->GetComponents<platform::Component>())
+            clips = clips || c->ClipsChildren();
+        if (!clips)
+            continue;
+        const platform::RectF m = ScreenRect(scene, *n);
+        const float x0 = std::max(r.x, m.x), y0 = std::max(r.y, m.y);
+        const float x1 = std::min(r.x + r.w, m.x + m.w), y1 = std::min(r.y + r.h, m.y + m.h);
+        r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    return r;
+}
 
 class SafeAreaTest : public ::testing::TestWithParam<Pose> {
 protected:
     SafeAreaTest() : f(GetParam().profile, true, true) {
         f.profile = std::string(GetParam().profile) + "_ads_" + GetParam().name;
+        if (GetParam().width > 0)
+            f.harness.Host().Resize(GetParam().width, GetParam().height);
         f.Step(0.2);
-        if (GetParam().lying) {
+        const platform::Vec2 screen = f.harness.GetScene().ScreenSize();
+        if (GetParam().lying && screen.y > screen.x) { // a desktop window lies already
             f.harness.Host().TurnDevice();
             f.harness.Host().Device().RequestScreenOrientation(
                 platform::DeviceOrientation::LandscapeLeft);
@@ -84,9 +104,9 @@ protected:
                     controls.push_back(b);
         ASSERT_FALSE(controls.empty());
         for (platform::Node* c : controls) {
-            const platform::RectF r = ScreenRect(scene, *c);
-            if (r.y >= scene.ScreenSize().y)
-                continue; // slid away below the screen: neither seen nor touched
+            const platform::RectF r = Visible(scene, *c);
+            if (r.y >= scene.ScreenSize().y || r.w <= 0 || r.h <= 0)
+                continue; // slid away below the screen or scrolled out: neither seen nor touched
             EXPECT_GE(r.x, safe.x - 0.5f) << c->Path();
             EXPECT_GE(r.y, safe.y - 0.5f) << c->Path();
             EXPECT_LE(r.x + r.w, safe.x + safe.w + 0.5f) << c->Path();
@@ -159,6 +179,51 @@ TEST_P(SafeAreaTest, NoControlUnderTheNotchOrTheBannerOnAnyScreen) {
     ExpectControlsClear("menu");
 }
 
+TEST_P(SafeAreaTest, NoControlOfTheOptionWindowsUnderTheNotchOrTheBanner) {
+    app::StageScreen& s = *f.app->Stage();
+    const std::string buttons =
+        GetParam().lying ? "HUD/BottomPanelLandscape/MainButtons/" : "HUD/BottomPanel/MainButtons/";
+    const std::string settings = std::string(kWindows) + "SettingsPref/Panel/Viewport/Content/";
+    const auto look = [&](const std::string& what) {
+        f.harness.StepSeconds(0.6);
+        ExpectControlsClear(what);
+        f.ShotWithAds(what);
+    };
+    const auto back = [&] {
+        f.harness.PressKey(platform::Key::Back);
+        f.harness.StepSeconds(0.6);
+    };
+    f.harness.TapNode(buttons + "Options");
+    look("settings");
+    f.TapInView(settings + "Play/CumulativeVegas");
+    look("settings_dialog");
+    back();
+    look("settings_play");
+    for (const char* picker : {"Background", "CardBack", "CardFace"}) {
+        f.TapInView(settings + "Appearance/" + picker);
+        look(std::string("picker_") + picker);
+        back();
+    }
+    f.TapInView(settings + "Links/Statistics");
+    look("statistics");
+    back();
+    back(); // the settings
+    ASSERT_TRUE(WindowStack(s).empty());
+    f.harness.TapNode(buttons + "Manual");
+    look("manual");
+    for (const char* topic : {"Rules", "Controls", "Scoring", "DailyChallenge", "Tips"}) {
+        f.TapInView(std::string(kWindows) + "ManualPref/Panel/Viewport/Content/" + topic +
+                    "/Button");
+        look(std::string("help_") + topic);
+        back();
+    }
+    EXPECT_EQ(WindowStack(s), std::vector<std::string>{"ManualPref"});
+    s.Messages().ShowLaterMessage(
+        "A new version is ready.\nInstall it now?", [] {}, [] {}, [] {});
+    look("message_box");
+    back();
+}
+
 TEST_P(SafeAreaTest, TheTablesHandleSlidesTheBottomPanelAwayAndBack) {
     game::hud::HUDController& hud = f.app->Stage()->Hud();
     game::hud::HideBottomPanelAnim* panel =
@@ -193,6 +258,10 @@ INSTANTIATE_TEST_SUITE_P(TallPhone, SafeAreaTest,
                          ::testing::Values(Pose{"phone", "upright", false, false},
                                            Pose{"phone", "lying_right", true, false},
                                            Pose{"phone", "lying_left", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Desktop, SafeAreaTest,
+                         ::testing::Values(Pose{"desktop", "lying", true, false},
+                                           Pose{"desktop", "upright", false, true, 800, 1280}),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Tablet, SafeAreaTest,
                          ::testing::Values(Pose{"tablet", "upright", false, true},

@@ -20,7 +20,8 @@ TEST(HudButtons, EachButtonLeadsWhereItShouldAndOnlyTheCalendarWayRecordsTheGame
         int losses;
     };
     const Case cases[] = {
-        {"back to menu", false, &StageManager::OnBackToMenuPressed, "Menu", "", false, 0},
+        // The menu hands straight back: the game on the table loses nothing.
+        {"back to menu", false, &StageManager::OnBackToMenuPressed, "Menu", "", true, 0},
         {"back in a daily game", true, &StageManager::OnBackToMenuPressed, "Calendar", "", false,
          1},
         {"daily challenge", false, &StageManager::OnDailyChallengePressed, "Calendar", "", false,

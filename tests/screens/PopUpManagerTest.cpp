@@ -157,7 +157,14 @@ TEST_F(PopUpFixture, CollectionNeedsExactlySixTiles) {
     EXPECT_TRUE(Stack().empty());
 }
 
-TEST_F(PopUpFixture, ManualSubPanelIsSwitchedOffAfterThePush) {
+TEST_F(PopUpFixture, OnlyTheFirstManualOfARunShowsItsMenuSubPanel) {
+    popups->ShowManual();
+    EXPECT_TRUE(holder->FindChild("ManualPref")->FindDescendant("MenuScreen")->ActiveSelf());
+    popups->ShowManual(); // already open: it keeps what it showed
+    EXPECT_TRUE(holder->FindChild("ManualPref")->FindDescendant("MenuScreen")->ActiveSelf());
+    popups->Close();
+    Step(0.6);
+    ASSERT_EQ(holder->FindChild("ManualPref"), nullptr);
     popups->ShowManual();
     EXPECT_FALSE(holder->FindChild("ManualPref")->FindDescendant("MenuScreen")->ActiveSelf());
 }

@@ -165,6 +165,12 @@ void AddInterface(std::vector<PictureEntry>& out) {
         [](cairo_t* cr, double w, double h) { DrawToggle(cr, w, h, true); });
     Add(out, names::Ui("toggle_off"), 176, 96,
         [](cairo_t* cr, double w, double h) { DrawToggle(cr, w, h, false); });
+    // The settings' switches: a bare track of each state and the knob sliding over it.
+    Add(out, names::Ui("switch_track_on"), 176, 96,
+        [](cairo_t* cr, double w, double h) { DrawToggle(cr, w, h, true, false); });
+    Add(out, names::Ui("switch_track_off"), 176, 96,
+        [](cairo_t* cr, double w, double h) { DrawToggle(cr, w, h, false, false); });
+    Add(out, names::Ui("switch_knob"), 80, 80, DrawSwitchKnob);
     Add(out, names::Ui("hud_button"), 160, 160, DrawHudButton);
     Add(out, names::Ui("check_mark"), 96, 96, DrawCheckBadge);
     const std::pair<CellState, const char*> cells[] = {{CellState::Playable, "playable"},

@@ -100,7 +100,7 @@ void DrawWindowTitle(cairo_t* cr, double w, double h) {
     FillVertical(cr, 4, h * 0.45, WithAlpha(palette::White, 0.16), WithAlpha(palette::White, 0.0));
 }
 
-void DrawToggle(cairo_t* cr, double w, double h, bool on) {
+void DrawToggle(cairo_t* cr, double w, double h, bool on, bool withKnob) {
     const double m = 3;
     RoundedRectPath(cr, m, m, w - 2 * m, h - 2 * m, (h - 2 * m) / 2);
     if (on) {
@@ -111,12 +111,23 @@ void DrawToggle(cairo_t* cr, double w, double h, bool on) {
     cairo_set_line_width(cr, 2.5);
     SetColor(cr, on ? palette::GreenEdge : palette::GreyEdge);
     cairo_stroke(cr);
+    if (!withKnob)
+        return;
     const double kr = (h - 2 * m) / 2 - 5;
     const double kx = on ? w - m - 5 - kr : m + 5 + kr;
     cairo_arc(cr, kx, h / 2 + 2, kr, 0, 2 * kPi);
     SetColor(cr, WithAlpha(palette::Black(), 0.25));
     cairo_fill(cr);
     cairo_arc(cr, kx, h / 2, kr, 0, 2 * kPi);
+    FillVertical(cr, h / 2 - kr, h / 2 + kr, palette::White, Hex(0xE2E6EA));
+}
+
+void DrawSwitchKnob(cairo_t* cr, double w, double h) {
+    const double kr = std::min(w, h) / 2 - 4;
+    cairo_arc(cr, w / 2, h / 2 + 2, kr, 0, 2 * kPi);
+    SetColor(cr, WithAlpha(palette::Black(), 0.25));
+    cairo_fill(cr);
+    cairo_arc(cr, w / 2, h / 2, kr, 0, 2 * kPi);
     FillVertical(cr, h / 2 - kr, h / 2 + kr, palette::White, Hex(0xE2E6EA));
 }
 

@@ -21,7 +21,9 @@ void DrawWindowPanel(cairo_t* cr, double w, double h);
 void DrawWindowTitle(cairo_t* cr, double w, double h);
 
 /// A switch, on (green, knob right) or off (grey, knob left).
-void DrawToggle(cairo_t* cr, double w, double h, bool on);
+void DrawToggle(cairo_t* cr, double w, double h, bool on, bool withKnob = true);
+/// The round knob that slides over a switch's track.
+void DrawSwitchKnob(cairo_t* cr, double w, double h);
 
 /// The round dark disc behind HUD icons.
 void DrawHudButton(cairo_t* cr, double w, double h);
