@@ -43,7 +43,6 @@ OptionWindows WireOptionWindows(const OptionWiringParts& p) {
         sv->now = [system] { return system->Now(); };
     game::ISavedGameStore* saved = p.saved;
     sv->clearSavedGameAndDeal = [saved] { saved->ClearAllDataCard(true); };
-    sv->restartDailyGame = [stage] { stage->GeneralRestartGame(); };
     game::flow::GameFlowDispatcher* flow = p.flow;
     sv->settingsToGame = [flow] { flow->FromSettingsToGame(); };
     sv->resetAllowAutoComplete = [stage](bool allow) { stage->ResetAllowAutoComplete(allow); };

@@ -134,16 +134,20 @@ void SettingsScreen::ShowOrientationMarks() {
     Show(orientationObj, 2, o == O::Auto);
 }
 
+bool SettingsScreen::RefusedInDailyChallenge() {
+    if (!services->settings->isCalendarGame)
+        return false;
+    services->popups->ShowDialog(
+        "Can not be changed!",
+        "You cannot change the score\nor draw method\nin the meddle of Daily Challenge.",
+        {ResultButtonData("Close", 2, WhileAlive(this, &SettingsScreen::OnCloseCalendarWarning))});
+    return true;
+}
+
 void SettingsScreen::OnNumberOfSuits(bool isOneCard) {
     storage::GameSettings& s = *services->settings;
-    if (s.isCalendarGame) {
-        services->popups->ShowDialog(
-            "Can not be changed!",
-            "You cannot change the score\nor draw method\nin the meddle of Daily Challenge.",
-            {ResultButtonData("Close", 2,
-                              WhileAlive(this, &SettingsScreen::OnCloseCalendarWarning))});
+    if (RefusedInDailyChallenge())
         return;
-    }
     s.isOneCardSet = isOneCard;
     ShowDrawMarks();
 }
@@ -167,6 +171,9 @@ void SettingsScreen::ApplyScoring(int value) {
 }
 
 void SettingsScreen::OnScoring(int value) {
+    // A daily challenge is scored the standard way from its first card to its last.
+    if (RefusedInDailyChallenge())
+        return;
     ApplyScoring(value);
     services->Play(GameSound::Up);
     ShowScoringMarks();
@@ -181,17 +188,10 @@ void SettingsScreen::OnOkChange() {
     storage::GameSettings& s = *sv->settings;
     sv->popups->Close();
     CloseSelf();
-    if (s.isCalendarGame) {
-        // The daily deal stays; it starts again under the new scoring.
-        s.isCriticalChanges = false;
-        if (sv->restartDailyGame)
-            sv->restartDailyGame();
-    } else {
-        // A deal drawn for the old mode may not be winnable in the new one: draw afresh.
-        s.isCriticalChanges = true;
-        if (sv->clearSavedGameAndDeal)
-            sv->clearSavedGameAndDeal();
-    }
+    // A deal drawn for the old mode may not be winnable in the new one: draw afresh.
+    s.isCriticalChanges = true;
+    if (sv->clearSavedGameAndDeal)
+        sv->clearSavedGameAndDeal();
     if (sv->settingsToGame)
         sv->settingsToGame();
     if (sv->savePreferences)

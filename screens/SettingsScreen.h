@@ -81,6 +81,8 @@ public:
 
 private:
     void Toggle(bool& flag, SwitchScript* view);
+    /// During a daily challenge: says so and answers true (the change is not made).
+    bool RefusedInDailyChallenge();
     void ApplyScoring(int value);
     void ShowOrientationMarks();
     void ShowDrawMarks();

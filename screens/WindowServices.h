@@ -37,8 +37,6 @@ struct WindowServices {
     std::function<void()> savePreferences;        ///< writes the settings and statistics
     /// Forgets the saved game in progress together with its deal (the next deal is drawn).
     std::function<void()> clearSavedGameAndDeal;
-    /// Restarts the daily challenge on the table under the current settings.
-    std::function<void()> restartDailyGame;
     /// Back from the settings to the game: deals after a critical change, shows the banner.
     std::function<void()> settingsToGame;
     /// The stage manager arms (true) or withdraws the auto-complete offer.

@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScoringCase{"BackKeyCancels", {"CumulativeVegas", "Vegas"}, false, true}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(SettingsScreenTest, DailyChallengeLocksTheDrawModeAndRestartsUnderNewScoring) {
+TEST_F(SettingsScreenTest, DailyChallengeLocksTheDrawModeAndTheScoring) {
     // A daily challenge on the table (as the calendar's play leaves it).
     Set().isCalendarGame = true;
     Set().calendarIsOneCardSet = Set().isOneCardSet;
@@ -276,14 +276,21 @@ TEST_F(SettingsScreenTest, DailyChallengeLocksTheDrawModeAndRestartsUnderNewScor
     f.harness.StepSeconds(0.6);
     EXPECT_EQ(Set().isOneCardSet, draw) << "the back key runs the dialog's Close";
 
-    // An accepted scoring change restarts the same daily deal under the new scoring.
+    // Nor does the scoring change: the daily deal plays on, scored the standard way.
     Tap("Play/Vegas");
-    f.harness.TapNode(kDialog + "Buttons/Button0");
-    f.Settle();
+    ASSERT_EQ(WindowStack(S()), (std::vector<std::string>{"SettingsPref", "DialogPref"}));
+    EXPECT_EQ(DialogText("TitleStrip/Head"), "Can not be changed!");
+    f.harness.TapNode(kDialog + "Buttons/Button0"); // Close
+    f.harness.StepSeconds(0.6);
+    EXPECT_TRUE(Set().isStandardSet);
+    EXPECT_FALSE(Set().isVegasSet);
+    EXPECT_TRUE(f.harness.IsShown(kRows + "Play/Standard/Mark"));
+    EXPECT_FALSE(f.harness.IsShown(kRows + "Play/Vegas/Mark"));
+    Back();
     EXPECT_TRUE(WindowStack(S()).empty());
     EXPECT_EQ(Set().calendarData[0], deal);
     EXPECT_TRUE(Set().isCalendarGame);
-    EXPECT_EQ(S().Stage().Rules().scoring, game::ScoringMode::Vegas);
+    EXPECT_EQ(S().Stage().Rules().scoring, game::ScoringMode::Standard);
 }
 
 TEST_F(SettingsScreenTest, CumulativeResetZeroesTheTotalsAndTheRunningGameKeepsOnlyItsGains) {
