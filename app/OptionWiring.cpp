@@ -1,5 +1,7 @@
 #include "app/OptionWiring.h"
 
+#include "daily/CalendarDates.h"
+#include "daily/CalendarIOManager.h"
 #include "game/GameRules.h"
 #include "game/ISavedGameStore.h"
 #include "game/StageManager.h"
@@ -17,6 +19,8 @@
 #include "screens/WindowServices.h"
 #include "storage/GameSettings.h"
 #include "table/SolitaireStageViewHelperClass.h"
+
+#include <algorithm>
 
 namespace app {
 
@@ -41,6 +45,12 @@ OptionWindows WireOptionWindows(const OptionWiringParts& p) {
     sv->savePreferences = p.savePreferences;
     if (platform::ISystem* system = p.system)
         sv->now = [system] { return system->Now(); };
+    if (Calendar::CalendarIOManager* calendar = p.calendar)
+        sv->monthRanking = [calendar](int month, int year) {
+            const Calendar::MonthRanking ranking = calendar->LoadMonthRanking(month, year);
+            const int days = Calendar::DaysInMonth(month, year);
+            return std::vector<int>(ranking.begin(), ranking.begin() + std::clamp(days, 0, 31));
+        };
     game::ISavedGameStore* saved = p.saved;
     sv->clearSavedGameAndDeal = [saved] { saved->ClearAllDataCard(true); };
     game::flow::GameFlowDispatcher* flow = p.flow;

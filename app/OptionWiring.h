@@ -39,6 +39,10 @@ class RateUsController;
 struct WindowServices;
 } // namespace screens
 
+namespace Calendar {
+class CalendarIOManager;
+}
+
 namespace HUD {
 class DialogWindowsBuilder;
 }
@@ -59,6 +63,7 @@ struct OptionWiringParts {
     game::ISoundPlayer* sound = nullptr;    ///< none: silent
     platform::IPrefsStore* prefs = nullptr; ///< none: no daily totals, face style kept per run
     platform::ISystem* system = nullptr;    ///< none: the daily totals count nothing
+    Calendar::CalendarIOManager* calendar = nullptr; ///< the won days (none: nothing counted)
     std::function<void()> savePreferences;
     const platform::AssetStore* assets = nullptr; ///< the rate prompt's settings
     bool hasStoreApp = false;                     ///< store links open (Android)

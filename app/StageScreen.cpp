@@ -255,6 +255,8 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     options.sound = o.sound;
     options.prefs = o.prefs;
     options.system = o.system;
+    if (o.daily)
+        options.calendar = &o.daily->Io();
     options.savePreferences = o.saveSettings;
     options.assets = o.assets;
     options.hasStoreApp = o.isAndroid;

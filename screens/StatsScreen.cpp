@@ -1,6 +1,5 @@
 #include "screens/StatsScreen.h"
 
-#include "platform/PrefsStore.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "screens/PopUpManager.h"
@@ -11,6 +10,7 @@
 #include "storage/StatsSettings.h"
 #include "storage/StringsConvert.h"
 
+#include <algorithm>
 #include <string>
 
 namespace screens {
@@ -18,18 +18,6 @@ namespace screens {
 namespace {
 
 using Convert::StringsConvert;
-
-/// A day index or month as the daily keys write it: "0" in front below 9.
-std::string KeyNumber(int value) {
-    return value < 9 ? "0" + std::to_string(value) : std::to_string(value);
-}
-
-int DaysInMonth(int month, int year) {
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0))
-        return 29;
-    return month >= 1 && month <= 12 ? days[month - 1] : 0;
-}
 
 /// The oldest calendar year counted: a damaged start year cannot make the count endless.
 constexpr int kOldestYear = 2000;
@@ -71,7 +59,7 @@ void StatsScreen::CalculateStats() {
 void StatsScreen::CalculateDaily() {
     crowns = 0;
     tropy = 0;
-    if (services->prefs && services->now) {
+    if (services->monthRanking && services->now) {
         const platform::LocalDateTime today = services->now();
         const int start = std::max(services->settings->startYear, kOldestYear);
         for (int year = start; year < today.year; ++year)
@@ -86,18 +74,15 @@ void StatsScreen::CalculateDaily() {
 }
 
 void StatsScreen::CaculatorMonthTropyDaily(int startMonth, int endMonth, int year) {
-    const platform::IPrefsStore& prefs = *services->prefs;
     for (int month = startMonth; month <= endMonth; ++month) {
-        const int days = DaysInMonth(month, year);
+        const std::vector<int> days = services->monthRanking(month, year);
         int won = 0;
-        for (int i = 0; i < days; ++i) {
-            const std::string key = KeyNumber(i) + KeyNumber(month) + std::to_string(year);
-            if (prefs.GetInt(key, 0) == 1) {
+        for (int value : days)
+            if (value == 1) { // a day counts as won with exactly 1 stored
                 ++won;
                 ++crowns;
             }
-        }
-        if (days > 0 && won == days)
+        if (!days.empty() && won == static_cast<int>(days.size()))
             tropy += 3;
         else if (won >= 10)
             tropy += 1;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class IPrefsStore;
@@ -34,7 +35,9 @@ struct WindowServices {
     RateUsController* rateUs = nullptr;        ///< the review prompt (none: no review button)
 
     std::function<platform::LocalDateTime()> now; ///< the local date and time
-    std::function<void()> savePreferences;        ///< writes the settings and statistics
+    /// The daily challenge's won-day entries of a month, one per day (none: nothing won).
+    std::function<std::vector<int>(int month, int year)> monthRanking;
+    std::function<void()> savePreferences; ///< writes the settings and statistics
     /// Forgets the saved game in progress together with its deal (the next deal is drawn).
     std::function<void()> clearSavedGameAndDeal;
     /// Back from the settings to the game: deals after a critical change, shows the banner.
