@@ -76,20 +76,21 @@ void SettingsScreen::OnSound() {
     services->Play(GameSound::Up);
 }
 
-void SettingsScreen::OnHand() {
-    Toggle(services->settings->isHandSet, handSwitch);
+void SettingsScreen::ToggleShown(bool& flag, SwitchScript* view) {
+    Toggle(flag, view);
+    // The table and the HUD show the change at once, and it is kept at once.
     if (services->updateViewSettings)
         services->updateViewSettings();
     if (services->savePreferences)
         services->savePreferences();
 }
 
+void SettingsScreen::OnHand() {
+    ToggleShown(services->settings->isHandSet, handSwitch);
+}
+
 void SettingsScreen::OnViewScore() {
-    Toggle(services->settings->isMoveTimeSet, viewScoreTimeSwitch);
-    if (services->updateViewSettings)
-        services->updateViewSettings();
-    if (services->savePreferences)
-        services->savePreferences();
+    ToggleShown(services->settings->isMoveTimeSet, viewScoreTimeSwitch);
 }
 
 void SettingsScreen::OnEffectSet() {

@@ -81,6 +81,7 @@ public:
 
 private:
     void Toggle(bool& flag, SwitchScript* view);
+    void ToggleShown(bool& flag, SwitchScript* view);
     /// During a daily challenge: says so and answers true (the change is not made).
     bool RefusedInDailyChallenge();
     void ApplyScoring(int value);
