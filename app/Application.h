@@ -37,7 +37,6 @@ class IClock;
 class IPrefsStore;
 class ISystem;
 class FilePrefsStore;
-class IPrefsStore;
 class Scene;
 } // namespace platform
 
