@@ -154,3 +154,17 @@ int PlayedCount(const platform::RecordingAudio& audio, const std::string& prefix
         n += clip.rfind(prefix, 0) == 0;
     return n;
 }
+
+void ShowSampleResult(app::StageScreen& s, bool isAwarded) {
+    using UserWindow::ResultButtonData;
+    using UserWindow::ResultTextLineData;
+    s.PopUps().ShowResult(
+        ResultTextLineData("Total Score", UserWindow::kWhite, true, "4,850", UserWindow::kGreen),
+        {ResultTextLineData("Time", UserWindow::kWhite, false, "00:03:12", UserWindow::kWhite),
+         ResultTextLineData("Moves", UserWindow::kWhite, false, "118", UserWindow::kWhite),
+         ResultTextLineData("Time bonus", UserWindow::kWhite, false, "4,120", UserWindow::kWhite),
+         ResultTextLineData("Total score", UserWindow::kWhite, false, "4,850", UserWindow::kGreen)},
+        isAwarded,
+        {ResultButtonData("New Game", 2, {}), ResultButtonData("Restart", 0, {}),
+         ResultButtonData("Continue", 1, {})});
+}

@@ -72,3 +72,7 @@ inline constexpr const char* kWindows = "WindowSafeArea/PopUpWindow/Holder/";
 
 /// Names of the windows stacked on the table screen, bottom first (gone ones left out).
 std::vector<std::string> WindowStack(app::StageScreen& s);
+
+/// Opens the result window with a sample daily total (score, time, moves, bonus) and the
+/// three buttons, for looking at the window itself; isAwarded shows the "best" burst.
+void ShowSampleResult(app::StageScreen& s, bool isAwarded);

@@ -155,7 +155,6 @@ TEST_P(ScreenShots, EveryScreenOfTheTable) {
     s.Hud().VisibleButtonComplete(false);
 
     using UserWindow::ResultButtonData;
-    using UserWindow::ResultTextLineData;
     s.PopUps().ShowSettings();
     f.harness.StepSeconds(0.5);
     f.Shot("settings");
@@ -180,15 +179,7 @@ TEST_P(ScreenShots, EveryScreenOfTheTable) {
     f.harness.StepSeconds(0.6);
     f.Shot("win");
     s.PopUps().Close();
-    s.PopUps().ShowResult(
-        ResultTextLineData("Total Score", UserWindow::kWhite, true, "4,850", UserWindow::kGreen),
-        {ResultTextLineData("Time", UserWindow::kWhite, false, "00:03:12", UserWindow::kWhite),
-         ResultTextLineData("Moves", UserWindow::kWhite, false, "118", UserWindow::kWhite),
-         ResultTextLineData("Time bonus", UserWindow::kWhite, false, "4,120", UserWindow::kWhite),
-         ResultTextLineData("Total score", UserWindow::kWhite, false, "4,850", UserWindow::kGreen)},
-        true,
-        {ResultButtonData("New Game", 2, {}), ResultButtonData("Restart", 0, {}),
-         ResultButtonData("Continue", 1, {})});
+    ShowSampleResult(s, true);
     f.harness.StepSeconds(1);
     f.Shot("result_daily");
     s.PopUps().Close();

@@ -144,7 +144,6 @@ TEST_P(SafeAreaTest, NoControlUnderTheNotchOrTheBannerOnAnyScreen) {
     s.Hud().OnNewPressed();
 
     using UserWindow::ResultButtonData;
-    using UserWindow::ResultTextLineData;
     s.PopUps().ShowDialog("CHANGE SETTING",
                           "A new game starts with the new setting.\nWould you like to continue?",
                           {ResultButtonData("Ok", 1, {}), ResultButtonData("Later", 0, {}),
@@ -160,15 +159,7 @@ TEST_P(SafeAreaTest, NoControlUnderTheNotchOrTheBannerOnAnyScreen) {
     ExpectControlsClear("win");
     f.ShotWithAds("win");
     s.PopUps().Close();
-    s.PopUps().ShowResult(
-        ResultTextLineData("Total Score", UserWindow::kWhite, true, "4,850", UserWindow::kGreen),
-        {ResultTextLineData("Time", UserWindow::kWhite, false, "00:03:12", UserWindow::kWhite),
-         ResultTextLineData("Moves", UserWindow::kWhite, false, "118", UserWindow::kWhite),
-         ResultTextLineData("Time bonus", UserWindow::kWhite, false, "4,120", UserWindow::kWhite),
-         ResultTextLineData("Total score", UserWindow::kWhite, false, "4,850", UserWindow::kGreen)},
-        false,
-        {ResultButtonData("New Game", 2, {}), ResultButtonData("Restart", 0, {}),
-         ResultButtonData("Continue", 1, {})});
+    ShowSampleResult(s, false);
     f.harness.StepSeconds(1);
     ExpectControlsClear("result");
     f.ShotWithAds("result");
