@@ -163,6 +163,7 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
 
     s->flow = std::make_unique<game::flow::GameFlowDispatcher>(popups, *settings);
     s->celebrating = std::make_unique<table::CelebratingTable>(view, *s->dance, hud);
+    s->celebrating->tapHint = hud.tapToContinue;
 
     if (services::AdvertHooks* hooks = o.adverts) {
         s->hooks = hooks;
@@ -197,6 +198,16 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     hud.hooks.continueSolution = [stage](game::Speed speed) { stage->ContinueSolution(speed); };
     screens::PopUpManager* pm = &popups;
     hud.hooks.showStats = [pm] { pm->ShowStats(); };
+    hud.hooks.confirmSolution = [pm](std::function<void()> watch) {
+        using UserWindow::ResultButtonData;
+        pm->ShowDialog(StageScreen::kSolveHead, StageScreen::kSolveQuestion,
+                       {ResultButtonData(StageScreen::kSolveWatch, 1,
+                                         [pm, watch] {
+                                             pm->Close();
+                                             watch();
+                                         }),
+                        ResultButtonData("Cancel", 2, [pm] { pm->Close(); })});
+    };
     if (services::AdsManager* ads = s->adverts.get()) {
         hud.hooks.showRewardVideo = [ads] { ads->ShowRewardVideo(); };
         hud.hooks.showInterstitial = [ads] { ads->ShowInterstitial(); };

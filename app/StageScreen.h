@@ -91,6 +91,11 @@ struct StageScreenOptions {
 /// The built table screen; destroy it before its scene.
 class StageScreen {
 public:
+    /// The question the Solve button asks first (the playback ends the game in hand).
+    static constexpr const char* kSolveHead = "SOLVE";
+    static constexpr const char* kSolveQuestion = "Watch the solution?\nThis game will end";
+    static constexpr const char* kSolveWatch = "Watch";
+
     ~StageScreen();
     /// The stage manager.
     game::StageManager& Stage() const { return *stage; }

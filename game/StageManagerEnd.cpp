@@ -54,6 +54,9 @@ void StageManager::CheckWin() {
 void StageManager::EndOfGame() {
     managerLogic.isGameWin = true;
     StopAutoComplete();
+    // The offer has nothing left to complete: it goes with the win rather than waiting for
+    // the next deal, so it does not stand over the win window, the celebration and the result.
+    services.hud->VisibleButtonComplete(false);
     const int t = managerLogic.GetGameTypeIndex();
     const int seconds = managerLogic.WholeSeconds();
     const int shortest = StatAt(services.stats->shortestTime, t);

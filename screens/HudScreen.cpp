@@ -209,6 +209,17 @@ Node* BuildHud(Node& parent, HUDController& hud) {
     full->AddComponent<ShieldTouch>()->hud = &hud;
     full->SetActive(false);
     hud.triggerFull = full->Ref();
+    // Over the celebration the shield says what a tap on it does; the caption is part of the
+    // shield, so a tap on the words skips as well. Near the top, clear of the button panels.
+    Node* tap = full->CreateChild("TapToContinue");
+    tap->SetAnchors({0.5f, 0.84f}, {0.5f, 0.84f});
+    tap->SetSizeDelta({560, 110});
+    auto* pill = tap->AddComponent<platform::Image>();
+    pill->SetColor(kStrip);
+    pill->SetHitTestable(false);
+    Caption(*tap, "Tap to continue", kStatusText)->SetFontSize(56);
+    tap->SetActive(false);
+    hud.tapToContinue = tap->Ref();
 
     Node* port0 = Corner(*root, "AdsOffsetPort");
     port0->SetSizeDelta({0, 0});

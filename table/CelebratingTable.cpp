@@ -79,9 +79,22 @@ void CelebratingTable::ShowDance(std::function<void()> onFinished) {
     }
     view_.SetActiveCards(false);
     game::IGameHud* h = &hud_;
+    // Twenty seconds of dance can pass for a wait on the game: the hint says a tap skips it.
+    const auto showHint = [hint = tapHint](bool shown) {
+        if (platform::Node* n = hint.Get())
+            n->SetActive(shown);
+    };
     dance_.Celebrate(
-        bases, [h](std::function<void()> onTap) { h->setTrigger(true, std::move(onTap)); },
-        [h] { h->HideTriggers(); }, std::move(onFinished));
+        bases,
+        [h, showHint](std::function<void()> onTap) {
+            h->setTrigger(true, std::move(onTap));
+            showHint(true);
+        },
+        [h, showHint] {
+            showHint(false);
+            h->HideTriggers();
+        },
+        std::move(onFinished));
 }
 
 void CelebratingTable::DressCard(platform::Node& card, int suit, int rank) {

@@ -4,6 +4,7 @@
 // four foundations.
 
 #include "game/ITableView.h"
+#include "platform/scene/NodeRef.h"
 
 namespace platform {
 class Node;
@@ -27,7 +28,11 @@ public:
     void ResetView() override;
     bool IsItemOpen(int id) const override;
     void SetDeckImage(bool canRecycle) override;
+    /// Plays the celebration with the tap hint up; a tap ends it and goes on to onFinished.
     void ShowDance(std::function<void()> onFinished) override;
+
+    /// "Tap to continue", shown while the celebration runs (may be empty).
+    platform::NodeRef tapHint;
 
     /// Gives a dancing card the face of suit and rank (the blank face is added on first use).
     static void DressCard(platform::Node& card, int suit, int rank);

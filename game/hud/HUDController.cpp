@@ -180,10 +180,19 @@ void HUDController::OnOptionsPressed() {
 }
 
 void HUDController::OnSolutionPressed() {
-    CountAndMaybeShowVideo(countAdsSolution, 2);
-    OnClickAnywhere();
-    if (managerHUD)
-        managerHUD->OnSolutionPressed();
+    // The playback restarts the deal, so the game in hand ends: the player is asked first,
+    // and only a press that goes ahead counts towards the video offer.
+    auto watch = [this] {
+        OnClickAnywhere();
+        if (managerHUD)
+            managerHUD->OnSolutionPressed();
+        // After the playback's deal has begun, so an offer waits for the cards to land.
+        CountAndMaybeShowVideo(countAdsSolution, 2);
+    };
+    if (hooks.confirmSolution)
+        hooks.confirmSolution(watch);
+    else
+        watch();
 }
 
 void HUDController::OnHintsPressed() {

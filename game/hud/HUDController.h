@@ -37,6 +37,9 @@ struct HudHooks {
     std::function<void()> showStats;                  ///< PopUpManager.ShowStats
     std::function<void()> showRewardVideo;            ///< a rewarded video
     std::function<void()> showInterstitial;           ///< an interstitial
+    /// Asks before the solution ends the game; runs watch when the player agrees (none: no
+    /// question, the solution starts at once).
+    std::function<void(std::function<void()> watch)> confirmSolution;
 };
 
 /// The HUD of the table screen.
@@ -69,6 +72,7 @@ public:
     int countAdsNewGame = 0;                             ///< new-game choices since the video
     platform::NodeRef triggerLess;                       ///< partial touch shield
     platform::NodeRef triggerFull;                       ///< full-screen touch shield
+    platform::NodeRef tapToContinue;                     ///< its caption over the celebration
     int countAdsHitHint = 0, countAdsHitUndo = 0, countAdsSolution = 0; ///< presses since video
     std::function<void()> actionForTrigger; ///< run when a shield is touched
     bool isBottomPanelShown = true;         ///< the bottom panels are out

@@ -9,6 +9,7 @@
 #include "game/StageManager.h"
 #include "game/hud/HUDController.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
 #include "screens/PopUpManager.h"
 #include "app/StageScreen.h"
 #include "storage/GameSettings.h"
@@ -72,11 +73,44 @@ TEST(AppFlowTest, ChoicePanelRestartAndHintThroughTheHud) {
     EXPECT_FALSE(f.harness.IsShown("HUD/NoHints"));
 }
 
+// The playback restarts the deal, so Solve asks first; Cancel, by its button or by the back
+// key, leaves the game in hand as it was.
+TEST(AppFlowTest, SolveAsksFirstAndCancelKeepsTheGameInHand) {
+    AppFixture f;
+    f.StartToTable();
+    app::StageScreen& s = *f.app->Stage();
+    f.harness.TapNode("Card id: -100"); // a game under way
+    f.Settle();
+    const int moves = s.Stage().GetManagerLogic().moves;
+    ASSERT_TRUE(s.Stage().GetExecutor().HasCommands());
+    for (bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "the back key" : "the Cancel button");
+        f.harness.TapNode(std::string(kMain) + "Solution");
+        f.harness.StepSeconds(0.6);
+        ASSERT_EQ(WindowStack(s), std::vector<std::string>{"DialogPref"});
+        const std::string dialog = std::string(kWindows) + "DialogPref/Panel/";
+        EXPECT_EQ(f.harness.Get(dialog + "Info").GetComponent<platform::Text>()->GetText(),
+                  app::StageScreen::kSolveQuestion);
+        if (byBackKey)
+            f.harness.PressKey(platform::Key::Back);
+        else
+            f.harness.TapNode(dialog + "Buttons/Button1");
+        f.harness.StepSeconds(2.0);
+        EXPECT_TRUE(WindowStack(s).empty());
+        EXPECT_FALSE(f.harness.IsShown(std::string(kSolution) + "X3")) << "no playback";
+        EXPECT_TRUE(s.Stage().GetExecutor().HasCommands()) << "the game goes on";
+        EXPECT_EQ(s.Stage().GetManagerLogic().moves, moves);
+    }
+}
+
 TEST(AppFlowTest, SolutionPlaybackWithSpeedsAndTheExitDialog) {
     AppFixture f;
     f.StartToTable();
     app::StageScreen& s = *f.app->Stage();
     f.harness.TapNode(std::string(kMain) + "Solution");
+    f.harness.StepSeconds(0.6);
+    ASSERT_EQ(WindowStack(s), std::vector<std::string>{"DialogPref"});
+    f.harness.TapNode(std::string(kWindows) + "DialogPref/Panel/Buttons/Button0"); // Watch
     f.harness.StepSeconds(2.0);
     ASSERT_TRUE(f.harness.IsShown(std::string(kSolution) + "X3"));
     EXPECT_FALSE(f.harness.IsShown("HUD/StatusBar"));
@@ -166,6 +200,11 @@ TEST_P(ScreenShots, EveryScreenOfTheTable) {
                            ResultButtonData("Cancel", 2, {})});
     f.harness.StepSeconds(0.5);
     f.Shot("dialog");
+    s.PopUps().Close();
+    f.harness.StepSeconds(0.5);
+    s.Hud().OnSolutionPressed();
+    f.harness.StepSeconds(0.5);
+    f.Shot("solve_question");
     s.PopUps().Close();
     f.harness.StepSeconds(0.5);
     storage::GameSettings& settings = f.app->Settings();

@@ -94,6 +94,8 @@ TEST_P(WonGame, PlayedThroughTheScreensEndsInTheResultWindowAndItsButton) {
     EXPECT_GT(PlayedCount(f.audio, "sounds/destroyKCard"), 0);
     EXPECT_GT(PlayedCount(f.audio, "sounds/touchCard"), 0);
     EXPECT_EQ(PlayedCount(f.audio, "sounds/win_"), 0) << "not before the win is seen";
+    // The last cards were played by hand while the auto-complete offer stood.
+    EXPECT_TRUE(f.harness.IsShown("HUD/AutoComplete"));
 
     // The win window comes half a second later and closes itself after four.
     f.harness.StepSeconds(1.0);
@@ -101,15 +103,19 @@ TEST_P(WonGame, PlayedThroughTheScreensEndsInTheResultWindowAndItsButton) {
     EXPECT_EQ(Sum(stats.gamesWon), 1) << "recorded when the game ends";
     EXPECT_EQ(PlayedCount(f.audio, "sounds/win_"), 1) << "the fanfare, once";
     EXPECT_EQ(PlayedCount(f.audio, "sounds/claps_"), 0) << "the applause waits for the dance";
+    EXPECT_FALSE(f.harness.IsShown("HUD/AutoComplete")) << "the offer goes with the win";
     f.harness.StepSeconds(4.5);
     EXPECT_TRUE(WindowStack(s).empty());
     ASSERT_TRUE(f.harness.IsShown("HUD/TriggerFull")) << "the celebration runs";
+    EXPECT_TRUE(f.harness.IsShown("HUD/TriggerFull/TapToContinue"));
+    EXPECT_FALSE(f.harness.IsShown("HUD/AutoComplete"));
     EXPECT_EQ(PlayedCount(f.audio, "sounds/claps_"), 1) << "applause with the celebration";
     f.harness.StepSeconds(3);
     EXPECT_TRUE(WindowStack(s).empty()) << "the result waits for the celebration";
-    f.harness.TapNode("HUD/TriggerFull");
+    f.harness.TapNode("HUD/TriggerFull/TapToContinue"); // the words are part of the shield
     f.harness.StepSeconds(3); // the result window slides in and builds its lines
     EXPECT_FALSE(f.harness.IsShown("HUD/TriggerFull"));
+    EXPECT_FALSE(f.harness.IsShown("HUD/AutoComplete"));
     ASSERT_EQ(WindowStack(s), std::vector<std::string>{"ResultPref"});
 
     // The statistics, once: played, won, the streak and the best time of this game type.
