@@ -39,6 +39,7 @@
 #include "table/orientation/AdjustRectTransformForSafeArea.h"
 #include "table/orientation/DeviceOrientationHandler.h"
 #include "table/orientation/SmartOrientationStage.h"
+#include "table/orientation/SpaceHasBanner.h"
 
 #include <stdexcept>
 
@@ -84,7 +85,22 @@ void WireAdverts(StageScreen& s, services::AdsManager& ads,
     if (auto* table = view.GetNode().GetComponent<table::SmartOrientationStage>())
         table->visibleBanner = [banner](bool upright) { banner->SetUpright(upright); };
     s.flow->visibleBanner = [banner](bool shown) { banner->SetFlowShows(shown); };
-    s.hooks->onStateChanged = [banner] { banner->Refresh(); };
+    // The panels keep room for the banner only once it can show; the table re-lays into the
+    // room it gains or loses.
+    platform::Node* root = &view.GetScene()->Root();
+    services::AdvertHooks* hooks = s.hooks;
+    const auto makeRoom = [root, hooks, v = &view] {
+        bool changed = false;
+        for (auto* room : root->GetComponentsInChildren<table::SpaceHasBanner>(true))
+            changed = room->SpaceUI(hooks->isSpaceUI()) || changed;
+        if (changed)
+            v->UpdateViewSettings();
+    };
+    makeRoom();
+    s.hooks->onStateChanged = [banner, makeRoom] {
+        makeRoom();
+        banner->Refresh();
+    };
 
     ads.dialogs = s.popups.get();
     table::DanceManager* dance = s.dance->manager;
@@ -95,7 +111,6 @@ void WireAdverts(StageScreen& s, services::AdsManager& ads,
     UserWindow::ResultButtonIniter::showRewardVideo = [a = &ads] { a->ShowRewardVideo(); };
     const auto& marked = s.hooks->Settings().videoOfferButtons;
     UserWindow::ResultButtonIniter::videoButtons = {marked.begin(), marked.end()};
-    services::AdvertHooks* hooks = s.hooks;
     s.wiring->AddFrameStep([hooks, a = &ads](double) {
         hooks->Update();
         a->Update();
@@ -141,7 +156,6 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     auto* hudLayout = hudNode->GetComponent<screens::HudLayout>();
     hudLayout->safeArea = safe;
     hudLayout->leftHanded = [settings] { return settings->isHandSet; };
-    hudLayout->safePanel->adjustForBannerAd = o.adverts != nullptr;
     if (o.sound)
         services::AddHudButtonSounds(*hudNode, *o.sound);
     // The table keeps to the HUD's rect, so its piles lie between the status strip and the

@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "platform/world/Scene.h"
 #include "table/orientation/AdjustRectTransformForSafeArea.h"
+#include "table/orientation/SpaceHasBanner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,6 +230,15 @@ void HudLayout::Layout(Vec2 screen) {
     less->SetPivot({0, 0});
     less->SetAnchoredPosition({0, bottom + band});
     less->SetSizeDelta({screen.x, screen.y - (bottom + band)});
+}
+
+table::SpaceHasBanner* AddBannerRoom(Node& safePanel) {
+    auto* room = safePanel.AddComponent<table::SpaceHasBanner>();
+    // Flush on the banner, which is the same strip on every screen class.
+    room->distance = 0;
+    room->addDistanceAndroid = room->addDistanceRationLarge2 = room->addDistanceTabletIOS =
+        kBannerHeight;
+    return room;
 }
 
 } // namespace screens

@@ -14,14 +14,22 @@ namespace game::hud {
 class HUDController;
 }
 
+namespace platform {
+class Node;
+}
+
 namespace table {
 class AdjustRectTransformForSafeArea;
-}
+class SpaceHasBanner;
+} // namespace table
 
 namespace screens {
 
 /// The advert banner's height in screen pixels, kept free under the HUD when adverts run.
 inline constexpr float kBannerHeight = 140;
+
+/// Gives a safe-area panel in screen pixels its banner room (kept once the banner can show).
+table::SpaceHasBanner* AddBannerRoom(platform::Node& safePanel);
 
 /// Lays the HUD out again whenever the screen, the safe area or the hand changes.
 class HudLayout : public platform::ComponentOf<HudLayout> {

@@ -151,14 +151,12 @@ Node* BuildHud(Node& parent, HUDController& hud) {
     auto* layout = root->AddComponent<HudLayout>();
     layout->hud = &hud;
 
-    // The rect the controls keep to: clear of the cut-outs, and of the banner when adverts run
-    // (the banner is the same strip on every screen class).
+    // The rect the controls keep to: clear of the cut-outs, and of the banner once it can show.
     Node* safe = style::Stretch(*root, "SafeArea");
     auto* insets = safe->AddComponent<table::AdjustRectTransformForSafeArea>();
     insets->ratio = 1; // the HUD works in screen pixels
-    insets->bannerHeightMobile = insets->bannerHeightLarge2 = insets->bannerHeightTable =
-        kBannerHeight;
     layout->safePanel = insets;
+    AddBannerRoom(*safe);
 
     Node* less = Corner(*root, "TriggerLess");
     less->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});

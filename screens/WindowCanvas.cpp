@@ -35,9 +35,8 @@ platform::Node* BuildWindowCanvas(platform::Node& parent, std::function<platform
     auto* insets = safe->AddComponent<table::AdjustRectTransformForSafeArea>();
     insets->safeArea = std::move(safeArea);
     insets->ratio = 1;
-    insets->adjustForBannerAd = bannerSpace;
-    insets->bannerHeightMobile = insets->bannerHeightLarge2 = insets->bannerHeightTable =
-        kBannerHeight;
+    if (bannerSpace)
+        AddBannerRoom(*safe);
 
     platform::Node* canvasNode = safe->CreateChild("PopUpWindow");
     auto* canvas = canvasNode->AddComponent<platform::Canvas>();

@@ -29,7 +29,8 @@ private:
 };
 
 /// Builds the windows' canvas under parent and returns its holder, kept inside safeArea (the
-/// whole screen when empty) and above the banner when bannerSpace is set.
+/// whole screen when empty) and, when bannerSpace is set, with room for the banner once it
+/// can show.
 platform::Node* BuildWindowCanvas(platform::Node& parent, std::function<platform::RectI()> safeArea,
                                   bool bannerSpace = false);
 

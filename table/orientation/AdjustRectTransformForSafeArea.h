@@ -67,6 +67,8 @@ public:
     /// The rect the panel covers on a screen of this size (screen pixels, y down), measuring
     /// first; for a panel in screen pixels (ratio 1) spanning the whole screen.
     platform::RectI SafeRectFor(platform::Vec2 screen, const platform::RectI& safe);
+    /// Measures again at the next use (after the banner's room or heights changed).
+    void Remeasure() { measuredLong_ = -1; }
 
     void Start() override;
     void Update(double dt) override;

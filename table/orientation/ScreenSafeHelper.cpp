@@ -1,7 +1,6 @@
 #include "table/orientation/ScreenSafeHelper.h"
 
 #include "platform/Log.h"
-#include "platform/scene/Node.h"
 #include "platform/world/Scene.h"
 
 namespace table {
@@ -28,51 +27,13 @@ Vec2 ScreenSafeHelper::Shift(Vec2 screen, const platform::RectI& safe) const {
     return {0, 0};
 }
 
-void ScreenSafeHelper::Place() {
-    platform::Scene* scene = GetScene();
-    if (!scene)
-        return;
-    const Vec2 screen = scene->ScreenSize();
-    platform::RectI safe =
-        safeArea ? safeArea()
-                 : platform::RectI{0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)};
-    const bool vertical = screen.y >= screen.x;
-    const Vec2 now = GetNode().Rect().anchoredPosition;
-    if (!placed_) {
-        originPosition = now;
-    } else if (vertical != vertical_) {
-        // Someone re-laid the panel for the new orientation: that place is the new origin.
-        // Untouched, it still carries our old shift: take that off, never stack shifts.
-        originPosition = now == applied_ ? now - shift_ : now;
-    } else if (now != applied_) {
-        originPosition = now;
-    }
-    vertical_ = vertical;
-    shift_ = Shift(screen, safe);
-    applied_ = originPosition + shift_;
-    GetNode().SetAnchoredPosition(applied_);
-    placed_ = true;
-}
-
-platform::Routine ScreenSafeHelper::FirstPlacement() {
-    if (waitTime > 0)
-        co_await platform::WaitSeconds(waitTime);
+void ScreenSafeHelper::BeforeFirstPlacement() {
     if (platform::Scene* scene = GetScene()) {
         const platform::RectI safe = safeArea ? safeArea() : platform::RectI{};
         platform::LogDebug("layout", "Width : {0} - Height: {1}", scene->ScreenSize().x,
                            scene->ScreenSize().y);
         platform::LogDebug("layout", "Safe Area Width : {0} - Height: {1}", safe.w, safe.h);
     }
-    Place();
-}
-
-void ScreenSafeHelper::Start() {
-    StartRoutine(FirstPlacement());
-}
-
-void ScreenSafeHelper::Update(double) {
-    if (placed_ && useUpdate)
-        Place();
 }
 
 } // namespace table

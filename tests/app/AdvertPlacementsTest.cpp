@@ -8,6 +8,7 @@
 #include "game/ManagerLogic.h"
 #include "game/StageManager.h"
 #include "platform/scene/Node.h"
+#include "screens/HudLayout.h"
 #include "screens/PopUpManager.h"
 #include "screens/ResultButtonIniter.h"
 #include "services/AdsManager.h"
@@ -166,6 +167,43 @@ TEST(AdvertPlacements, TheBannerIsHiddenWithThePanelAndLyingAndBackWithTheGame) 
     f.Step(1.0);
     EXPECT_FALSE(f.ads->IsBannerVisible()) << "hidden under the settings";
     EXPECT_FALSE(f.app->Stage()->Banner()->Visible());
+}
+
+// Until the network has answered no banner shows, so the buttons, the windows and the cards
+// keep no room for one; an answer gives the room (the table re-lays into what is left), a
+// failed check leaves the whole screen to the game.
+TEST(AdvertPlacements, ThePanelsKeepRoomForTheBannerOnlyOnceTheNetworkAnswers) {
+    for (bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "the network answers" : "the network cannot be reached");
+        AppFixture f("phone", false, true, false, {}, true);
+        StartWithAds(f);
+        app::StageScreen& s = *f.app->Stage();
+        platform::Scene& scene = f.harness.GetScene();
+        const auto foot = [&](const char* path) {
+            const platform::RectF r = ScreenRect(scene, f.harness.Get(path));
+            return r.y + r.h;
+        };
+        // Before the answer the buttons and the windows reach as low as the cut-outs allow.
+        const float panelFoot = foot("HUD/BottomPanel"), windowsFoot = foot("WindowSafeArea");
+        const float freeBefore = s.View().Layout().tableauFreeHeight;
+        EXPECT_FALSE(f.ads->IsBannerVisible());
+        EXPECT_FLOAT_EQ(panelFoot, windowsFoot);
+
+        ASSERT_EQ(f.adsHttp.requests.size(), 1u);
+        if (answered)
+            f.adsHttp.Reply(0, 204, "");
+        else
+            f.adsHttp.FailRequest(0, "could not resolve host");
+        f.Step(1.0);
+        EXPECT_EQ(f.ads->IsBannerVisible(), answered);
+        const float room = answered ? screens::kBannerHeight : 0;
+        EXPECT_FLOAT_EQ(foot("HUD/BottomPanel"), panelFoot - room);
+        EXPECT_FLOAT_EQ(foot("WindowSafeArea"), windowsFoot - room);
+        if (answered)
+            EXPECT_LT(s.View().Layout().tableauFreeHeight, freeBefore) << "the piles re-laid";
+        else
+            EXPECT_FLOAT_EQ(s.View().Layout().tableauFreeHeight, freeBefore);
+    }
 }
 
 } // namespace

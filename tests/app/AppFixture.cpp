@@ -26,8 +26,8 @@ platform::HarnessOptions Options(const std::string& profile, bool drawFrames,
 }
 } // namespace
 
-AppFixture::AppFixture(const std::string& profileName, bool drawFrames, bool withAds,
-                       bool sdlAudio, const std::filesystem::path& dataDir)
+AppFixture::AppFixture(const std::string& profileName, bool drawFrames, bool withAds, bool sdlAudio,
+                       const std::filesystem::path& dataDir, bool askNetwork)
     : harness(Options(profileName, drawFrames, dataDir)),
       assets(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets"), profile(profileName) {
     system.dataFolder = harness.Host().DataDir();
@@ -44,6 +44,8 @@ AppFixture::AppFixture(const std::string& profileName, bool drawFrames, bool wit
     if (withAds) {
         ads = std::make_unique<platform::AdStandIn>();
         o.ads = ads.get();
+        if (askNetwork)
+            o.http = &adsHttp;
     }
     if (!sdlAudio)
         o.audio = &audio;

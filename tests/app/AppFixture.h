@@ -25,9 +25,11 @@ public:
     /// the application opens SDL's own device (the dummy driver under the tests).
     /// dataDir: a data folder kept across runs (a restart builds a new fixture on it); empty:
     /// a fresh one removed with the fixture.
+    /// askNetwork: the advert hooks first check the network through adsHttp (answered by
+    /// hand); otherwise the network counts as reachable from the start.
     explicit AppFixture(const std::string& profile = "phone", bool drawFrames = true,
                         bool withAds = false, bool sdlAudio = false,
-                        const std::filesystem::path& dataDir = {});
+                        const std::filesystem::path& dataDir = {}, bool askNetwork = false);
     ~AppFixture();
 
     /// Steps through the splash's fixed waits and the first deal.
@@ -52,6 +54,7 @@ public:
     std::unique_ptr<platform::AdStandIn> ads;
     platform::RecordingAudio audio;
     platform::FakeHttpClient scoreHttp; ///< the score board's GETs, answered by hand
+    platform::FakeHttpClient adsHttp;   ///< the adverts' network check, answered by hand
     platform::VirtualClock wall;        ///< the score board's wall clock, moved by hand
     int quits = 0;
     std::unique_ptr<app::Application> app;
