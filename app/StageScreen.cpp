@@ -250,11 +250,9 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
             cs.postName = [board](const std::string& name) { board->Set(name, 0, {}); };
             cs.scoreBoard = board;
         }
+        // A tapped day asks for the creak, an effect that plays no clip.
         if (game::ISoundPlayer* sound = o.sound)
-            cs.tapSound = [sound, settings] {
-                if (settings->isSoundSet)
-                    sound->Play(game::GameSound::TouchCard);
-            };
+            cs.tapSound = [sound] { sound->Play(game::GameSound::Creack); };
         if (services::BannerVisibility* banner = s->banner.get()) {
             s->calendarBanner = std::make_shared<services::BannerVisibility*>(banner);
             cs.visibleBanner = [ref = s->calendarBanner](bool open) {

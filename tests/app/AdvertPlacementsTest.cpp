@@ -167,6 +167,20 @@ TEST(AdvertPlacements, TheBannerIsHiddenWithThePanelAndLyingAndBackWithTheGame) 
     f.Step(1.0);
     EXPECT_FALSE(f.ads->IsBannerVisible()) << "hidden under the settings";
     EXPECT_FALSE(f.app->Stage()->Banner()->Visible());
+    f.harness.PressKey(platform::Key::Back);
+    f.Step(1.0);
+    EXPECT_TRUE(f.ads->IsBannerVisible()) << "back over the game";
+    // The calendar shows the banner while its window is open, though the flow leaves the game.
+    f.harness.TapNode(kMain + "New");
+    f.harness.StepFrames(2);
+    f.harness.TapNode("HUD/ChoicePanel/Entry0"); // Daily Challenge
+    f.Step(1.0);
+    ASSERT_EQ(WindowStack(*f.app->Stage()), std::vector<std::string>{"CalendarPref"});
+    EXPECT_TRUE(f.ads->IsBannerVisible()) << "over the calendar";
+    f.harness.PressKey(platform::Key::Back);
+    f.Step(1.0);
+    EXPECT_TRUE(WindowStack(*f.app->Stage()).empty());
+    EXPECT_TRUE(f.ads->IsBannerVisible()) << "back over the game";
 }
 
 // Until the network has answered no banner shows, so the buttons, the windows and the cards

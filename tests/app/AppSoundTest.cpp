@@ -87,6 +87,19 @@ TEST(AppSound, EveryEffectOfPlayReachesTheOneChannelAsThePlayerPlays) {
     f.harness.TapNode(Stock(f));
     f.harness.StepSeconds(0.2);
     EXPECT_EQ(PlayedCount(f.audio, "sounds/down_"), 1) << testing::PrintToString(f.audio.played);
+
+    // The solution, once the player agrees: the button's click, the rising chime, the deal.
+    f.audio.played.clear();
+    f.harness.TapNode(kMain + "Solution");
+    f.harness.StepSeconds(0.6);
+    EXPECT_EQ(f.audio.played.size(), 1u) << "the question alone plays nothing more";
+    f.harness.TapNode(std::string(kWindows) + "DialogPref/Panel/Buttons/Button0");
+    f.harness.StepSeconds(0.3);
+    const std::vector<std::string> solution = {"sounds/buttonClick", "sounds/up_",
+                                               "sounds/startNew"};
+    ASSERT_EQ(f.audio.played.size(), solution.size()) << testing::PrintToString(f.audio.played);
+    for (std::size_t i = 0; i < solution.size(); ++i)
+        EXPECT_EQ(f.audio.played[i].rfind(solution[i], 0), 0u) << f.audio.played[i];
 }
 
 TEST(AppSound, WithSoundOffThePlayerHearsNothing) {
