@@ -7,7 +7,9 @@
 
 #include "game/ManagerLogic.h"
 #include "game/StageManager.h"
+#include "game/hud/HUDController.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
 #include "screens/HudLayout.h"
 #include "screens/PopUpManager.h"
 #include "screens/ResultButtonIniter.h"
@@ -48,8 +50,19 @@ std::string WindowButton(AppFixture& f, const std::string& caption) {
     return "";
 }
 
+// The heading of the top window, or "".
+std::string TopHead(AppFixture& f) {
+    app::StageScreen& s = *f.app->Stage();
+    if (s.PopUps().Animator().window.empty())
+        return "";
+    const platform::Node* head = s.PopUps().Animator().window.back().Obj()->FindDescendant("Head");
+    const auto* text = head ? head->GetComponent<platform::Text>() : nullptr;
+    return text ? text->GetText() : "";
+}
+
 bool Offered(AppFixture& f) {
     return WindowStack(*f.app->Stage()) == std::vector<std::string>{"DialogPref"} &&
+           TopHead(f) == services::AdsManager::kOfferHead &&
            !WindowButton(f, services::AdsManager::kWatch).empty();
 }
 
@@ -76,6 +89,41 @@ TEST(AdvertPlacements, HintAndUndoOfferAVideoOnTheirSixthPressAndTheVideoPlaysWh
         if (std::string(button) == "Hint")
             f.ShotWithAds("advert_video");
     }
+}
+
+// Solve asks first: only a press the player goes ahead with counts, and the third one's offer
+// waits for the playback's deal to land instead of meeting the question.
+TEST(AdvertPlacements, EveryThirdSolutionTheQuestionAgreedToOffersAVideoAfterItsDeal) {
+    AppFixture f("phone", false, true);
+    StartWithAds(f);
+    app::StageScreen& s = *f.app->Stage();
+    const auto press = [&](bool agree) {
+        s.Hud().OnSolutionPressed();
+        f.Step(0.6);
+        ASSERT_EQ(WindowStack(s), std::vector<std::string>{"DialogPref"});
+        ASSERT_EQ(TopHead(f), app::StageScreen::kSolveHead) << "the question";
+        f.harness.TapNode(WindowButton(f, agree ? app::StageScreen::kSolveWatch : "Cancel"));
+        f.Step(0.6);
+    };
+    for (int i = 0; i < 4; ++i) {
+        press(false); // cancelled: not counted
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        EXPECT_TRUE(WindowStack(s).empty());
+    }
+    for (int i = 1; i <= 2; ++i) {
+        press(true);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        f.Settle();
+        EXPECT_FALSE(Offered(f)) << "agreed press " << i;
+    }
+    press(true);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    EXPECT_TRUE(s.View().IsDealing() || s.Stage().IsDealPending()) << "the playback's deal runs";
+    EXPECT_FALSE(Offered(f)) << "not over the deal";
+    f.Settle();
+    f.Step(0.5);
+    EXPECT_TRUE(Offered(f)) << "offered once the cards have landed";
+    EXPECT_FALSE(f.ads->IsShowingFullScreen()) << "offered, never forced";
 }
 
 TEST(AdvertPlacements, TheChoicePanelShowsThreeInterstitialsBeforeTheirDealsThenOffersAVideo) {
