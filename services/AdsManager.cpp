@@ -50,8 +50,9 @@ void AdsManager::ShowRewardVideo() {
     // nothing to offer before a video has loaded, as with nothing to show
     if (!dialogs || !hooks_.CheckRewardBasedVideo())
         return;
+    // Opened by the next frame's Update, once the press that asked has done its own work: a
+    // result button closes its window and deals, and the offer must not be the window it closes.
     offerWaiting_ = true;
-    Update();
 }
 
 void AdsManager::Update() {

@@ -43,7 +43,8 @@ public:
     /// True while a full-screen advert covers the table.
     bool IsShowingFullScreen() const override;
 
-    /// Offers a rewarded video when one has loaded; the offer opens once the table is quiet.
+    /// Offers a rewarded video when one has loaded; the offer opens at a later Update, once the
+    /// table is quiet.
     void ShowRewardVideo();
     /// Opens a waiting offer when the table is quiet; call once a frame.
     void Update();

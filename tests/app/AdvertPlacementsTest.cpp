@@ -6,6 +6,7 @@
 #include "AppFixture.h"
 
 #include "game/ManagerLogic.h"
+#include "game/ITableView.h"
 #include "game/StageManager.h"
 #include "game/hud/HUDController.h"
 #include "platform/scene/Node.h"
@@ -191,6 +192,51 @@ TEST(AdvertPlacements, NoInterstitialOpensWhileACardIsDragged) {
     EXPECT_FALSE(f.ads->IsShowingFullScreen()) << "not over a dragged card";
     f.harness.Host().PointerUp(from.x + 80, from.y + 200, 0);
     f.Step(0.5);
+}
+
+TEST(AdvertPlacements, NoOfferOpensOverTheCelebrationAndOnlyMarkedResultButtonsOfferOne) {
+    AppFixture f("phone", false, true);
+    StartWithAds(f);
+    app::StageScreen& s = *f.app->Stage();
+    int ended = 0;
+    s.Table().ShowDance([&] { ++ended; });
+    f.Step(1.0);
+    s.Adverts()->ShowRewardVideo(); // asked while the cards dance
+    f.Step(1.0);
+    EXPECT_FALSE(Offered(f)) << "not over the celebration";
+    EXPECT_TRUE(s.Adverts()->OfferWaiting());
+    f.harness.TapNode("HUD/TriggerFull");
+    f.Step(1.0);
+    EXPECT_EQ(ended, 1);
+    ASSERT_TRUE(Offered(f)) << "once the celebration has ended";
+    f.harness.TapNode(WindowButton(f, services::AdsManager::kNoThanks));
+    f.Step(1.0);
+    ASSERT_TRUE(WindowStack(s).empty());
+
+    struct Case {
+        const char* caption;
+        bool marked; // listed in the advert settings as offering a video first
+    };
+    for (const Case& c : {Case{"Winning Deal", true}, Case{"Random Shuffle", false}}) {
+        SCOPED_TRACE(c.caption);
+        int ran = 0;
+        s.PopUps().ShowResult(std::nullopt, {}, true,
+                              {UserWindow::ResultButtonData(c.caption, 1, [&] {
+                                  ++ran;
+                                  s.PopUps().Close();
+                              })});
+        f.Step(1.0);
+        f.harness.TapNode(WindowButton(f, c.caption));
+        f.Step(1.0);
+        EXPECT_EQ(ran, 1) << "the button does what it says either way";
+        EXPECT_EQ(Offered(f), c.marked);
+        EXPECT_FALSE(f.ads->IsShowingFullScreen()) << "offered, never forced";
+        if (Offered(f)) {
+            f.harness.TapNode(WindowButton(f, services::AdsManager::kNoThanks));
+            f.Step(1.0);
+        }
+        EXPECT_TRUE(WindowStack(s).empty());
+    }
 }
 
 TEST(AdvertPlacements, TheBannerIsHiddenWithThePanelAndLyingAndBackWithTheGame) {

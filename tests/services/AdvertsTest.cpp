@@ -254,6 +254,8 @@ TEST_F(AdsManagerTest, AVideoIsOfferedWhenTheTableIsQuietAndOnlyPlaysWhenAccepte
     EXPECT_EQ(ads.AdFreeLeft(), 0);
 
     ads.ShowRewardVideo();
+    EXPECT_TRUE(dialogs.open.empty()) << "the press that asked finishes its own work first";
+    ads.Update();
     dialogs.Press("Dialog", services::AdsManager::kWatch);
     EXPECT_TRUE(dialogs.open.empty());
     ASSERT_TRUE(network.IsShowingFullScreen());
@@ -261,6 +263,7 @@ TEST_F(AdsManagerTest, AVideoIsOfferedWhenTheTableIsQuietAndOnlyPlaysWhenAccepte
 
 TEST_F(AdsManagerTest, AWatchedVideoSparesTheNextInterstitialsItsOfferNames) {
     ads.ShowRewardVideo();
+    ads.Update();
     dialogs.Press("Dialog", services::AdsManager::kWatch);
     network.Update(5.5); // watched to its end
     network.CloseFullScreen();
@@ -277,12 +280,14 @@ TEST_F(AdsManagerTest, AWatchedVideoSparesTheNextInterstitialsItsOfferNames) {
 
 TEST_F(AdsManagerTest, AVideoClosedEarlyEarnsNothingAndNoVideoNoOffer) {
     ads.ShowRewardVideo();
+    ads.Update();
     dialogs.Press("Dialog", services::AdsManager::kWatch);
     network.Update(1.0);
     network.CloseFullScreen();
     network.Update(0.1);
     EXPECT_EQ(ads.AdFreeLeft(), 0);
     ads.ShowRewardVideo(); // the next video is still loading
+    ads.Update();
     EXPECT_EQ(dialogs.Count("Dialog"), 1) << "no second offer";
     EXPECT_FALSE(ads.OfferWaiting());
 }
