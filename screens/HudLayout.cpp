@@ -145,6 +145,10 @@ void HudLayout::LateUpdate(double) {
     if (safePanel && safeArea && !safePanel->safeArea)
         safePanel->safeArea = safeArea;
     const Vec2 screen = scene->ScreenSize();
+    // The HUD shows the upright strip again when it leaves the solution layout (at a win,
+    // too), whatever the shape: lying, it stays away.
+    if (Node* strip = GetNode().FindChild("StatusBar"))
+        strip->SetActive(screen.y >= screen.x && !InSolutionLayout(hud));
     const platform::RectI safe = ControlsRect(screen);
     const int hand = leftHanded && leftHanded() ? 1 : 0;
     if (screen == laidScreen_ && safe == laidSafe_ && hand == laidHand_)
@@ -171,8 +175,7 @@ void HudLayout::Layout(Vec2 screen) {
     Node* portBar = root.FindChild("StatusBar");
     Node* landBar = root.FindChild("StatusBarLandscape");
     // The panels' variants follow the HUD's orientation component; the portrait status strip
-    // stays away during solution playback whatever the shape.
-    portBar->SetActive(upright && !InSolutionLayout(hud));
+    // (shown or hidden at every frame, above) stays away during solution playback.
 
     const PanelSizes port =
         LayPanel(root, *portPanel, true, leftHand, left, bottom, width, height, margin, screen.x);

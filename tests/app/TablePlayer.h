@@ -10,15 +10,35 @@
 #include "app/StageScreen.h"
 #include "engine/ContractCommand.h"
 #include "engine/Solitaire.h"
+#include "game/GameRules.h"
 #include "game/StageManager.h"
+#include "game/StoredDealSource.h"
+#include "storage/GameSettings.h"
 #include "table/CardItem.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+/// Draws a deal of the packaged table with its own seed (a deal that fails can be played
+/// again) and deals it as the calendar hands over a day's deal; answers the record.
+inline game::DealRecord DealDrawn(AppFixture& f, std::uint64_t seed) {
+    storage::GameSettings& settings = f.app->Settings();
+    game::StoredDealSource deals(
+        [&f, &settings](bool isOneCard) {
+            return f.assets.ReadText(settings.DealTableName(isOneCard));
+        },
+        SolitaireEngine::Utility::Utils(seed));
+    const game::DealRecord record = deals.GetFor(game::GameRules::FromSettings(settings));
+    settings.calendarData = record;
+    f.app->Stage()->Stage().OnNewGame();
+    f.Settle();
+    return record;
+}
 
 /// Plays the table as a player: drags, stock taps and waits for the cards to rest.
 class TablePlayer {

@@ -10,9 +10,7 @@
 
 #include "engine/ContractCommand.h"
 #include "engine/Solitaire.h"
-#include "game/GameRules.h"
 #include "game/StageManager.h"
-#include "game/StoredDealSource.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "screens/PopUpManager.h"
@@ -67,15 +65,7 @@ TEST_P(WonGame, PlayedThroughTheScreensEndsInTheResultWindowAndItsButton) {
     // The table dealt a deal of its own choosing; the case's deal is drawn from the same
     // table with the case's seed and handed over as the calendar hands over a day's deal.
     SCOPED_TRACE(testing::Message() << "the deal drawn with seed " << c.seed);
-    game::StoredDealSource deals(
-        [&f, &settings](bool isOneCard) {
-            return f.assets.ReadText(settings.DealTableName(isOneCard));
-        },
-        SolitaireEngine::Utility::Utils(c.seed));
-    const game::DealRecord record = deals.GetFor(game::GameRules::FromSettings(settings));
-    settings.calendarData = record;
-    s.Stage().OnNewGame();
-    f.Settle();
+    const game::DealRecord record = DealDrawn(f, c.seed);
     TablePlayer player(f);
     player.Rest();
     SolitaireEngine::Solitaire* engine = s.Stage().GetSolitaire();
