@@ -108,11 +108,19 @@ void StageManager::PopUpReturnToMenu() {
     const auto line = [](const std::string& left, const std::string& right) {
         return ResultTextLineData(left, UserWindow::kWhite, false, right, UserWindow::kWhite);
     };
+    // Each line says what it is; the head over the figures says which column is this game and
+    // which the best of its game type.
+    const ResultTextLineData head =
+        ResultTextLineData("This Game", UserWindow::kHeadGold, false, "Best", UserWindow::kHeadGold)
+            .WithCaption("");
     std::vector<ResultTextLineData> lines{
-        line(std::to_string(managerLogic.score), std::to_string(StatAt(stats.topScore, t))),
+        line(std::to_string(managerLogic.score), std::to_string(StatAt(stats.topScore, t)))
+            .WithCaption("Score"),
         line(StringsConvert::ConvertToMinutesSeconds(managerLogic.WholeSeconds()),
-             StringsConvert::ConvertToMinutesSeconds(StatAt(stats.shortestTime, t))),
-        line(std::to_string(managerLogic.moves), std::to_string(StatAt(stats.moves, t))),
+             StringsConvert::ConvertToMinutesSeconds(StatAt(stats.shortestTime, t)))
+            .WithCaption("Time"),
+        line(std::to_string(managerLogic.moves), std::to_string(StatAt(stats.moves, t)))
+            .WithCaption("Moves"),
     };
     std::vector<ResultButtonData> buttons{
         ResultButtonData("Random Shuffle", 1,
@@ -143,7 +151,7 @@ void StageManager::PopUpReturnToMenu() {
                              GeneralRestartGame();
                          }),
     };
-    services.popups->ShowResult(std::nullopt, lines, managerLogic.isGameWin, buttons);
+    services.popups->ShowResult(head, lines, managerLogic.isGameWin, buttons);
 }
 
 void StageManager::PopUpReturnToCalendar() {

@@ -18,6 +18,8 @@ struct Rgba {
 inline constexpr Rgba kWhite{255, 255, 255, 255};
 /// Green, the colour of a total score.
 inline constexpr Rgba kGreen{0, 200, 0, 255};
+/// Pale gold, the colour of the column heads over figure lines.
+inline constexpr Rgba kHeadGold{242, 201, 110, 255};
 
 /// One button of a window: caption, skin 0..2 and the action run on click.
 class ResultButtonData {
@@ -38,7 +40,9 @@ private:
     std::function<void()> callback;
 };
 
-/// One text line of a window: two columns, or a single text.
+/// One text line of a window: two columns, or a single text. A two-column line may lead with
+/// a caption that says what its figures are ("Score"); lines with captions lay out in three
+/// columns, and a captioned line with an empty caption heads the columns.
 class ResultTextLineData {
 public:
     /// An empty line (no title).
@@ -64,6 +68,17 @@ public:
     Rgba ColorText2() const { return colorText2; }
     /// A single-text line.
     bool IsOneString() const { return isOneString; }
+    /// The same line led by a caption.
+    ResultTextLineData WithCaption(std::string text) const {
+        ResultTextLineData line = *this;
+        line.caption = std::move(text);
+        line.hasCaption = true;
+        return line;
+    }
+    /// The line leads with a caption (possibly empty: a head line).
+    bool HasCaption() const { return hasCaption; }
+    /// The caption.
+    const std::string& Caption() const { return caption; }
 
 private:
     std::string text1;
@@ -72,6 +87,8 @@ private:
     std::string text2;
     Rgba colorText2{};
     bool isOneString = false;
+    std::string caption;
+    bool hasCaption = false;
 };
 
 } // namespace UserWindow

@@ -32,6 +32,9 @@ void ResultTextLineIniter::Show() {
     ShowNode(line, "Left", !one);
     ShowNode(line, "Right", !one);
     ShowNode(line, "Mark", !one && data_->IsImageMark());
+    ShowNode(line, "Caption", !one && data_->HasCaption());
+    if (!one && data_->HasCaption())
+        Write(line, "Caption", data_->Caption(), data_->ColorText1());
     if (one) {
         Write(line, "Single", data_->Text1(), data_->ColorText1());
     } else {
@@ -48,9 +51,20 @@ platform::Node* BuildLine(platform::Node& parent, const std::string& name,
     line->SetSizeDelta({width, 70});
     platform::Node* single = screens::style::Stretch(*line, "Single");
     Label(*single, "", screens::style::kBodySize, screens::style::kBody);
-    platform::Node* left = Place(*line, "Left", {0, 0.5f}, {width * 0.3f, 0}, {width * 0.6f, 70});
+    // A captioned line reads in three columns: what it is, this game's figure, the best; the
+    // figures stand right-aligned under their heads.
+    const bool captioned = !data.IsOneString() && data.HasCaption();
+    if (captioned) {
+        platform::Node* caption =
+            Place(*line, "Caption", {0, 0.5f}, {width * 0.2f, 0}, {width * 0.4f, 70});
+        Label(*caption, "", screens::style::kBodySize, screens::style::kBody)
+            ->SetAlign(platform::TextAlign::Left);
+    }
+    platform::Node* left =
+        captioned ? Place(*line, "Left", {0, 0.5f}, {width * 0.56f, 0}, {width * 0.3f, 70})
+                  : Place(*line, "Left", {0, 0.5f}, {width * 0.3f, 0}, {width * 0.6f, 70});
     Label(*left, "", screens::style::kBodySize, screens::style::kBody)
-        ->SetAlign(platform::TextAlign::Left);
+        ->SetAlign(captioned ? platform::TextAlign::Right : platform::TextAlign::Left);
     platform::Node* mark = Place(*line, "Mark", {1, 0.5f}, {-width * 0.36f, 0}, {56, 56});
     mark->AddComponent<platform::Image>("images/awards/cup_mark")->SetHitTestable(false);
     platform::Node* right =

@@ -162,27 +162,27 @@ Node* ResultList(Node& parent, float top, float insetHeight) {
     return LineList(parent, {0, top - 90}, {840, insetHeight - 120});
 }
 
-/// A column of buttons (the lying result window's).
-Node* ButtonColumn(Node& panel, const std::string& name) {
-    Node* column = Place(panel, name, {0.5f, 0.5f}, {0, 0}, {kButton.x, 3 * kButton.y + 2 * 24});
-    auto* group = column->AddComponent<platform::VerticalLayoutGroup>();
-    group->spacing = 24;
-    group->childAlignment = {0.5f, 0.5f};
-    return column;
+/// The block the result window lays its buttons out in (two a row upright, one a row lying),
+/// hanging from its top edge.
+Node* ButtonBlock(Node& panel, const std::string& name) {
+    Node* block = Place(panel, name, {0.5f, 1}, {0, 0}, {kButton.x, kButton.y});
+    block->SetPivot({0.5f, 1});
+    block->SetAnchoredPosition({0, 0});
+    return block;
 }
 
 std::unique_ptr<Node> Result(const std::string& name) {
     auto w = NewWindow(name);
     Node* panel = WindowFrame(*w, "RESULT", 1560);
     ResultHead(*panel);
-    // Everything under the logos: its minimum height follows the screen's turn (the window's
-    // screen lays it out), its content keeps to its top and bottom edges.
+    // Everything under the logos: its height follows the screen's turn (the window's screen
+    // lays it out to fit what it shows), its content hangs from its top edge.
     Node* bottom = Place(*panel, "BottomPanel", {0.5f, 0}, {0, 0}, {kPanelWidth, 1200});
     bottom->SetPivot({0.5f, 0});
     bottom->SetAnchoredPosition({0, 0});
     ResultList(*bottom, -220, 600);
-    ButtonRow(*bottom, "ButtonsPortrait", 110);
-    ButtonColumn(*bottom, "ButtonsLandscape")->SetActive(false);
+    ButtonBlock(*bottom, "ButtonsPortrait");
+    ButtonBlock(*bottom, "ButtonsLandscape")->SetActive(false);
     Node* effect = Picture(*panel, "HighScore", "images/effects/best_time", {0.5f, 1}, {300, -240},
                            {240, 240});
     effect->SetActive(false);

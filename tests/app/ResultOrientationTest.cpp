@@ -57,7 +57,12 @@ TEST(ResultOrientation, ResultWindowTurnsWithTheScreenAndItsBottomPanelFollowsAT
     ASSERT_TRUE(result.IsPortraitLayout());
     EXPECT_TRUE(w.FindDescendant("ButtonsPortrait")->ActiveSelf());
     EXPECT_FALSE(w.FindDescendant("ButtonsLandscape")->ActiveSelf());
-    EXPECT_EQ(Height(w, "BottomPanel"), 1200);
+    // The bottom panel fits the list and the buttons of each layout: lying the buttons stand
+    // beside the lines, so it is lower than upright.
+    const float uprightHeight = result.LayoutFor(true).bottom;
+    const float lyingHeight = result.LayoutFor(false).bottom;
+    ASSERT_LT(lyingHeight, uprightHeight);
+    EXPECT_EQ(Height(w, "BottomPanel"), uprightHeight);
 
     struct Turn {
         bool upright;
@@ -65,16 +70,17 @@ TEST(ResultOrientation, ResultWindowTurnsWithTheScreenAndItsBottomPanelFollowsAT
         const char* hidden;
         float height;
     };
-    for (const Turn t : {Turn{false, "ButtonsLandscape", "ButtonsPortrait", 600},
-                         Turn{true, "ButtonsPortrait", "ButtonsLandscape", 1200}}) {
+    for (const Turn t : {Turn{false, "ButtonsLandscape", "ButtonsPortrait", lyingHeight},
+                         Turn{true, "ButtonsPortrait", "ButtonsLandscape", uprightHeight}}) {
         SCOPED_TRACE(t.upright ? "upright again" : "lying");
         TurnUntil(f, result, t.upright);
         EXPECT_TRUE(w.FindDescendant(t.shown)->ActiveSelf());
         EXPECT_FALSE(w.FindDescendant(t.hidden)->ActiveSelf());
-        EXPECT_EQ(Height(w, "BottomPanel"), t.upright ? 600 : 1200) << "not before a tenth";
+        EXPECT_EQ(Height(w, "BottomPanel"), t.upright ? lyingHeight : uprightHeight)
+            << "not before a tenth";
         f.harness.StepSeconds(0.12);
         EXPECT_EQ(Height(w, "BottomPanel"), t.height);
-        EXPECT_EQ(Height(w, "Panel"), UserWindow::ResultWindowScreen::HEAD_HEIGHT + t.height);
+        EXPECT_EQ(Height(w, "Panel"), result.LayoutFor(t.upright).head + t.height);
         if (!t.upright)
             f.Shot("result_turned_lying");
     }

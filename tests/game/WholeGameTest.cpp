@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 #include "engine/Solitaire.h"
@@ -96,7 +97,11 @@ TEST_P(WholeGame, AStoredWinningLinePlayedByTouchWinsOnceAndIsRecordedOnce) {
     t.view.danceFinished();
     ASSERT_EQ(t.popups.Count("Result"), 1);
     const auto& result = t.popups.Last("Result");
-    EXPECT_FALSE(result.title.has_value());
+    // The head names the columns: this game on the left, the best of the game type right.
+    ASSERT_TRUE(result.title.has_value());
+    EXPECT_EQ(result.title->Text1(), "This Game");
+    EXPECT_EQ(result.title->Text2(), "Best");
+    EXPECT_TRUE(result.title->HasCaption());
     EXPECT_TRUE(result.isAwarded);
     using Convert::StringsConvert;
     const std::vector<std::pair<std::string, std::string>> expectedLines{
@@ -111,6 +116,7 @@ TEST_P(WholeGame, AStoredWinningLinePlayedByTouchWinsOnceAndIsRecordedOnce) {
         EXPECT_EQ(result.lines[i].Text2(), expectedLines[i].second);
         EXPECT_FALSE(result.lines[i].IsImageMark());
         EXPECT_EQ(result.lines[i].ColorText1(), UserWindow::kWhite);
+        EXPECT_EQ(result.lines[i].Caption(), (std::array{"Score", "Time", "Moves"}[i]));
     }
     std::vector<std::pair<std::string, int>> buttons;
     for (const auto& b : result.buttons)
