@@ -64,9 +64,8 @@ CardImage* CardImage::Build(platform::Node& faceOwner, platform::Node& faceNode)
         CardJQKNodes jqk;
         jqk.name = s < settings.cardJQKs.size() ? settings.cardJQKs[s].name : "";
         for (int k = 0; k < 3; ++k) {
+            // The picture follows the suit of the card drawn (SetCard).
             platform::Image* court = AddPart(faceNode, kCourt[k]);
-            if (s < settings.cardJQKs.size())
-                court->SetSprite(settings.cardJQKs[s].cardsObject[static_cast<std::size_t>(k)]);
             const FacePlaces& p = PlacesOf(static_cast<int>(s));
             court->GetNode().SetAnchoredPosition({p.court[0], -p.court[1]});
             court->GetNode().SetSize({p.court[2], p.court[3]});
@@ -123,6 +122,10 @@ void CardImage::SetCard(int suit, int rank, int style) {
             g.cardsRankHasIcon.end() &&
         rank >= 10 && static_cast<std::size_t>(style) < cardJQKs.size()) {
         if (platform::Node* court = cardJQKs[static_cast<std::size_t>(style)].cardsObject[r - 10]) {
+            if (static_cast<std::size_t>(style) < settings.cardJQKs.size())
+                if (auto* picture = court->GetComponent<platform::Image>())
+                    picture->SetSprite(settings.cardJQKs[static_cast<std::size_t>(style)].Picture(
+                        static_cast<int>(r) - 10, static_cast<int>(s)));
             court->SetActive(true);
             large.SetActive(false);
         }

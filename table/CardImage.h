@@ -2,7 +2,8 @@
 // A card face composed from parts: the rank mark in the corner (a picture,
 // with a text label kept as a fallback), the small suit icon beside it, and in
 // the middle the large suit picture or, for the court cards of a style that
-// has them, a court picture. The chosen face style picks every part.
+// has them, the court picture of its rank and suit. The chosen face style
+// picks every part.
 
 #include "platform/scene/Component.h"
 

@@ -5,6 +5,7 @@
 
 #include "storage/SettingsAssetReader.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace table {
@@ -20,6 +21,9 @@ const storage::SettingsAssetReader kAsset("ImageSettings");
 // Court pictures are listed by 0-based rank: the jack (10), the queen (11), the king (12).
 constexpr int kJackIndex = 10;
 constexpr int kKingIndex = 12;
+// A style's court pictures: one a rank and suit, or one a rank for every suit.
+constexpr std::size_t kCourts = 3;
+constexpr std::size_t kCourtsBySuit = 12;
 // An inset of the middle suit picture, in card units: beyond this it lies off any card.
 constexpr float kLargestInset = 1000.0f;
 
@@ -104,6 +108,14 @@ CardFaceGroup GroupOf(const Json& g, const std::string& key) {
 
 } // namespace
 
+const std::string& CardJQK::Picture(int court, int suit) const {
+    static const std::string kNone;
+    const std::size_t c = static_cast<std::size_t>(std::clamp(court, 0, 2));
+    const std::size_t index =
+        cardsObject.size() == kCourtsBySuit ? c * 4 + static_cast<std::size_t>(std::clamp(suit, 0, 3)) : c;
+    return index < cardsObject.size() ? cardsObject[index] : kNone;
+}
+
 ImageSettings ImageSettings::Parse(const std::string& jsonText) {
     const Json j = kAsset.Parse(jsonText);
     ImageSettings s;
@@ -123,7 +135,12 @@ ImageSettings ImageSettings::Parse(const std::string& jsonText) {
         for (std::size_t i = 0; i < courts.size(); ++i) {
             const std::string key = storage::SettingsAssetReader::Entry("cardJQKs", i);
             const Json& c = courts[i];
-            CardJQK court{"", Fixed<3>(c, "cardsObject", key)};
+            CardJQK court{"", Strings(c, "cardsObject", key)};
+            if (court.cardsObject.size() != kCourtsBySuit && court.cardsObject.size() != kCourts)
+                kAsset.Fail(key + ".cardsObject",
+                            fmt::format("has {} entries, not {} (one a rank and suit) or {} "
+                                        "(one a rank)",
+                                        court.cardsObject.size(), kCourtsBySuit, kCourts));
             if (c.contains("name"))
                 court.name = kAsset.Text(c.at("name"), key + ".name");
             s.cardJQKs.push_back(std::move(court));

@@ -30,10 +30,14 @@ struct CardFaceGroup {
     std::vector<int> cardsRankHasIcon;              ///< 0-based ranks that show a court picture
 };
 
-/// The court pictures of one style.
+/// The court pictures of one style: a figure for each rank and suit (jacks of suits 0..3,
+/// then queens, then kings), or, in a style with one figure a rank, jack, queen and king.
 struct CardJQK {
-    std::string name;                       ///< name of the style
-    std::array<std::string, 3> cardsObject; ///< jack, queen, king
+    std::string name;                     ///< name of the style
+    std::vector<std::string> cardsObject; ///< 12 pictures by rank and suit, or 3 by rank
+
+    /// The picture of court 0 jack .. 2 king for a suit 0..3 ("" past the list).
+    const std::string& Picture(int court, int suit) const;
 };
 
 /// The picture settings record.

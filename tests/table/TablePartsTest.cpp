@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
 #include "common/PackagedAsset.h"
@@ -284,6 +285,39 @@ TEST(CardFace, AKingShowsItsStylesCourtPictureOnlyWhereTheStyleHasOne) {
     EXPECT_TRUE(f.Court(1, 1)) << "the queen of the style that lists her";
 }
 
+TEST(CardFace, EachSuitShowsItsOwnCourtFigure) {
+    Face f(Packaged());
+    const auto sprite = [&f](int style, int suit, int rank) {
+        f.face->SetCard(suit, rank, style);
+        return f.face->cardJQKs[static_cast<std::size_t>(style)]
+            .cardsObject[static_cast<std::size_t>(rank - 10)]
+            ->GetComponent<platform::Image>()
+            ->Sprite();
+    };
+    for (int style = 0; style < 2; ++style) {
+        const CardJQK& courts = Packaged().cardJQKs[static_cast<std::size_t>(style)];
+        std::set<std::string> shown;
+        for (int rank = 10; rank <= 12; ++rank)
+            for (int suit = 0; suit < 4; ++suit) {
+                const std::string s = sprite(style, suit, rank);
+                EXPECT_EQ(s, courts.Picture(rank - 10, suit)) << style << " " << suit << " " << rank;
+                shown.insert(s);
+            }
+        EXPECT_EQ(shown.size(), 12u) << "style " << style << ": twelve figures, none shared";
+        // Redrawn as another suit, the same face takes that suit's figure.
+        EXPECT_NE(sprite(style, 0, 12), sprite(style, 3, 12));
+    }
+    // A style with one figure a rank shows it for every suit.
+    ImageSettings single = Packaged();
+    single.cardJQKs[0].cardsObject = {"j", "q", "k"};
+    Face g(single);
+    for (int suit = 0; suit < 4; ++suit) {
+        g.face->SetCard(suit, 11, 0);
+        EXPECT_EQ(g.face->cardJQKs[0].cardsObject[1]->GetComponent<platform::Image>()->Sprite(),
+                  "q");
+    }
+}
+
 TEST(CardFace, APileBaseRankLeavesTheFaceAsItWas) {
     Face f(Packaged());
     f.face->SetCard(0, 4, 0);
@@ -313,6 +347,9 @@ TEST(ImageSettingsRecord, ANumberOfTheWrongTypeOrOutOfRangeNamesItsKey) {
         {"/cardFaceGroups/0/offsetSuitLarge/0/y", "far", "cardFaceGroups[0].offsetSuitLarge[0].y"},
         {"/cardFaceGroups/0/numbers/3", 7, "cardFaceGroups[0].numbers[3]"},
         {"/background/0", false, "background[0]"},
+        {"/cardJQKs/1/cardsObject", {"j", "q", "k", "j2", "q2"}, "cardJQKs[1].cardsObject"},
+        {"/cardJQKs/0/cardsObject", {"j", "q"}, "cardJQKs[0].cardsObject"},
+        {"/cardJQKs/0/cardsObject", {"j", "q", "k"}, nullptr},
         {"/cardFaceGroups/0/colorRed", {{"r", 0}}, nullptr},
         {"/cardFaceGroups/0/cardsRankHasIcon", {10, 12}, nullptr},
     };

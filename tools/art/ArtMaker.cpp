@@ -42,6 +42,17 @@ Json FaceGroup(const FaceStyle& style) {
     return g;
 }
 
+// The court pictures of a style: jack, queen and king, each by suit 0..3.
+Json CourtGroup(const FaceStyle& style) {
+    Json pictures = Json::array();
+    for (int court = 0; court < 3; ++court) {
+        for (int suit = 0; suit < 4; ++suit) {
+            pictures.push_back(names::Court(style.key, court, suit));
+        }
+    }
+    return Json{{"name", style.nameGroup}, {"cardsObject", pictures}};
+}
+
 } // namespace
 
 Canvas Render(const PictureEntry& picture) {
@@ -68,10 +79,7 @@ Json MakeImageSettings() {
     for (const FaceStyle& style : FaceStyles()) {
         groups.push_back(FaceGroup(style));
         previews.push_back(names::FacePreview(style.key));
-        courts.push_back(Json{{"name", style.nameGroup},
-                              {"cardsObject",
-                               {names::Court(style.key, 0), names::Court(style.key, 1),
-                                names::Court(style.key, 2)}}});
+        courts.push_back(CourtGroup(style));
     }
     s["cardFaceGroups"] = groups;
     Json landscape = Json::array(), portrait = Json::array(), backs = Json::array();

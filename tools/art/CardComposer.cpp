@@ -42,7 +42,7 @@ void ComposeCardFace(cairo_t* cr, double x, double y, double width, const FaceSt
                        style.courtRanks.end();
     if (court) {
         InRect(cr, style.court, scale, [&](double w, double h) {
-            DrawCourt(cr, w, h, static_cast<Court>(rankIndex - 10), style.courtLook);
+            DrawCourt(cr, w, h, static_cast<Court>(rankIndex - 10), s, style.courtLook);
         });
     } else {
         // The large suit spans the card width narrowed by its two edge offsets.

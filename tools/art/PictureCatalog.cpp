@@ -24,9 +24,9 @@ std::string SuitSmall(const std::string& style, int suit) {
 std::string SuitLarge(const std::string& style, int suit) {
     return "images/faces/" + style + "/suit_large_" + std::to_string(suit);
 }
-std::string Court(const std::string& style, int court) {
+std::string Court(const std::string& style, int court, int suit) {
     static const char* const kCourts[] = {"jack", "queen", "king"};
-    return "images/faces/" + style + "/" + kCourts[court];
+    return "images/faces/" + style + "/" + kCourts[court] + "_" + std::to_string(suit);
 }
 std::string FacePreview(const std::string& style) {
     return "images/faces/" + style + "/preview";
@@ -84,6 +84,19 @@ void Add(std::vector<PictureEntry>& out, std::string name, int w, int h, Draw dr
 constexpr int kCardPxW = static_cast<int>(kCardWidth * kPixelsPerUnit);
 constexpr int kCardPxH = static_cast<int>(kCardHeight * kPixelsPerUnit);
 
+// The twelve court figures of a style: jacks, queens and kings, each of the four suits.
+void AddCourts(std::vector<PictureEntry>& out, const FaceStyle& style) {
+    for (int court = 0; court < 3; ++court) {
+        for (int suit = 0; suit < 4; ++suit) {
+            Add(out, names::Court(style.key, court, suit), style.court.PixelWidth(),
+                style.court.PixelHeight(), [&style, court, suit](cairo_t* cr, double w, double h) {
+                    DrawCourt(cr, w, h, static_cast<Court>(court), static_cast<Suit>(suit),
+                              style.courtLook);
+                });
+        }
+    }
+}
+
 void AddFaceStyles(std::vector<PictureEntry>& out) {
     for (const FaceStyle& style : FaceStyles()) {
         for (int rank = 0; rank < 13; ++rank) {
@@ -107,12 +120,7 @@ void AddFaceStyles(std::vector<PictureEntry>& out) {
                     DrawSuitLarge(cr, w, h, static_cast<Suit>(suit));
                 });
         }
-        for (int court = 0; court < 3; ++court) {
-            Add(out, names::Court(style.key, court), style.court.PixelWidth(),
-                style.court.PixelHeight(), [&style, court](cairo_t* cr, double w, double h) {
-                    DrawCourt(cr, w, h, static_cast<Court>(court), style.courtLook);
-                });
-        }
+        AddCourts(out, style);
         Add(out, names::FacePreview(style.key), 480, 360,
             [&style](cairo_t* cr, double w, double h) { DrawFacePreview(cr, w, h, style); });
     }

@@ -43,8 +43,8 @@ std::string Rank(const std::string& style, int rankIndex);
 std::string SuitSmall(const std::string& style, int suit);
 /// Large middle suit picture of a style by suit number.
 std::string SuitLarge(const std::string& style, int suit);
-/// Court picture of a style: 0 jack, 1 queen, 2 king.
-std::string Court(const std::string& style, int court);
+/// Court picture of a style: 0 jack, 1 queen, 2 king, of a suit number.
+std::string Court(const std::string& style, int court, int suit);
 /// The face picker's preview of a style.
 std::string FacePreview(const std::string& style);
 /// Card back by index.

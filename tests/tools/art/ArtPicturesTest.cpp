@@ -240,6 +240,25 @@ TEST_F(ArtPicturesTest, CommittedPicturesAreTheToolsOutput) {
     }
 }
 
+TEST_F(ArtPicturesTest, EveryRankAndSuitHasACourtFigureOfItsOwn) {
+    // Twelve figures a style, and no two alike: a jack of clubs is not a recoloured jack of
+    // hearts in another place, it differs over a good part of its picture.
+    const Json settings = Settings();
+    for (const auto& group : settings["cardJQKs"]) {
+        SCOPED_TRACE(group["name"].get<std::string>());
+        const auto& names = group["cardsObject"];
+        ASSERT_EQ(names.size(), 12u) << "jacks, queens and kings of the four suits";
+        std::vector<Png> figures;
+        for (const auto& n : names)
+            figures.push_back(Made(n));
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            for (std::size_t j = i + 1; j < figures.size(); ++j)
+                EXPECT_GT(DifferingPixels(figures[i], figures[j]),
+                          figures[i].width * figures[i].height / 10)
+                    << names[i] << " and " << names[j] << " look alike";
+    }
+}
+
 TEST(ArtCanvasTest, AnUnwritablePlaceIsAClearError) {
     const fs::path dir =
         fs::temp_directory_path() / ("artmaker-blocked-" + std::to_string(::getpid()));
