@@ -147,8 +147,8 @@ void HudLayout::LateUpdate(double) {
     const Vec2 screen = scene->ScreenSize();
     // The HUD shows the upright strip again when it leaves the solution layout (at a win,
     // too), whatever the shape: lying, it stays away.
-    if (Node* strip = GetNode().FindChild("StatusBar"))
-        strip->SetActive(screen.y >= screen.x && !InSolutionLayout(hud));
+    if (Node* strip = GetNode().FindChild("StatusBar"); strip && screen.y < screen.x)
+        strip->SetActive(false);
     const platform::RectI safe = ControlsRect(screen);
     const int hand = leftHanded && leftHanded() ? 1 : 0;
     if (screen == laidScreen_ && safe == laidSafe_ && hand == laidHand_)
@@ -175,7 +175,8 @@ void HudLayout::Layout(Vec2 screen) {
     Node* portBar = root.FindChild("StatusBar");
     Node* landBar = root.FindChild("StatusBarLandscape");
     // The panels' variants follow the HUD's orientation component; the portrait status strip
-    // (shown or hidden at every frame, above) stays away during solution playback.
+    // stays away during solution playback whatever the shape (and lying, above, at any time).
+    portBar->SetActive(upright && !InSolutionLayout(hud));
 
     const PanelSizes port =
         LayPanel(root, *portPanel, true, leftHand, left, bottom, width, height, margin, screen.x);
