@@ -22,67 +22,61 @@ SuitColours ColoursOf(Suit suit) {
     return {};
 }
 
+// One rank's figures, an entry per suit: hearts, diamonds, clubs, spades.
+struct RankRow {
+    Held held[4];
+    Headwear head[4];
+    Beard beard[4];
+    unsigned hair[4];
+    double side[4];
+    double gaze[4];
+    bool longHair;
+};
+
+constexpr RankRow kRows[3] = {
+    // jacks
+    {{Held::Halberd, Held::Horn, Held::Pennant, Held::Bow},
+     {Headwear::FeatherCap, Headwear::Beret, Headwear::Hood, Headwear::BrimHat},
+     {Beard::None, Beard::None, Beard::Moustache, Beard::None},
+     {0xD9A441, 0x7A4E24, 0xB5562A, 0x2B1B12},
+     {-1, 1, -1, 1},
+     {0.12, -0.1, 0.0, 0.1},
+     false},
+    // queens
+    {{Held::Rose, Held::Fan, Held::Tulip, Held::Mirror},
+     {Headwear::Tiara, Headwear::JewelTiara, Headwear::Wreath, Headwear::Veil},
+     {Beard::None, Beard::None, Beard::None, Beard::None},
+     {0x5E3419, 0xE0AE4A, 0x2B1B12, 0xA0461E},
+     {-1, 1, -1, 1},
+     {0.1, -0.1, 0.0, -0.12},
+     true},
+    // kings
+    {{Held::Sword, Held::Axe, Held::Orb, Held::Sceptre},
+     {Headwear::PointedCrown, Headwear::LowCrown, Headwear::ArchedCrown, Headwear::TurretCrown},
+     {Beard::Full, Beard::Forked, Beard::Short, Beard::Pointed},
+     {0xE8E8E8, 0x9A6A3A, 0x4A3426, 0x9C9C9C},
+     {1, -1, 1, -1},
+     {0.0, 0.12, -0.1, 0.1},
+     false},
+};
+
 } // namespace
 
 CourtDress DressOf(Court court, Suit suit) {
     const SuitColours c = ColoursOf(suit);
+    const RankRow& row = kRows[static_cast<int>(court)];
+    const int s = static_cast<int>(suit);
     CourtDress d;
     d.robe = c.robe;
     d.robeDark = c.robeDark;
     d.sleeve = c.sleeve;
-    const int s = static_cast<int>(suit);
-    // One row per rank, one entry per suit: hearts, diamonds, clubs, spades.
-    switch (court) {
-    case Court::King: {
-        static constexpr Held held[] = {Held::Sword, Held::Axe, Held::Orb, Held::Sceptre};
-        static constexpr Headwear head[] = {Headwear::PointedCrown, Headwear::LowCrown,
-                                            Headwear::ArchedCrown, Headwear::TurretCrown};
-        static constexpr Beard beard[] = {Beard::Full, Beard::Forked, Beard::Short,
-                                          Beard::Pointed};
-        static constexpr unsigned hair[] = {0xE8E8E8, 0x9A6A3A, 0x4A3426, 0x9C9C9C};
-        static constexpr double side[] = {1, -1, 1, -1};
-        static constexpr double gaze[] = {0.0, 0.12, -0.1, 0.1};
-        d.held = held[s];
-        d.headwear = head[s];
-        d.beard = beard[s];
-        d.hair = Hex(hair[s]);
-        d.side = side[s];
-        d.gaze = gaze[s];
-        break;
-    }
-    case Court::Queen: {
-        static constexpr Held held[] = {Held::Rose, Held::Fan, Held::Tulip, Held::Mirror};
-        static constexpr Headwear head[] = {Headwear::Tiara, Headwear::JewelTiara,
-                                            Headwear::Wreath, Headwear::Veil};
-        static constexpr unsigned hair[] = {0x5E3419, 0xE0AE4A, 0x2B1B12, 0xA0461E};
-        static constexpr double side[] = {-1, 1, -1, 1};
-        static constexpr double gaze[] = {0.1, -0.1, 0.0, -0.12};
-        d.held = held[s];
-        d.headwear = head[s];
-        d.hair = Hex(hair[s]);
-        d.longHair = true;
-        d.side = side[s];
-        d.gaze = gaze[s];
-        break;
-    }
-    case Court::Jack: {
-        static constexpr Held held[] = {Held::Halberd, Held::Horn, Held::Pennant, Held::Bow};
-        static constexpr Headwear head[] = {Headwear::FeatherCap, Headwear::Beret,
-                                            Headwear::Hood, Headwear::BrimHat};
-        static constexpr Beard beard[] = {Beard::None, Beard::None, Beard::Moustache,
-                                          Beard::None};
-        static constexpr unsigned hair[] = {0xD9A441, 0x7A4E24, 0xB5562A, 0x2B1B12};
-        static constexpr double side[] = {-1, 1, -1, 1};
-        static constexpr double gaze[] = {0.12, -0.1, 0.0, 0.1};
-        d.held = held[s];
-        d.headwear = head[s];
-        d.beard = beard[s];
-        d.hair = Hex(hair[s]);
-        d.side = side[s];
-        d.gaze = gaze[s];
-        break;
-    }
-    }
+    d.held = row.held[s];
+    d.headwear = row.head[s];
+    d.beard = row.beard[s];
+    d.hair = Hex(row.hair[s]);
+    d.longHair = row.longHair;
+    d.side = row.side[s];
+    d.gaze = row.gaze[s];
     return d;
 }
 
