@@ -117,10 +117,13 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
     }
     scoreBoard_ = std::make_unique<Server::ServerGameAPI>(*scoreHttp, *wallClock, settings_->url);
     Server::ServerGameAPI* board = scoreBoard_.get();
-    networkStep_ = scene_.Time()
-                       .AddFrameCallback([scoreHttp, board](double dt) {
+    platform::Scheduler* time = &scene_.Time();
+    networkStep_ = time->AddFrameCallback([scoreHttp, board, time](double dt) {
                            scoreHttp->Poll(dt);
                            board->Update();
+                           // A transfer under way is polled every frame.
+                           if (scoreHttp->RunningCount() > 0)
+                               time->WakeWithin(0);
                        })
                        .id;
     calendar_ = std::make_unique<Calendar::CalendarIOManager>(*prefs_, *system_, *settings_, *deals_);

@@ -298,7 +298,14 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
             handler->OnVerticalOrientationChanged.Add([hooks](bool) { hooks->RequestVideo(); });
         handler->Start();
         // Stepped only while the screen that owns the handler lives.
-        s->wiring->AddFrameStep([handler](double dt) { handler->Update(static_cast<float>(dt)); });
+        platform::Scheduler* time = &scene.Time();
+        s->wiring->AddFrameStep([handler, time](double dt) {
+            handler->Update(static_cast<float>(dt));
+            // The quiet time after a turn is counted here; the sensor itself is read each frame.
+            if (handler->localTimer < table::DeviceOrientationHandler::DELAY_IN_SECONDS)
+                time->WakeWithin(table::DeviceOrientationHandler::DELAY_IN_SECONDS -
+                                 handler->localTimer);
+        });
     }
     view.UpdateViewSettings();
     hud.UpdateGameMode();

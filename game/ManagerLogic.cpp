@@ -1,6 +1,7 @@
 #include "game/ManagerLogic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/IGameHud.h"
 #include "storage/GameSettings.h"
@@ -131,6 +132,16 @@ bool ManagerLogic::IncreaseTimers(float dt) {
     if (rules.IsStandard() && scoreIncreaseTimer.Tick(dt))
         AddScore(DecreaseTimeScore());
     return hintTimer.Tick(dt);
+}
+
+float ManagerLogic::NextTimerDue() const {
+    // An alarm fires once its period is passed, so a frame just after the boundary.
+    constexpr float kPast = 0.001f;
+    float due = std::floor(timer) + 1.0f - timer;
+    due = std::min(due, hintTimer.AlarmTime() - hintTimer.CurrentTime());
+    if (rules.IsStandard())
+        due = std::min(due, scoreIncreaseTimer.AlarmTime() - scoreIncreaseTimer.CurrentTime());
+    return std::max(due, 0.0f) + kPast;
 }
 
 void ManagerLogic::ShowMoves() {

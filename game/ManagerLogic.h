@@ -76,6 +76,9 @@ public:
     const GameRules& Rules() const { return rules; }
     /// The clock in whole seconds.
     int WholeSeconds() const { return static_cast<int>(timer); }
+    /// Seconds of running clock until the shown time, the time penalty or the idle hint
+    /// next changes (a frame then is enough while nothing else moves).
+    float NextTimerDue() const;
 
     std::int32_t moves = 0;
     float timer = 0.0f;

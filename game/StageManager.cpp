@@ -1,5 +1,7 @@
 #include "game/StageManager.h"
 
+#include <limits>
+
 #include <stdexcept>
 
 #include "engine/Solitaire.h"
@@ -170,6 +172,16 @@ void StageManager::Update(float dt) {
                                         managerLogic.score);
     }
     commandUpdater.Update();
+}
+
+double StageManager::NextDueIn() const {
+    if ((commandUpdater.IsPlaying() || commandUpdater.HasQueued()) && !commandUpdater.IsPaused())
+        return 0;
+    if (AdvertCovers() || (services.tableCovered && services.tableCovered()))
+        return std::numeric_limits<double>::infinity();
+    if (HasGame() && services.settings->isGameStarted && !managerLogic.isGameWin)
+        return managerLogic.NextTimerDue();
+    return std::numeric_limits<double>::infinity();
 }
 
 } // namespace game

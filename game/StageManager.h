@@ -78,6 +78,9 @@ public:
     /// One frame of dt seconds: the clock and score, the win and auto-complete checks, the
     /// saved figures, then the timed command player.
     void Update(float dt);
+    /// Seconds until Update next has something to do if nothing else happens: 0 while the
+    /// solution plays, the clock's next change while it runs, else infinity.
+    double NextDueIn() const;
 
     // ---- ICardActions ---------------------------------------------------------------------
     void OnClickCard(int id, int parent_id) override;

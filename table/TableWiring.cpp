@@ -163,7 +163,11 @@ game::StageManager& TableWiring::Wire(const TableWiringParts& p) {
         settings->randomDeal = true;
         settings->isCalendarGame = false;
     };
-    AddFrameStep([stage](double dt) { stage->Update(static_cast<float>(dt)); });
+    platform::Scheduler* time = &scene_.Time();
+    AddFrameStep([stage, time](double dt) {
+        stage->Update(static_cast<float>(dt));
+        time->WakeWithin(stage->NextDueIn());
+    });
     return *stage;
 }
 

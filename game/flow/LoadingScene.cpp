@@ -17,6 +17,8 @@ constexpr platform::Color kStrip{8, 20, 14, 200};   // a dark strip over the fel
 
 void LoadingScene::Update(double dt) {
     eplapsedTime += static_cast<float>(dt);
+    // The restore it waits for is asked every frame.
+    WakeWithin(0);
     if (eplapsedTime >= MAX_TIME && forceLoadSuccess)
         forceLoadSuccess();
     if (!loadSuccess || loadSuccess()) {

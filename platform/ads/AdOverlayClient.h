@@ -5,6 +5,8 @@
 #include "platform/ads/AdStandIn.h"
 #include "platform/render/FrameClient.h"
 
+#include <algorithm>
+
 namespace platform {
 
 /// An IFrameClient that runs an inner one with the ad placeholders over it.
@@ -21,6 +23,7 @@ public:
         inner_.Step(dt);
         ads_.Update(dt);
     }
+    double NextDueIn() const override { return std::min(inner_.NextDueIn(), ads_.NextDueIn()); }
     bool NeedsRedraw() const override { return inner_.NeedsRedraw() || ads_.NeedsRedraw(); }
     void Draw(IRenderer& renderer) override {
         inner_.Draw(renderer);

@@ -167,6 +167,21 @@ void AdStandIn::Update(double dt) {
     }
 }
 
+double AdStandIn::NextDueIn() const {
+    if (!events_.empty())
+        return 0;
+    double due = 1e30;
+    for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::RewardedVideo})
+        if (const Slot& slot = SlotOf(kind); slot.state == Slot::State::Loading)
+            due = std::min(due, std::max(0.0, slot.remaining));
+    if (showing_.active && showing_.kind == AdKind::RewardedVideo && !showing_.rewarded) {
+        // The count-down shows whole seconds left.
+        const double left = options_.videoSeconds - showing_.watched;
+        due = std::min(due, std::max(0.0, left - std::floor(left - kEpsilon)));
+    }
+    return due;
+}
+
 RectF AdStandIn::BannerRect(float screenWidth, float screenHeight) const {
     const float h = std::min(options_.bannerHeight, screenHeight);
     const float y = bannerPosition_ == BannerPosition::Top ? 0 : screenHeight - h;

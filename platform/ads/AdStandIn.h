@@ -42,6 +42,9 @@ public:
 
     /// Advances loads and the video by dt seconds, then hands out the queued events.
     void Update(double dt);
+    /// Seconds until Update next has something to do: an event to hand out, a load to
+    /// finish, the video's count-down to change (a large number when nothing waits).
+    double NextDueIn() const;
 
     /// Draws the banner strip (when loaded and visible) and the full-screen placeholder.
     void Draw(IRenderer& renderer);

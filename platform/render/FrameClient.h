@@ -20,6 +20,10 @@ public:
     virtual bool NeedsRedraw() const = 0;
     /// Draws the whole frame.
     virtual void Draw(IRenderer& renderer) = 0;
+    /// Seconds until the next Step is needed if no input arrives: 0 for the next
+    /// frame (something moves), larger while only a timer waits. The real-time loop
+    /// sleeps that long; a client that cannot tell asks for every frame.
+    virtual double NextDueIn() const { return 0; }
 };
 
 } // namespace platform

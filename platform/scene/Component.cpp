@@ -14,7 +14,10 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
-    MarkDirty();
+    if (NodeHost* host = node_ ? node_->host_ : nullptr) {
+        host->MarkDirty();
+        host->HierarchyChanged();
+    }
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -36,6 +39,11 @@ void Component::StopRoutine(RoutineHandle handle) {
 void Component::StopAllRoutines() {
     if (NodeHost* host = node_ ? node_->host_ : nullptr)
         host->StopTagged(this);
+}
+
+void Component::WakeWithin(double seconds) const {
+    if (NodeHost* host = node_ ? node_->host_ : nullptr)
+        host->WakeWithin(seconds);
 }
 
 void Component::MarkDirty() const {

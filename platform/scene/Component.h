@@ -85,6 +85,10 @@ public:
 protected:
     /// Tells the scene something visible changed.
     void MarkDirty() const;
+    /// Asks for a frame no later than seconds from now: a component that counts time
+    /// without changing what is shown says when it next needs its Update (the real-time
+    /// loop sleeps while nothing moves).
+    void WakeWithin(double seconds) const;
 
 private:
     friend class Node;

@@ -53,7 +53,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     children_.push_back(std::move(child));
     if (host_)
         raw->EnterScene(host_);
-    Touch();
+    TouchTree();
     return raw;
 }
 
@@ -91,7 +91,7 @@ void Node::SetParent(Node& parent, bool keepWorld) {
         scale_ = local.ScaleXY();
         SetLocalPosition(local.Translation());
     }
-    Touch();
+    TouchTree();
 }
 
 std::unique_ptr<Node> Node::Detach() {
@@ -102,7 +102,7 @@ std::unique_ptr<Node> Node::Detach() {
                            [this](const std::unique_ptr<Node>& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
-    Touch();
+    TouchTree();
     parent_ = nullptr;
     if (host_)
         LeaveScene();
@@ -155,7 +155,7 @@ void Node::SetActive(bool active) {
     if (active_ == active)
         return;
     active_ = active;
-    Touch();
+    TouchTree();
 }
 
 void Node::MarkDestroyed() {
@@ -188,7 +188,7 @@ void Node::Destroy() {
     if (host_ && host_->IsRoot(*this))
         throw std::logic_error("Destroy: the scene root cannot be destroyed");
     MarkDestroyed();
-    Touch();
+    TouchTree();
     if (host_) {
         host_->QueueDestroy(this);
         return;
@@ -219,6 +219,13 @@ void Node::LeaveScene() {
 void Node::Touch() const {
     if (host_)
         host_->MarkDirty();
+}
+
+void Node::TouchTree() const {
+    if (host_) {
+        host_->MarkDirty();
+        host_->HierarchyChanged();
+    }
 }
 
 // ---- 4. rect and transform --------------------------------------------------------
@@ -358,7 +365,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     raw->OnAttached();
     if (host_)
         host_->Register(raw);
-    Touch();
+    TouchTree();
 }
 
 // ---- 6. lookup -----------------------------------------------------------------------

@@ -215,6 +215,8 @@ private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> component);
     void Touch() const;
+    // Touch, and the scene's list of components to step is stale.
+    void TouchTree() const;
     void EnterScene(NodeHost* host);
     void LeaveScene();
     void MarkDestroyed();

@@ -42,6 +42,11 @@ private:
     virtual void ForgetDestroyed(Node* node) = 0;
     /// Something visible changed.
     virtual void MarkDirty() = 0;
+    /// A node was shown, hidden, moved in the tree or destroyed, or a component was
+    /// attached, enabled or disabled: the scene's list of components to step is stale.
+    virtual void HierarchyChanged() = 0;
+    /// Asks for a frame no later than seconds from now.
+    virtual void WakeWithin(double seconds) = 0;
     /// Starts a routine owned by the node, tagged with its starter.
     virtual RoutineHandle StartRoutine(Routine routine, NodeRef owner, const void* tag) = 0;
     /// Stops one routine.

@@ -42,8 +42,9 @@ FrameResult FrameLoop::Iterate(IFrameSurface& surface, bool drawIfChanged) {
     if (paused_)
         return result;
     const double now = clock_.Seconds();
-    result.dt = std::clamp(now - last_, 0.0, maxFrameTime_);
+    result.dt = std::clamp(now - last_, 0.0, maxFrameTime_ + allowance_);
     last_ = now;
+    allowance_ = 0;
     Guarded("step", [&] { client_.Step(result.dt); });
     result.stepped = true;
     ++frames_;
@@ -56,6 +57,15 @@ FrameResult FrameLoop::Iterate(IFrameSurface& surface, bool drawIfChanged) {
         result.drawn = true;
     }
     return result;
+}
+
+double FrameLoop::NextDueIn() {
+    if (paused_)
+        return kNever;
+    double due = 0;
+    Guarded("due check", [&] { due = client_.NextDueIn(); });
+    allowance_ = std::clamp(due, 0.0, kNever);
+    return allowance_;
 }
 
 void FrameLoop::ForceDraw(IFrameSurface& surface) {

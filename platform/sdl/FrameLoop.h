@@ -3,6 +3,8 @@
 // callback and the headless harness: hand over the input, step by the time
 // since the last frame (clamped, so a stall does not jump every timer at once;
 // nothing while the window is hidden), and draw only when something changed.
+// Between frames a real-time loop may sleep as long as NextDueIn says: the frame
+// after such a sleep gets the whole time slept.
 // Every call into the client is guarded: an exception is logged and the loop
 // goes on. Nothing here needs SDL.
 
@@ -48,6 +50,11 @@ public:
     FrameResult Iterate(IFrameSurface& surface, bool drawIfChanged = true);
     /// Draws the client now whether it changed or not (screenshots, exposed windows).
     void ForceDraw(IFrameSurface& surface);
+    /// Seconds the loop may sleep before the next Iterate when no input comes (the
+    /// client's answer; kNever while paused). The next frame's time may be that long.
+    double NextDueIn();
+    /// NextDueIn when only input can wake the client.
+    static constexpr double kNever = 1e30;
 
     /// True while the window is hidden: the clock stands still.
     bool Paused() const { return paused_; }
@@ -63,6 +70,7 @@ private:
     const IClock& clock_;
     double maxFrameTime_;
     double last_;
+    double allowance_ = 0; // the sleep the next frame's time may include
     bool paused_ = false;
     bool quit_ = false;
     std::uint64_t frames_ = 0, draws_ = 0;

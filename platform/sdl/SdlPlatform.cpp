@@ -105,6 +105,7 @@ struct SdlPlatform::Impl {
                         (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
         if (!software && o.vsync && !o.headless)
             rflags |= SDL_RENDERER_PRESENTVSYNC;
+        presentWaits = (rflags & SDL_RENDERER_PRESENTVSYNC) != 0;
         sdlRenderer.reset(SDL_CreateRenderer(sdlWindow.get(), -1, rflags));
         if (!sdlRenderer && o.renderer == RendererKind::Default && !software) {
             LogWarning("sdl", "no accelerated renderer ({}); drawing in software", SDL_GetError());
@@ -113,6 +114,8 @@ struct SdlPlatform::Impl {
         }
         if (!sdlRenderer)
             Fail("renderer");
+        if (SDL_RendererInfo info{}; SDL_GetRendererInfo(sdlRenderer.get(), &info) == 0)
+            presentWaits = presentWaits && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         renderer = std::make_unique<SdlRenderer>(sdlRenderer.get(), assets);
         ApplyScreenSize();
         emitted = {device.ScreenWidth(), device.ScreenHeight()};
@@ -238,6 +241,7 @@ struct SdlPlatform::Impl {
     std::deque<InputEvent> queued;
     std::optional<std::filesystem::path> capture;
     bool captureSaved = false;
+    bool presentWaits = false;  // showing a frame waits for the display
     bool shotRequested = false; // F12: the frame is drawn even when nothing changed
     std::filesystem::path shotFile;
 
@@ -312,17 +316,22 @@ void SdlPlatform::Run(IFrameClient& client) {
     SteadyClock clock;
     FrameLoop loop(client, clock);
     constexpr double kFrame = 1.0 / 60.0;
+    // The longest sleep: a stray poller still gets a frame now and then.
+    constexpr double kLongestSleep = 1.0;
     for (;;) {
         const double start = clock.Seconds();
         const std::uint64_t drawnBefore = loop.Draws();
         if (!Tick(loop))
             break;
-        // An idle or hidden window sleeps until the next frame is due or input arrives.
-        if (loop.Draws() == drawnBefore || !impl_->options.vsync) {
-            const double left = (loop.Paused() ? 0.25 : kFrame) - (clock.Seconds() - start);
-            if (left > 0)
-                WaitForEvent(int(left * 1000));
-        }
+        // Nothing moving: sleep until the next timer is due or input arrives. While
+        // something moves, one frame every 1/60 s (a shown frame waited for the display).
+        const double due = loop.NextDueIn();
+        const bool waitedForDisplay = loop.Draws() != drawnBefore && impl_->presentWaits;
+        if (due <= 0 && waitedForDisplay)
+            continue;
+        const double left = std::min(std::max(due, kFrame), kLongestSleep) - (clock.Seconds() - start);
+        if (left > 0)
+            WaitForEvent(int(std::ceil(left * 1000)));
     }
 }
 

@@ -4,6 +4,7 @@
 //   3. frame and fixed-step callbacks
 //   4. the frame: clock, fixed steps, callbacks
 //   5. awaitables: wait seconds, next frame, wait until
+//   6. when the next frame is due
 
 #include "platform/time/Scheduler.h"
 
@@ -229,6 +230,7 @@ int Scheduler::BeginFrame(double dt) {
         dt = 0;
     dt_ = dt;
     now_ += dt;
+    wakeBy_ = kNever; // asked again by whoever still needs it
     ++frames_;
     fixedAccumulator_ += dt;
     int steps = 0;
@@ -273,6 +275,29 @@ void WaitUntil::await_suspend(Routine::Handle h) const {
     root->leaf = h;
     root->wait.frame = root->scheduler ? root->scheduler->FrameCount() : 0;
     root->wait.condition = condition;
+}
+
+} // namespace platform
+
+namespace platform {
+
+// ---- 6. when the next frame is due -----------------------------------------------------
+
+void Scheduler::WakeWithin(double seconds) {
+    wakeBy_ = std::min(wakeBy_, now_ + std::max(0.0, seconds));
+}
+
+double Scheduler::NextDueIn() const {
+    double due = wakeBy_ - now_;
+    for (const auto& e : routines_) {
+        if (e->stopped || !e->coroutine || e->coroutine.done() || (e->hasOwner && !e->owner))
+            continue;
+        const auto& w = e->coroutine.promise().wait;
+        if (w.nextFrame || w.condition)
+            return 0;
+        due = std::min(due, w.wakeTime - now_);
+    }
+    return std::max(0.0, due);
 }
 
 } // namespace platform

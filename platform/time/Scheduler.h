@@ -66,6 +66,16 @@ public:
     /// Removes a frame or fixed-rate callback.
     void RemoveCallback(CallbackId id);
 
+    // ---- when the next frame is due ------------------------------------------
+    /// Asks for a frame no later than seconds from now (a frame callback counting
+    /// time, a transfer being polled). Asked again each frame by whoever still needs it.
+    void WakeWithin(double seconds);
+    /// Seconds from now until a routine's wait ends or a frame asked for is due:
+    /// 0 when a routine waits for the next frame or a condition, kNever when nothing waits.
+    double NextDueIn() const;
+    /// NextDueIn when nothing is waiting.
+    static constexpr double kNever = 1e30;
+
     // ---- the frame, in the order the scene calls it ------------------------
     /// Advances the clock by dt; answers how many fixed steps fall in this frame.
     int BeginFrame(double dt);
@@ -90,6 +100,7 @@ private:
     double now_ = 0;
     double dt_ = 0;
     double fixedAccumulator_ = 0;
+    double wakeBy_ = kNever; // scene time of the earliest frame asked for
     std::uint64_t frames_ = 0;
     std::uint64_t nextId_ = 1;
     std::vector<std::unique_ptr<Entry>> routines_;

@@ -70,13 +70,15 @@ bool Scene::WasKeyPressed(Key key) const {
 // ---- component registry --------------------------------------------------------------
 
 void Scene::Register(Component* c) {
+    ++hierarchyGeneration_;
     components_.push_back(c);
     if (!c->started_)
         pendingStart_.push_back(c);
 }
 
 void Scene::Unregister(Component* c) {
-    for (auto* list : {&components_, &pendingStart_, &scratch_, &startBatch_})
+    ++hierarchyGeneration_;
+    for (auto* list : {&components_, &pendingStart_, &scratch_, &startBatch_, &stepped_})
         std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
 }
 
@@ -99,6 +101,7 @@ void Scene::StartPending() {
                 continue;
             }
             c->started_ = true;
+            ++hierarchyGeneration_;
             progress = true;
             Guarded("Start", [&] { c->Start(); });
         }
@@ -106,16 +109,60 @@ void Scene::StartPending() {
     }
 }
 
-void Scene::RunUpdates(bool fixed, double dt) {
-    scratch_ = components_;
+void Scene::RefreshStepped() {
+    if (steppedGeneration_ == hierarchyGeneration_)
+        return;
+    stepped_.clear();
+    steppedAt_.clear();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->IsActiveAndEnabled()) {
+            stepped_.push_back(c);
+            steppedAt_.push_back(i);
+        }
+    }
+    steppedGeneration_ = hierarchyGeneration_;
+}
+
+std::size_t Scene::SteppedComponentCount() {
+    RefreshStepped();
+    return stepped_.size();
+}
+
+void Scene::RunUpdates(Pass pass, double dt) {
+    auto step = [&](Component* c) {
+        switch (pass) {
+        case Pass::Fixed:
+            Guarded("FixedUpdate", [&] { c->FixedUpdate(dt); });
+            break;
+        case Pass::Frame:
+            Guarded("Update", [&] { c->Update(dt); });
+            break;
+        case Pass::Late:
+            Guarded("LateUpdate", [&] { c->LateUpdate(dt); });
+            break;
+        }
+    };
+    RefreshStepped();
+    // The pass steps the components registered when it began, in registration order.
+    // While nothing is shown, hidden or moved the list of shown components serves;
+    // once an Update changes the tree the rest of the pass checks every component.
+    const std::size_t registered = components_.size();
+    const std::uint64_t generation = hierarchyGeneration_;
+    std::size_t from = 0; // the place in components_ after the last one stepped
+    for (std::size_t i = 0; i < stepped_.size() && hierarchyGeneration_ == generation; ++i) {
+        if (Component* c = stepped_[i]; c && c->started_ && c->IsActiveAndEnabled())
+            step(c);
+        from = steppedAt_[i] + 1;
+    }
+    if (hierarchyGeneration_ == generation || from >= registered)
+        return;
+    scratch_.assign(components_.begin() + static_cast<std::ptrdiff_t>(from),
+                    components_.begin() + static_cast<std::ptrdiff_t>(registered));
     for (std::size_t i = 0; i < scratch_.size(); ++i) {
         Component* c = scratch_[i];
-        if (!c || !c->started_ || !c->IsActiveAndEnabled())
-            continue;
-        if (fixed)
-            Guarded("FixedUpdate", [&] { c->FixedUpdate(dt); });
-        else
-            Guarded("Update", [&] { c->Update(dt); });
+        if (c && c->started_ && c->IsActiveAndEnabled())
+            step(c);
     }
     scratch_.clear();
 }
@@ -152,8 +199,11 @@ void Scene::RemoveDestroyed() {
         if (!alive.expired() && n->Parent())
             n->Detach().reset();
     }
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
-                      components_.end());
+    const auto gone = std::remove(components_.begin(), components_.end(), nullptr);
+    if (gone == components_.end())
+        return;
+    components_.erase(gone, components_.end());
+    ++hierarchyGeneration_; // the places in components_ moved
 }
 
 void Scene::SafePoint() {
@@ -188,6 +238,7 @@ void Scene::HandleInput(const InputEvent& event) {
             break;
         case InputEvent::Type::WindowShown:
             dirty_ = true;
+            busy_ = true;
             NotifyPause(false);
             break;
         case InputEvent::Type::Quit:
@@ -201,23 +252,24 @@ void Scene::Step(double dt) {
     const int fixedSteps = scheduler_.BeginFrame(dt);
     StartPending();
     for (int i = 0; i < fixedSteps; ++i) {
-        RunUpdates(true, Scheduler::kFixedStep);
+        RunUpdates(Pass::Fixed, Scheduler::kFixedStep);
         scheduler_.RunFixedCallbacks();
     }
-    RunUpdates(false, scheduler_.DeltaTime());
+    RunUpdates(Pass::Frame, scheduler_.DeltaTime());
     scheduler_.RunFrameCallbacks();
     scheduler_.ResumeRoutines();
     tweens_.Step(scheduler_.DeltaTime());
     // Late updates: layout passes see everything the frame changed.
-    scratch_ = components_;
-    for (std::size_t i = 0; i < scratch_.size(); ++i) {
-        Component* c = scratch_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled())
-            Guarded("LateUpdate", [&] { c->LateUpdate(scheduler_.DeltaTime()); });
-    }
-    scratch_.clear();
+    RunUpdates(Pass::Late, scheduler_.DeltaTime());
     SafePoint();
     keysThisFrame_.clear();
+    busy_ = dirty_ || tweens_.Count() > 0;
+}
+
+double Scene::NextDueIn() const {
+    if (dirty_ || busy_)
+        return 0;
+    return scheduler_.NextDueIn();
 }
 
 // ---- drawing ---------------------------------------------------------------------------------

@@ -80,9 +80,15 @@ public:
     bool NeedsRedraw() const override { return dirty_; }
     /// Draws every active node in sibling order.
     void Draw(IRenderer& renderer) override;
+    /// 0 while anything moves or changed in the last frame; else the time until the next
+    /// routine wait ends or a frame asked for with WakeWithin is due.
+    double NextDueIn() const override;
 
     /// Notes that the next frame must be drawn.
     void MarkDirty() override { dirty_ = true; }
+    /// The components of shown nodes the next frame steps, in registration order
+    /// (components of hidden nodes are not visited at all).
+    std::size_t SteppedComponentCount();
     /// Runs fn, logging (not passing on) any exception; what names the call in the log.
     void Guard(const char* what, const std::function<void()>& fn);
     /// Starts components waiting for their Start, then removes destroyed nodes.
@@ -100,12 +106,16 @@ private:
     }
     void StopRoutine(RoutineHandle handle) override { scheduler_.Stop(handle); }
     void StopTagged(const void* tag) override { scheduler_.StopTagged(tag); }
+    void HierarchyChanged() override { ++hierarchyGeneration_; }
+    void WakeWithin(double seconds) override { scheduler_.WakeWithin(seconds); }
 
     void StartPending();
     void RemoveDestroyed();
     void DrawNode(Node& node, class DrawContext& context, const Affine2& parentWorld,
                   Vec2 parentSize, Vec2 parentPivot);
-    void RunUpdates(bool fixed, double dt);
+    enum class Pass { Fixed, Frame, Late };
+    void RunUpdates(Pass pass, double dt);
+    void RefreshStepped();
     void NotifyPause(bool paused);
 
     std::unique_ptr<Node> root_;
@@ -117,10 +127,16 @@ private:
     std::vector<Component*> components_; // live components, in registration order
     std::vector<Component*> pendingStart_;
     std::vector<Component*> scratch_;
+    // The started, enabled components of shown nodes with their places in components_,
+    // rebuilt when the tree or the registry changed (hierarchyGeneration_).
+    std::vector<Component*> stepped_;
+    std::vector<std::size_t> steppedAt_;
+    std::uint64_t hierarchyGeneration_ = 1, steppedGeneration_ = 0;
     std::vector<Component*> startBatch_;
     std::vector<Node*> destroyQueue_;
     std::set<Key> keysThisFrame_;
     bool dirty_ = true;
+    bool busy_ = true; // the last frame changed something or a tween runs
     bool updating_ = false;
 };
 

@@ -114,6 +114,7 @@ void DanceManager::DirectStop() {
 void DanceManager::FixedUpdate(double step) {
     if (!isAnimate)
         return;
+    WakeWithin(0); // the dance runs on, even through a step where no card moves
     const float dt = static_cast<float>(step);
     workAnimationTime += dt;
     if (isWakingDeck) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/ManagerLogic.h"
 #include "game/doubles/ScreenDoubles.h"
 #include "storage/GameSettings.h"
@@ -178,4 +180,35 @@ TEST_F(ManagerLogicTest, TheIdleAlarmFiresTenSecondsAfterTheLastActionInEveryMod
     EXPECT_EQ(alarms, 0);
     alarms += logic.IncreaseTimers(0.5f);
     EXPECT_EQ(alarms, 1);
+}
+
+TEST_F(ManagerLogicTest, SteppingOnlyWhenTheNextTimerIsDueShowsWhatEveryFrameWouldShow) {
+    // A game left alone is stepped only when the clock, the time penalty or the idle hint
+    // next changes: it shows every second, loses the same points and hints as often as a
+    // game stepped every frame.
+    for (const ScoringMode mode : {ScoringMode::Standard, ScoringMode::Vegas}) {
+        storage::StatsSettings otherStats;
+        gametest::HudDouble everyFrameHud;
+        ManagerLogic everyFrame{settings, otherStats, &everyFrameHud};
+        const GameRules rules = Rules(mode, true);
+        logic.InitScoring(rules);
+        everyFrame.InitScoring(rules);
+        int alarms = 0, everyFrameAlarms = 0;
+        std::vector<int> shown;
+        while (logic.timer < 35.0f) {
+            const float due = logic.NextTimerDue();
+            ASSERT_GT(due, 0.0f);
+            ASSERT_LE(due, 1.01f);
+            alarms += logic.IncreaseTimers(due);
+            if (shown.empty() || shown.back() != hud.time)
+                shown.push_back(hud.time);
+        }
+        while (everyFrame.timer < logic.timer)
+            everyFrameAlarms += everyFrame.IncreaseTimers(1.0f / 60.0f);
+        EXPECT_EQ(shown.size(), 35u) << "each second 1..35 shown once";
+        EXPECT_EQ(shown.back(), everyFrameHud.time);
+        EXPECT_EQ(hud.score, everyFrameHud.score);
+        EXPECT_EQ(alarms, everyFrameAlarms);
+        EXPECT_GT(alarms, 0);
+    }
 }

@@ -30,6 +30,8 @@ public:
             throw std::runtime_error("Cant execute command already executed");
     }
     bool NeedsRedraw() const override { return dirty; }
+    double NextDueIn() const override { return due; }
+    double due = 0;
     void Draw(IRenderer&) override {
         ++draws;
         dirty = false;
@@ -69,6 +71,32 @@ TEST_F(FrameLoopTest, FrameTimeIsTheClockDifferenceClampedToATenth) {
     EXPECT_THAT(client.steps,
                 ::testing::ElementsAre(::testing::DoubleEq(0.016), ::testing::DoubleEq(0.05),
                                        ::testing::DoubleEq(0.1), 0.0));
+}
+
+TEST_F(FrameLoopTest, AFrameAfterASleepTheClientAskedForGetsTheWholeSleep) {
+    // The loop slept as long as the client said (a clock waiting for its next second);
+    // a stall beyond that is still cut to a tenth more.
+    client.due = 0.9;
+    EXPECT_DOUBLE_EQ(loop.NextDueIn(), 0.9);
+    clock.Advance(0.9);
+    loop.Iterate(surface);
+    EXPECT_DOUBLE_EQ(loop.NextDueIn(), 0.9);
+    clock.Advance(5.0);
+    loop.Iterate(surface);
+    // Without asking again, the old clamp holds.
+    clock.Advance(0.9);
+    loop.Iterate(surface);
+    EXPECT_THAT(client.steps, ::testing::ElementsAre(::testing::DoubleEq(0.9),
+                                                     ::testing::DoubleEq(1.0),
+                                                     ::testing::DoubleEq(0.1)));
+}
+
+TEST_F(FrameLoopTest, AHiddenWindowIsDueOnlyOnInput) {
+    client.due = 0.5;
+    loop.Deliver(Event(InputEvent::Type::WindowHidden));
+    EXPECT_EQ(loop.NextDueIn(), FrameLoop::kNever);
+    loop.Deliver(Event(InputEvent::Type::WindowShown));
+    EXPECT_DOUBLE_EQ(loop.NextDueIn(), 0.5);
 }
 
 TEST_F(FrameLoopTest, DrawsOnlyWhenTheClientChanged) {
