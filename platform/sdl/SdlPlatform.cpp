@@ -46,13 +46,14 @@ bool NoDisplay() {
 
 // Start-up and shut-down of the SDL libraries this platform uses, reference counted by SDL.
 struct SdlLibraries {
-    explicit SdlLibraries(bool headless) {
-        if (headless) {
+    SdlLibraries(bool headless, bool software) {
+        if (headless)
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-            // No GL behind the offscreen window: its drivers are neither needed nor clean to
-            // unload.
+        // Drawing in software, the window's pixels go straight to the display: SDL would
+        // otherwise show them through a GL texture, loading the GL drivers (tens of MB) for
+        // nothing (and behind the offscreen window they are not clean to unload).
+        if (software)
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        }
         // Touches arrive as touches, clicks as clicks: no made-up doubles either way.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -84,11 +85,16 @@ struct SdlLibraries {
     SdlLibraries& operator=(const SdlLibraries&) = delete;
 };
 
+bool DrawsInSoftware(const SdlPlatformOptions& o) {
+    return o.renderer == RendererKind::Software ||
+           (o.renderer == RendererKind::Default && o.headless);
+}
+
 } // namespace
 
 struct SdlPlatform::Impl {
     Impl(const SdlPlatformOptions& o, const AssetStore& assets)
-        : options(o), libraries(o.headless), device(o.profile) {
+        : options(o), libraries(o.headless, DrawsInSoftware(o)), device(o.profile) {
         input.SetSingleTouch(o.singleTouch);
         const ScreenSize window = WindowSizeFor(device.ScreenWidth(), device.ScreenHeight());
         Uint32 flags = SDL_WINDOW_SHOWN;
@@ -99,8 +105,7 @@ struct SdlPlatform::Impl {
                                          flags));
         if (!sdlWindow)
             Fail("window");
-        const bool software = o.renderer == RendererKind::Software ||
-                              (o.renderer == RendererKind::Default && o.headless);
+        const bool software = DrawsInSoftware(o);
         Uint32 rflags = SDL_RENDERER_TARGETTEXTURE |
                         (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
         if (!software && o.vsync && !o.headless)
