@@ -2,7 +2,10 @@
 // headless harness: SDL's offscreen driver, a virtual clock, one draw per
 // stepped frame when something changed). Cases: the opening deal, a card
 // dragged back and forth, the recorded solution played at 3x, and an idle
-// table (nothing changes, nothing is drawn); and the rules' look-ups on the live table (one
+// table (nothing changes, nothing is drawn); a full redraw of the dealt table and the
+// redraw after the clock's change of a second; one second of a table left alone, with
+// the clock stopped or running, stepped every frame (the old loop) and stepped only when
+// due (the real loop's sleep); and the rules' look-ups on the live table (one
 // card through the view's id map, the same by walking the node tree, and a whole pass of
 // the rules' reads).
 
@@ -17,6 +20,7 @@
 #include "app/StageScreen.h"
 #include "game/NoSavedGame.h"
 #include "game/Speed.h"
+#include "game/ManagerLogic.h"
 #include "game/StageManager.h"
 #include "game/StoredDealSource.h"
 #include "platform/AssetStore.h"
@@ -59,6 +63,8 @@ struct Table {
         settings.isAutoTapMoveSet = true;
         settings.isEffectSet = true;
         settings.isAutoHintSet = false;
+        settings.isMoveTimeSet = true; // the clock shows
+        settings.isScoreSet = true;
         settings.calendarData = {"", ""};
         deals = std::make_unique<game::StoredDealSource>(
             [this](bool one) { return assets.ReadText(settings.DealTableName(one)); },
@@ -144,6 +150,55 @@ void BM_FrameIdle(benchmark::State& state) {
     state.counters["draws"] = static_cast<double>(t.harness.Host().Draws() - draws);
 }
 
+// Everything drawn again, as after a turn of the screen.
+void BM_FullRedrawDealtTable(benchmark::State& state) {
+    Table& t = Shared();
+    t.harness.StepSeconds(2.0);
+    for (auto _ : state) {
+        t.harness.GetScene().MarkDirty();
+        t.harness.StepFrames(1);
+    }
+}
+
+// The frame after the clock showed a new second.
+void BM_ClockSecondRedraw(benchmark::State& state) {
+    Table& t = Shared();
+    t.harness.StepSeconds(2.0);
+    game::ManagerLogic& logic = t.screen->Stage().GetManagerLogic();
+    const std::uint64_t parts = t.harness.Host().AreaDraws();
+    for (auto _ : state) {
+        logic.IncreaseTimers(1.0f);
+        t.harness.StepFrames(1);
+    }
+    state.counters["part"] = benchmark::Counter(
+        static_cast<double>(t.harness.Host().AreaDraws() - parts), benchmark::Counter::kAvgIterations);
+}
+
+// One second of virtual time on a table nobody touches: state.range(0) 1 steps only when
+// the scene is next due, 0 every frame; state.range(1) 1 runs the game's clock.
+void BM_IdleSecond(benchmark::State& state) {
+    Table& t = Shared();
+    const bool whenDue = state.range(0) != 0;
+    t.settings.isGameStarted = state.range(1) != 0;
+    t.harness.StepSeconds(2.0);
+    const std::uint64_t draws = t.harness.Host().Draws();
+    int frames = 0;
+    for (auto _ : state) {
+        if (!whenDue) {
+            t.harness.StepSeconds(1.0);
+            frames += 60;
+            continue;
+        }
+        for (double passed = 0; passed < 1.0 - 1e-9; ++frames)
+            passed += t.harness.Host().StepWhenDue(1.0 - passed);
+    }
+    t.settings.isGameStarted = false;
+    state.counters["frames/s"] =
+        benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["draws/s"] = benchmark::Counter(
+        static_cast<double>(t.harness.Host().Draws() - draws), benchmark::Counter::kAvgIterations);
+}
+
 // The rules look cards up on the live table for every candidate they test: through the
 // view's id map, against walking the table's node tree for the first shown view of the id.
 const table::CardItem* WalkTree(const platform::Node& node, int id,
@@ -208,5 +263,11 @@ BENCHMARK(BM_FrameDuringDeal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameDuringDrag)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameDuringSolution3x)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameIdle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRedrawDealtTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClockSecondRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleSecond)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"whenDue", "clock"})
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -29,6 +29,13 @@ public:
         inner_.Draw(renderer);
         ads_.Draw(renderer);
     }
+    bool RedrawArea(RectI& area) const override {
+        return !ads_.NeedsRedraw() && inner_.RedrawArea(area);
+    }
+    void DrawArea(IRenderer& renderer, const RectI& area) override {
+        inner_.DrawArea(renderer, area);
+        ads_.Draw(renderer); // clipped to the area like the rest
+    }
 
 private:
     IFrameClient& inner_;

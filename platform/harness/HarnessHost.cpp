@@ -79,6 +79,14 @@ void HarnessHost::StepSeconds(double seconds) {
     StepFrames(std::max(0, int(std::ceil(seconds / frameTime_ - 1e-6))));
 }
 
+double HarnessHost::StepWhenDue(double longest) {
+    const double wait = std::clamp(loop_->NextDueIn(), frameTime_, std::max(frameTime_, longest));
+    clock_.Advance(wait);
+    platform_->PollEvents([this](const InputEvent& e) { loop_->Deliver(e); });
+    loop_->Iterate(*platform_, drawFrames_);
+    return wait;
+}
+
 void HarnessHost::Inject(const InputEvent& event) {
     platform_->Inject(event);
 }
@@ -155,6 +163,10 @@ std::uint64_t HarnessHost::Frames() const {
 
 std::uint64_t HarnessHost::Draws() const {
     return loop_->Draws();
+}
+
+std::uint64_t HarnessHost::AreaDraws() const {
+    return loop_->AreaDraws();
 }
 
 } // namespace platform

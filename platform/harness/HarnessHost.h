@@ -44,6 +44,10 @@ public:
     void StepFrames(int n = 1);
     /// Steps whole frames until at least seconds of virtual time have passed.
     void StepSeconds(double seconds);
+    /// Steps as the real-time loop does with no input coming: the next frame comes when
+    /// the client is next due (at least a frame time later, at most longest). Answers the
+    /// virtual time that passed.
+    double StepWhenDue(double longest = 1.0);
 
     /// Queues one input event for the next frame (screen pixels, y down).
     void Inject(const InputEvent& event);
@@ -83,6 +87,8 @@ public:
     std::uint64_t Frames() const;
     /// Frames drawn so far.
     std::uint64_t Draws() const;
+    /// Frames of those drawn that redrew only a part of the screen.
+    std::uint64_t AreaDraws() const;
     /// Virtual seconds per frame.
     double FrameTime() const { return frameTime_; }
 

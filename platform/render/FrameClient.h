@@ -20,6 +20,12 @@ public:
     virtual bool NeedsRedraw() const = 0;
     /// Draws the whole frame.
     virtual void Draw(IRenderer& renderer) = 0;
+    /// True when what changed since the last Draw lies inside area (screen pixels, y
+    /// down): a surface that keeps its pixels between frames may redraw only that part.
+    virtual bool RedrawArea(RectI& /*area*/) const { return false; }
+    /// Draws the part of the frame inside area (what lies outside is left as it is).
+    /// Drawing may find that more changed: NeedsRedraw then answers true again.
+    virtual void DrawArea(IRenderer& renderer, const RectI& /*area*/) { Draw(renderer); }
     /// Seconds until the next Step is needed if no input arrives: 0 for the next
     /// frame (something moves), larger while only a timer waits. The real-time loop
     /// sleeps that long; a client that cannot tell asks for every frame.

@@ -46,6 +46,11 @@ void Component::WakeWithin(double seconds) const {
         host->WakeWithin(seconds);
 }
 
+void Component::MarkDirtyArea(const RectI& area) const {
+    if (NodeHost* host = node_ ? node_->host_ : nullptr)
+        host->MarkDirtyArea(area);
+}
+
 void Component::MarkDirty() const {
     if (NodeHost* host = node_ ? node_->host_ : nullptr)
         host->MarkDirty();

@@ -14,6 +14,7 @@ namespace platform {
 
 class Node;
 class Scene;
+struct RectI;
 class CloneMap;
 class DrawContext;
 
@@ -85,6 +86,11 @@ public:
 protected:
     /// Tells the scene something visible changed.
     void MarkDirty() const;
+    /// Tells the scene what changed lies inside this rectangle of the screen (pixels, y
+    /// down): a frame may redraw just that part.
+    void MarkDirtyArea(const RectI& area) const;
+    /// The node, or null for a copy not yet attached.
+    const Node* NodeOrNull() const { return node_; }
     /// Asks for a frame no later than seconds from now: a component that counts time
     /// without changing what is shown says when it next needs its Update (the real-time
     /// loop sleeps while nothing moves).

@@ -33,6 +33,25 @@ void DrawContext::FillRect(const LocalRect& rect, Color color) const {
     renderer_.FillRect(RectF{float(b.x), float(b.y), float(b.w), float(b.h)}, color);
 }
 
+RectI Union(const RectI& a, const RectI& b) {
+    if (a.w <= 0 || a.h <= 0)
+        return b;
+    if (b.w <= 0 || b.h <= 0)
+        return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Contains(const RectI& outer, const RectI& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+RectI Grown(const RectI& r, int margin) {
+    return {r.x - margin, r.y - margin, r.w + 2 * margin, r.h + 2 * margin};
+}
+
 RectI DrawContext::ScreenBounds(const LocalRect& rect) const {
     const Vec2 corners[4] = {
         rect.min, {rect.Max().x, rect.min.y}, rect.Max(), {rect.min.x, rect.Max().y}};

@@ -34,10 +34,27 @@ public:
     /// The screen-pixel bounds of a rectangle of the current node's local space.
     RectI ScreenBounds(const LocalRect& rect) const;
 
+    /// The part of the screen this frame redraws (the renderer clips to it), or null when
+    /// the whole screen is drawn.
+    const RectI* Area() const { return hasArea_ ? &area_ : nullptr; }
+    /// Limits the frame to a part of the screen.
+    void SetArea(const RectI& area) {
+        area_ = area;
+        hasArea_ = true;
+    }
 private:
     IRenderer& renderer_;
     float screenHeight_;
     Affine2 world_{};
+    RectI area_{};
+    bool hasArea_ = false;
 };
+
+/// The smallest rectangle holding both (an empty one holds nothing).
+RectI Union(const RectI& a, const RectI& b);
+/// True when outer holds all of inner.
+bool Contains(const RectI& outer, const RectI& inner);
+/// The rectangle grown by margin pixels on every side.
+RectI Grown(const RectI& r, int margin);
 
 } // namespace platform

@@ -10,6 +10,7 @@
 
 namespace platform {
 
+struct RectI;
 class Component;
 class Node;
 class Scene;
@@ -42,6 +43,8 @@ private:
     virtual void ForgetDestroyed(Node* node) = 0;
     /// Something visible changed.
     virtual void MarkDirty() = 0;
+    /// Something changed inside this rectangle of the screen only (pixels, y down).
+    virtual void MarkDirtyArea(const RectI& area) = 0;
     /// A node was shown, hidden, moved in the tree or destroyed, or a component was
     /// attached, enabled or disabled: the scene's list of components to step is stale.
     virtual void HierarchyChanged() = 0;

@@ -52,10 +52,29 @@ FrameResult FrameLoop::Iterate(IFrameSurface& surface, bool drawIfChanged) {
         return result;
     bool redraw = false;
     Guarded("redraw check", [&] { redraw = client_.NeedsRedraw(); });
-    if (redraw) {
+    if (!redraw)
+        return result;
+    result.drawn = true;
+    RectI area;
+    bool part = false;
+    Guarded("redraw check", [&] { part = client_.RedrawArea(area); });
+    if (!part || !surface.BeginAreaFrame(area)) {
         ForceDraw(surface);
-        result.drawn = true;
+        return result;
     }
+    Guarded("draw", [&] { client_.DrawArea(surface.Renderer(), area); });
+    // Drawing found more changed than the part (a longer text): the whole frame then.
+    bool more = false;
+    Guarded("redraw check", [&] { more = client_.NeedsRedraw(); });
+    if (more) {
+        surface.BeginFrame();
+        Guarded("draw", [&] { client_.Draw(surface.Renderer()); });
+    } else {
+        result.part = true;
+        ++areaDraws_;
+    }
+    surface.EndFrame();
+    ++draws_;
     return result;
 }
 

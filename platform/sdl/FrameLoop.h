@@ -23,6 +23,9 @@ public:
     virtual IRenderer& Renderer() = 0;
     /// Starts a frame (clears the screen).
     virtual void BeginFrame() = 0;
+    /// Starts a frame that redraws only area (clipped to it) over the last frame shown;
+    /// false when this surface cannot keep its pixels (then BeginFrame is used).
+    virtual bool BeginAreaFrame(const RectI& /*area*/) { return false; }
     /// Shows the frame.
     virtual void EndFrame() = 0;
 };
@@ -32,6 +35,7 @@ struct FrameResult {
     double dt = 0;        ///< the frame time handed to Step (after clamping)
     bool stepped = false; ///< false while paused (window hidden)
     bool drawn = false;   ///< true when the client was drawn and the frame shown
+    bool part = false;    ///< true when only a part of the screen was drawn
 };
 
 /// Drives an IFrameClient one frame at a time from a clock.
@@ -64,6 +68,8 @@ public:
     std::uint64_t Frames() const { return frames_; }
     /// Frames drawn so far.
     std::uint64_t Draws() const { return draws_; }
+    /// Frames of those drawn that redrew only a part of the screen.
+    std::uint64_t AreaDraws() const { return areaDraws_; }
 
 private:
     IFrameClient& client_;
@@ -73,7 +79,7 @@ private:
     double allowance_ = 0; // the sleep the next frame's time may include
     bool paused_ = false;
     bool quit_ = false;
-    std::uint64_t frames_ = 0, draws_ = 0;
+    std::uint64_t frames_ = 0, draws_ = 0, areaDraws_ = 0;
 };
 
 } // namespace platform

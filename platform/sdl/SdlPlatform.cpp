@@ -307,6 +307,10 @@ void SdlPlatform::BeginFrame() {
     impl_->renderer->Clear(Color{0, 0, 0, 255});
 }
 
+bool SdlPlatform::BeginAreaFrame(const RectI& area) {
+    return impl_->renderer->BeginArea(area, Color{0, 0, 0, 255});
+}
+
 void SdlPlatform::EndFrame() {
     if (impl_->capture) {
         impl_->captureSaved = impl_->renderer->SavePng(*impl_->capture);

@@ -77,6 +77,7 @@ public:
     // ---- IFrameSurface ------------------------------------------------------
     IRenderer& Renderer() override;
     void BeginFrame() override;
+    bool BeginAreaFrame(const RectI& area) override;
     void EndFrame() override;
 
 private:

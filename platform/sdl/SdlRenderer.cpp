@@ -35,6 +35,29 @@ void SdlRenderer::FontDeleter::operator()(_TTF_Font* font) const {
 namespace {
 
 constexpr std::uint32_t kPixelFormat = SDL_PIXELFORMAT_RGBA32; // R, G, B, A bytes in memory
+
+// The formats pictures are held in when drawing in software: the screen's own for opaque
+// ones (drawn by a plain copy of rows) and the same channel order with alpha for the rest
+// (blended without reordering the channels of every pixel).
+struct SoftwareFormats {
+    std::uint32_t opaque = kPixelFormat, translucent = kPixelFormat;
+};
+
+SoftwareFormats FormatsFor(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const std::uint32_t screen =
+        window ? SDL_GetWindowPixelFormat(window) : std::uint32_t(SDL_PIXELFORMAT_UNKNOWN);
+    switch (screen) {
+    case SDL_PIXELFORMAT_RGB888:
+    case SDL_PIXELFORMAT_ARGB8888:
+        return {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888};
+    case SDL_PIXELFORMAT_BGR888:
+    case SDL_PIXELFORMAT_ABGR8888:
+        return {SDL_PIXELFORMAT_BGR888, SDL_PIXELFORMAT_ABGR8888};
+    default:
+        return {};
+    }
+}
 constexpr int kStripHeight = 64;      // rows of a fill strip; taller fills draw it again
 constexpr std::size_t kMaxStrips = 8; // fill colours kept
 
@@ -73,6 +96,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets,
         SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, 1, 1));
     premultiplied_ = probe && SDL_SetTextureBlendMode(probe.get(), PremultipliedBlend()) == 0;
     blendMode_ = premultiplied_ ? int(PremultipliedBlend()) : int(SDL_BLENDMODE_BLEND);
+    const SoftwareFormats formats = software_ ? FormatsFor(renderer_) : SoftwareFormats{};
+    opaqueFormat_ = formats.opaque;
+    translucentFormat_ = formats.translucent;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     LogDebug("render", "{} alpha, {}", premultiplied_ ? "premultiplied" : "straight",
              software_ ? "software" : "accelerated");
@@ -108,6 +134,27 @@ void SdlRenderer::Clear(Color color) {
     // Cleared for real before the first drawing that does not cover the whole screen.
     clearColor_ = color;
     clearPending_ = true;
+    clearArea_ = false;
+}
+
+bool SdlRenderer::BeginArea(const RectI& area, Color color) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (!software_ || ow != width_ || oh != height_)
+        return false;
+    const int x0 = std::max(0, area.x), y0 = std::max(0, area.y);
+    const int x1 = std::min(width_, area.x + area.w), y1 = std::min(height_, area.y + area.h);
+    if (x1 <= x0 || y1 <= y0)
+        return false;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    targets_.clear();
+    area_ = {x0, y0, x1 - x0, y1 - y0};
+    clips_.assign(1, area_); // under every clip pushed this frame
+    ApplyClip();
+    clearColor_ = color;
+    clearPending_ = true;
+    clearArea_ = true;
+    return true;
 }
 
 void SdlRenderer::FlushClear() {
@@ -117,9 +164,17 @@ void SdlRenderer::FlushClear() {
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     if (target)
         SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
-    SDL_RenderClear(renderer_);
+    if (clearArea_) {
+        // Only the frame's area is drawn again; the rest of the screen stays.
+        const SDL_Rect r{area_.x, area_.y, area_.w, area_.h};
+        SDL_RenderSetClipRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &r);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+    }
     if (target)
         SDL_SetRenderTarget(renderer_, target);
     ApplyClip();
@@ -216,17 +271,23 @@ TextureHandle SdlRenderer::LoadTexture(const std::string& assetName) {
 TextureHandle SdlRenderer::CreateTexture(int width, int height, const std::uint8_t* rgba) {
     if (width <= 0 || height <= 0 || !rgba)
         return {};
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!texture) {
-        LogError("render", "texture {}x{} failed: {}", width, height, SDL_GetError());
-        return {};
-    }
     const std::size_t bytes = std::size_t(width) * height * 4;
     bool opaque = true;
     for (std::size_t i = 3; i < bytes && opaque; i += 4)
         opaque = rgba[i] == 255;
-    if (premultiplied_) {
+    const std::uint32_t format = opaque ? opaqueFormat_ : translucentFormat_;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        LogError("render", "texture {}x{} failed: {}", width, height, SDL_GetError());
+        return {};
+    }
+    if (format != kPixelFormat) {
+        std::vector<std::uint8_t> converted(bytes);
+        SDL_ConvertPixels(width, height, kPixelFormat, rgba, width * 4, format, converted.data(),
+                          width * 4);
+        SDL_UpdateTexture(texture, nullptr, converted.data(), width * 4);
+    } else if (premultiplied_) {
         std::vector<std::uint8_t> pm(rgba, rgba + bytes);
         for (std::size_t i = 0; i < pm.size(); i += 4)
             for (int c = 0; c < 3; ++c)
@@ -244,7 +305,7 @@ TextureHandle SdlRenderer::CreateTargetTexture(int width, int height) {
     if (width <= 0 || height <= 0)
         return {};
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_CreateTexture(renderer_, translucentFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) {
         LogError("render", "target {}x{} failed: {}", width, height, SDL_GetError());
         return {};
@@ -420,7 +481,8 @@ TextureHandle SdlRenderer::MakeScaledCopy(const ScaledCopyKey& key) {
     if (!source)
         return {};
     SDL_Texture* copy =
-        SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+        SDL_CreateTexture(renderer_, source->opaque ? opaqueFormat_ : translucentFormat_,
+                          SDL_TEXTUREACCESS_TARGET, key.width, key.height);
     if (!copy)
         return {}; // drawn scaled as before
     // The picture's own pixels, sampled as a scaled draw samples them; blended later.

@@ -64,6 +64,11 @@ public:
 
     /// Clears the screen to a colour before a frame is drawn.
     void Clear(Color color);
+    /// Starts a frame that redraws only area over what the screen shows, clipped to it
+    /// (the area is cleared to color first). Only the software renderer keeps the screen's
+    /// pixels between frames, and only unscaled output meets the area's edges exactly:
+    /// false (and nothing done) otherwise.
+    bool BeginArea(const RectI& area, Color color);
     /// Shows the frame drawn since the last Clear.
     void Present();
     /// Writes what was drawn since the last Clear as a PNG; false (and a log line) on failure.
@@ -122,8 +127,12 @@ private:
     bool software_ = false;
     bool shortcuts_ = false; // scaled copies and strip fills
     bool clearPending_ = false;
+    bool clearArea_ = false; // the pending clear fills the frame's area, not the screen
+    RectI area_{};           // the part of the screen an area frame draws
     Color clearColor_;
     int blendMode_ = 0; // the SDL_BlendMode textures are drawn with
+    // SDL pixel formats of opaque and translucent textures (RGBA, or the screen's in software)
+    std::uint32_t opaqueFormat_ = 0, translucentFormat_ = 0;
     std::uint32_t nextId_ = 1;
     std::unordered_map<std::uint32_t, std::unique_ptr<Texture>> textures_;
     std::map<std::string, TextureHandle> byName_; // loaded pictures; {} marks a failed load

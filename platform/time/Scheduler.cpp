@@ -238,6 +238,8 @@ int Scheduler::BeginFrame(double dt) {
         fixedAccumulator_ -= kFixedStep;
         ++steps;
     }
+    if (steps > kMaxFixedSteps)
+        steps = kMaxFixedSteps; // the rest of a long frame is not made up
     if (fixedAccumulator_ < 0)
         fixedAccumulator_ = 0;
     return steps;

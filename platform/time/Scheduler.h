@@ -26,6 +26,9 @@ class Scheduler {
 public:
     /// Fixed time step of the fixed-rate callbacks: 50 per second.
     static constexpr double kFixedStep = 0.02;
+    /// Most fixed steps in one frame: a frame after the loop slept (nothing moving, so
+    /// nothing to catch up on) runs no more than a frame of the longest stall would.
+    static constexpr int kMaxFixedSteps = 5;
 
     Scheduler();
     ~Scheduler();

@@ -4,6 +4,7 @@
 #include "platform/scene/Node.h"
 
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -11,7 +12,15 @@ void Text::SetText(const std::string& utf8) {
     if (text_ == utf8)
         return;
     text_ = utf8;
-    MarkDirty();
+    const Node* node = NodeOrNull();
+    if (node && !node->ActiveInHierarchy())
+        return; // not shown: showing it draws everything again
+    if (drawnBy_ && drawnBy_ == node) {
+        MarkDirtyArea(drawn_);
+        redrawnInPlace_ = true;
+    } else {
+        MarkDirty();
+    }
 }
 
 void Text::SetFont(const std::string& font) {
@@ -93,9 +102,13 @@ int Text::FitPixelSize(IRenderer& renderer, TextRequest& request, float maxW, fl
 }
 
 void Text::Draw(DrawContext& context) const {
+    const LocalRect rect = GetNode().GetLocalRect();
+    // A pixel of margin: the text's edges are rounded where the renderer places them.
+    drawn_ = Grown(context.ScreenBounds(rect), 1);
+    drawnBy_ = &GetNode();
+    const bool inPlace = std::exchange(redrawnInPlace_, false);
     if (text_.empty() || color_.a == 0)
         return;
-    const LocalRect rect = GetNode().GetLocalRect();
     const Vec2 scale = context.World().ScaleXY();
     const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
     if (sx <= 0 || sy <= 0)
@@ -125,7 +138,13 @@ void Text::Draw(DrawContext& context) const {
         y = rect.Max().y - h;
     else if (valign_ == VerticalAlign::Bottom)
         y = rect.min.y;
-    context.DrawTexture(image.texture, {}, LocalRect{{x, y}, {w, h}}, {255, 255, 255, color_.a});
+    const LocalRect placed{{x, y}, {w, h}};
+    const RectI bounds = Grown(context.ScreenBounds(placed), 1);
+    drawn_ = Union(drawn_, bounds);
+    // A frame that draws only the part where the text was must hold the whole new text.
+    if (const RectI* area = context.Area(); inPlace && area && !Contains(*area, bounds))
+        MarkDirty();
+    context.DrawTexture(image.texture, {}, placed, {255, 255, 255, color_.a});
 }
 
 } // namespace platform

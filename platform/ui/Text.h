@@ -68,6 +68,11 @@ private:
     mutable TextRequest fitKey_;
     mutable float fitW_ = -1, fitH_ = -1;
     mutable int fitSize_ = 0;
+    // Where the last draw put the text and its rect on the screen (by drawnBy_): a new
+    // string is drawn again just there.
+    mutable RectI drawn_{};
+    mutable const Node* drawnBy_ = nullptr;
+    mutable bool redrawnInPlace_ = false; // changed since drawn, in the part drawn_ marks
 };
 
 } // namespace platform

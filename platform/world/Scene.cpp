@@ -83,6 +83,9 @@ void Scene::Unregister(Component* c) {
 }
 
 void Scene::StartPending() {
+    // What waits for its node to be shown waits on while nothing in the tree changed.
+    if (pendingGeneration_ == hierarchyGeneration_)
+        return;
     // Components made inside a Start are started in the same pass.
     bool progress = true;
     while (progress && !pendingStart_.empty()) {
@@ -107,6 +110,7 @@ void Scene::StartPending() {
         }
         startBatch_.clear();
     }
+    pendingGeneration_ = hierarchyGeneration_;
 }
 
 void Scene::RefreshStepped() {
@@ -150,9 +154,10 @@ void Scene::RunUpdates(Pass pass, double dt) {
     const std::size_t registered = components_.size();
     const std::uint64_t generation = hierarchyGeneration_;
     std::size_t from = 0; // the place in components_ after the last one stepped
+    // Unchanged since the list was made, every component on it is started, enabled and
+    // shown (anything that could change that moves the generation on).
     for (std::size_t i = 0; i < stepped_.size() && hierarchyGeneration_ == generation; ++i) {
-        if (Component* c = stepped_[i]; c && c->started_ && c->IsActiveAndEnabled())
-            step(c);
+        step(stepped_[i]);
         from = steppedAt_[i] + 1;
     }
     if (hierarchyGeneration_ == generation || from >= registered)
@@ -263,11 +268,12 @@ void Scene::Step(double dt) {
     RunUpdates(Pass::Late, scheduler_.DeltaTime());
     SafePoint();
     keysThisFrame_.clear();
+    // A frame follows any change, for what reacts to it; a text redrawn in place asks none.
     busy_ = dirty_ || tweens_.Count() > 0;
 }
 
 double Scene::NextDueIn() const {
-    if (dirty_ || busy_)
+    if (dirty_ || areaDirty_ || busy_)
         return 0;
     return scheduler_.NextDueIn();
 }
@@ -299,10 +305,34 @@ void Scene::DrawNode(Node& node, DrawContext& context, const Affine2& parentWorl
     }
 }
 
-void Scene::Draw(IRenderer& renderer) {
-    dirty_ = false;
+void Scene::MarkDirtyArea(const RectI& area) {
+    if (area.w <= 0 || area.h <= 0)
+        return;
+    dirtyArea_ = areaDirty_ ? Union(dirtyArea_, area) : area;
+    areaDirty_ = true;
+}
+
+bool Scene::RedrawArea(RectI& area) const {
+    if (dirty_ || !areaDirty_)
+        return false;
+    area = dirtyArea_;
+    return true;
+}
+
+void Scene::DrawTree(IRenderer& renderer, const RectI* area) {
+    dirty_ = areaDirty_ = false;
     DrawContext context(renderer, screenSize_.y);
+    if (area)
+        context.SetArea(*area);
     DrawNode(*root_, context, Affine2{}, Vec2{}, Vec2{});
+}
+
+void Scene::Draw(IRenderer& renderer) {
+    DrawTree(renderer, nullptr);
+}
+
+void Scene::DrawArea(IRenderer& renderer, const RectI& area) {
+    DrawTree(renderer, &area);
 }
 
 } // namespace platform

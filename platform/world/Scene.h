@@ -77,15 +77,21 @@ public:
     /// Runs one frame of dt seconds.
     void Step(double dt) override;
     /// True when something visible changed since the last Draw.
-    bool NeedsRedraw() const override { return dirty_; }
+    bool NeedsRedraw() const override { return dirty_ || areaDirty_; }
     /// Draws every active node in sibling order.
     void Draw(IRenderer& renderer) override;
+    /// True when only a part of the screen changed (a text's characters, say): its area.
+    bool RedrawArea(RectI& area) const override;
+    /// Draws every active node, clipped by the renderer to area.
+    void DrawArea(IRenderer& renderer, const RectI& area) override;
     /// 0 while anything moves or changed in the last frame; else the time until the next
     /// routine wait ends or a frame asked for with WakeWithin is due.
     double NextDueIn() const override;
 
     /// Notes that the next frame must be drawn.
     void MarkDirty() override { dirty_ = true; }
+    /// Notes that the next frame must redraw this part of the screen (pixels, y down).
+    void MarkDirtyArea(const RectI& area) override;
     /// The components of shown nodes the next frame steps, in registration order
     /// (components of hidden nodes are not visited at all).
     std::size_t SteppedComponentCount();
@@ -111,6 +117,7 @@ private:
 
     void StartPending();
     void RemoveDestroyed();
+    void DrawTree(IRenderer& renderer, const RectI* area);
     void DrawNode(Node& node, class DrawContext& context, const Affine2& parentWorld,
                   Vec2 parentSize, Vec2 parentPivot);
     enum class Pass { Fixed, Frame, Late };
@@ -132,10 +139,13 @@ private:
     std::vector<Component*> stepped_;
     std::vector<std::size_t> steppedAt_;
     std::uint64_t hierarchyGeneration_ = 1, steppedGeneration_ = 0;
+    std::uint64_t pendingGeneration_ = 0; // the tree as StartPending last saw it
     std::vector<Component*> startBatch_;
     std::vector<Node*> destroyQueue_;
     std::set<Key> keysThisFrame_;
-    bool dirty_ = true;
+    bool dirty_ = true;      // the whole screen must be drawn
+    bool areaDirty_ = false; // dirtyArea_ must be drawn
+    RectI dirtyArea_{};
     bool busy_ = true; // the last frame changed something or a tween runs
     bool updating_ = false;
 };
