@@ -191,6 +191,14 @@ bool SdlRenderer::CoversScreen(int x, int y, int w, int h) const {
 
 void SdlRenderer::Present() {
     FlushClear();
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (clearArea_ && window) {
+        // Drawn in the window's own pixels: only the frame's area goes to the display
+        // (showing a software frame is otherwise a copy of the whole screen).
+        const SDL_Rect r{area_.x, area_.y, area_.w, area_.h};
+        if (SDL_RenderFlush(renderer_) == 0 && SDL_UpdateWindowSurfaceRects(window, &r, 1) == 0)
+            return;
+    }
     SDL_RenderPresent(renderer_);
 }
 
