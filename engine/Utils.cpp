@@ -1,5 +1,6 @@
 #include "engine/Utils.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -27,12 +28,55 @@ std::uint64_t TickSeed() {
 
 } // namespace
 
+void ThreeWordSeeds::generate(std::uint32_t* begin, std::uint32_t* end) const {
+    // The standard seed sequence's mixing, step for step, for three words: the places
+    // advance and wrap instead of being taken modulo n at every step.
+    if (begin == end)
+        return;
+    const std::size_t n = static_cast<std::size_t>(end - begin);
+    std::fill(begin, end, 0x8b8b8b8bu);
+    constexpr std::size_t s = 3;
+    const std::size_t t = n >= 623 ? 11 : n >= 68 ? 7 : n >= 39 ? 5 : n >= 7 ? 3 : (n - 1) / 2;
+    const std::size_t p = (n - t) / 2, q = p + t, m = std::max(s + 1, n);
+    auto mix = [](std::uint32_t x) { return x ^ (x >> 27); };
+    std::size_t k0 = 0, kp = p % n, kq = q % n, km = n - 1; // k, k + p, k + q, k - 1 (mod n)
+    auto advance = [n](std::size_t& i) { i = i + 1 == n ? 0 : i + 1; };
+    for (std::size_t k = 0; k < m; ++k) {
+        const std::uint32_t r1 = 1664525u * mix(begin[k0] ^ begin[kp] ^ begin[km]);
+        std::uint32_t r2 = r1;
+        if (k == 0)
+            r2 += static_cast<std::uint32_t>(s);
+        else if (k <= s)
+            r2 += static_cast<std::uint32_t>(k0) + words[k - 1];
+        else
+            r2 += static_cast<std::uint32_t>(k0);
+        begin[kp] += r1;
+        begin[kq] += r2;
+        begin[k0] = r2;
+        advance(k0), advance(kp), advance(kq), advance(km);
+    }
+    for (std::size_t k = m; k < m + n; ++k) {
+        const std::uint32_t r3 = 1566083941u * mix(begin[k0] + begin[kp] + begin[km]);
+        const std::uint32_t r4 = r3 - static_cast<std::uint32_t>(k0);
+        begin[kp] ^= r3;
+        begin[kq] ^= r4;
+        begin[k0] = r4;
+        advance(k0), advance(kp), advance(kq), advance(km);
+    }
+}
+
 Utils::Utils() : Utils(TickSeed()) {}
 
-Utils::Utils(std::uint64_t seed) {
-    std::seed_seq seq{static_cast<std::uint32_t>(Mix(seed)), static_cast<std::uint32_t>(seed >> 32),
-                      static_cast<std::uint32_t>(seed)};
-    random.seed(seq);
+Utils::Utils(std::uint64_t seed) : seedValue(seed) {}
+
+std::mt19937& Utils::Random() {
+    if (!random) {
+        ThreeWordSeeds seq{{static_cast<std::uint32_t>(Mix(seedValue)),
+                            static_cast<std::uint32_t>(seedValue >> 32),
+                            static_cast<std::uint32_t>(seedValue)}};
+        random.emplace(seq);
+    }
+    return *random;
 }
 
 int Utils::NextIndex(int count) {
@@ -45,14 +89,15 @@ int Utils::NextIndex(int count) {
     std::uint32_t limit = std::uint32_t(0xFFFFFFFFu) - (std::uint32_t(0xFFFFFFFFu) % n);
     std::uint32_t r;
     do {
-        r = static_cast<std::uint32_t>(random());
+        r = static_cast<std::uint32_t>(Random()());
     } while (r >= limit);
     return static_cast<int>(r % n);
 }
 
 std::uint64_t Utils::NextSeed() {
-    std::uint64_t hi = random();
-    return (hi << 32) | static_cast<std::uint64_t>(random());
+    std::mt19937& engine = Random();
+    std::uint64_t hi = engine();
+    return (hi << 32) | static_cast<std::uint64_t>(engine());
 }
 
 } // namespace SolitaireEngine::Utility

@@ -2,11 +2,20 @@
 // A random source and an id counter; every table, rule object and solver has its own.
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
 
 namespace SolitaireEngine::Utility {
+
+/// The standard seed sequence over three words, made for seeding the generator often:
+/// it fills a range with exactly what std::seed_seq{w0, w1, w2} would.
+struct ThreeWordSeeds {
+    using result_type = std::uint32_t;
+    std::uint32_t words[3];
+    void generate(std::uint32_t* begin, std::uint32_t* end) const;
+};
 
 /// Random helpers over one pseudo-random generator, plus a counter for card ids.
 class Utils {
@@ -44,7 +53,12 @@ public:
     int GenerateUniqueID() { return ++uniqueID; }
 
 private:
-    std::mt19937 random;
+    // The generator, seeded on its first draw: seeding it costs more than most of the draws
+    // a solver makes, and many sources (the copies of a table) never draw at all.
+    std::mt19937& Random();
+
+    std::uint64_t seedValue = 0;
+    std::optional<std::mt19937> random;
     int uniqueID = 0;
 };
 

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <random>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/Utils.h"
 
@@ -59,3 +62,21 @@ TEST(UtilsTest, AddToAppendsInOrderAndCounterStartsAtOne) {
 }
 
 } // namespace
+
+TEST(ThreeWordSeeds, FillsARangeExactlyAsTheStandardSeedSequence) {
+    // The generator's own size, the sizes where the mixing's spacing changes, and the
+    // smallest ranges.
+    const std::uint32_t words[][3] = {{0, 0, 0}, {1, 2, 3}, {0xFFFFFFFFu, 0x80000000u, 7}};
+    for (const auto& w : words) {
+        for (std::size_t n : {std::size_t(624), std::size_t(623), std::size_t(622),
+                              std::size_t(68), std::size_t(67), std::size_t(39),
+                              std::size_t(7), std::size_t(6), std::size_t(2), std::size_t(1)}) {
+            std::vector<std::uint32_t> expected(n), got(n);
+            std::seed_seq standard{w[0], w[1], w[2]};
+            standard.generate(expected.begin(), expected.end());
+            SolitaireEngine::Utility::ThreeWordSeeds{{w[0], w[1], w[2]}}.generate(
+                got.data(), got.data() + n);
+            EXPECT_EQ(got, expected) << "n " << n << ", words " << w[0] << " " << w[1];
+        }
+    }
+}
