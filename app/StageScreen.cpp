@@ -272,7 +272,6 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     options.templates = &scene.Templates();
     options.stage = stage;
     options.view = &view;
-    options.hud = &hud;
     options.flow = s->flow.get();
     options.saved = saved;
     options.sound = o.sound;
@@ -300,9 +299,8 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
         // Stepped only while the screen that owns the handler lives.
         s->wiring->AddFrameStep([handler](double dt) { handler->Update(static_cast<float>(dt)); });
     }
-    view.UpdateViewSettings();
+    view.UpdateViewSettings(); // the bars' groups too
     hud.UpdateGameMode();
-    hud.SetBarsVisibility(settings->isMoveTimeSet, settings->isMoveTimeSet, settings->isScoreSet);
     s->wiring->CoverTable();
     stage->Start();
     return s;

@@ -38,13 +38,24 @@ void LayStatus(Node& bar, Vec2 centre, Vec2 size) {
     bar.SetSizeDelta(size);
     const char* parts[] = {"Mode", "MoveGroup", "TimeGroup", "ScoreGroup"};
     const float w = size.x / 4;
+    // One type size for the whole line, small enough for the widest figure (a time).
+    const float type = std::min(size.y * 0.55f, w * 0.19f);
     for (int i = 0; i < 4; ++i) {
         Node* p = bar.FindChild(parts[i]);
         p->SetAnchoredPosition({w * (static_cast<float>(i) + 0.5f), size.y / 2});
         p->SetSizeDelta({w * 0.94f, size.y * 0.8f});
-        // One type size for the whole line, small enough for the widest figure (a time).
-        p->GetComponent<platform::Text>()->SetFontSize(
-            static_cast<int>(std::min(size.y * 0.55f, w * 0.19f)));
+        p->GetComponent<platform::Text>()->SetFontSize(static_cast<int>(type));
+    }
+    // The mode word sits in the lower part of its cell under its small "DEAL" caption.
+    Node* mode = bar.FindChild("Mode");
+    const float wordH = size.y * 0.56f, captionH = size.y * 0.36f;
+    mode->SetAnchoredPosition({w * 0.5f, size.y * 0.04f + wordH / 2});
+    mode->SetSizeDelta({w * 0.94f, wordH});
+    mode->GetComponent<platform::Text>()->SetFontSize(static_cast<int>(std::min(type, wordH)));
+    if (Node* caption = mode->FindChild("Caption")) {
+        caption->SetAnchoredPosition({0, 0});
+        caption->SetSizeDelta({0, captionH});
+        caption->GetComponent<platform::Text>()->SetFontSize(static_cast<int>(captionH * 0.8f));
     }
 }
 

@@ -126,8 +126,10 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(game::DealContract co
     activeAutoMove = false;
     if (playStartNew)
         playStartNew();
-    if (hud)
+    if (hud) {
         hud->VisibleButtonComplete(false);
+        hud->UpdateGameMode();
+    }
     if (waitTime > 0)
         co_await platform::WaitSeconds(waitTime);
     if (hud)
@@ -621,6 +623,8 @@ void SolitaireStageViewHelperClass::UpdateViewSettings() {
     }
     if (!anyCard && originCard)
         originCard->UpdateCardBack();
+    if (hud && s)
+        hud->SetBarsVisibility(s->isMoveTimeSet, s->isMoveTimeSet, s->isScoreSet);
     Refresh();
 }
 
