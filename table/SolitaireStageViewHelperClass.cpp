@@ -664,7 +664,7 @@ void SolitaireStageViewHelperClass::Refresh() {
         safeArea ? safeArea()
                  : platform::RectI{0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)};
     const bool left = leftHanded ? leftHanded() : (Settings() && Settings()->isHandSet);
-    layout_ = ComputeTableLayout(screen, safe, left);
+    layout_ = ComputeTableLayout(screen, safe, left, tableFloor ? tableFloor() : -1.0f);
     const platform::Vec2 scale{layout_.scale, layout_.scale};
     auto place = [&](CardItem* base, platform::Vec2 at) {
         if (!base)
