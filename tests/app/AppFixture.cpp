@@ -42,7 +42,9 @@ AppFixture::AppFixture(const std::string& profileName, bool drawFrames, bool wit
     o.scoreHttp = &scoreHttp; // no test reaches a network
     o.wallClock = &wall;
     if (withAds) {
-        ads = std::make_unique<platform::AdStandIn>();
+        platform::AdStandInOptions standIn;
+        standIn.pixelsPerDp = harness.Host().Device().PixelsPerDp();
+        ads = std::make_unique<platform::AdStandIn>(standIn);
         o.ads = ads.get();
         if (askNetwork)
             o.http = &adsHttp;
