@@ -62,6 +62,9 @@ protected:
     AppFixture f;
 };
 
+/// The same on lying screens only.
+class LyingHudPlacesTest : public HudPlacesTest {};
+
 } // namespace
 
 TEST_P(HudPlacesTest, TheChoicePanelOpensOverItsNewButton) {
@@ -78,9 +81,7 @@ TEST_P(HudPlacesTest, TheChoicePanelOpensOverItsNewButton) {
     f.Shot("choice_panel_by_new");
 }
 
-TEST_P(HudPlacesTest, LyingTheAutoCompleteButtonLiesWhereNoCardCan) {
-    if (!GetParam().lying)
-        GTEST_SKIP() << "upright it stays over the middle of the button panel";
+TEST_P(LyingHudPlacesTest, TheAutoCompleteButtonLiesWhereNoCardCan) {
     app::StageScreen& s = *f.app->Stage();
     f.app->Settings().isAutoCompleteSet = true;
     s.Hud().VisibleButtonComplete(true);
@@ -137,6 +138,12 @@ INSTANTIATE_TEST_SUITE_P(Poses, HudPlacesTest,
                                            Pose{"phone", "phone_lying_right", true, false},
                                            Pose{"phone", "phone_lying_left", true, true},
                                            Pose{"tablet", "tablet_upright", false, true},
+                                           Pose{"tablet", "tablet_lying", true, false},
+                                           Pose{"desktop", "desktop_lying", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Poses, LyingHudPlacesTest,
+                         ::testing::Values(Pose{"phone", "phone_lying_right", true, false},
+                                           Pose{"phone", "phone_lying_left", true, true},
                                            Pose{"tablet", "tablet_lying", true, false},
                                            Pose{"desktop", "desktop_lying", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
