@@ -161,8 +161,12 @@ float HudLayout::TableFloor(Vec2 screen) const {
     const float bottom = screen.y - static_cast<float>(safe.y + safe.h);
     const PanelSizes p = PanelSizesFor(screen.y >= screen.x, static_cast<float>(safe.w),
                                        static_cast<float>(safe.h), Margin(screen), MinTouch());
-    const bool shown = !hud || hud->isBottomPanelShown;
-    return bottom + (shown ? p.band : 0) + table::BottomPanelHandle::TabSize(screen).y;
+    const float tab = table::BottomPanelHandle::TabSize(screen).y;
+    if (!hud || hud->isBottomPanelShown)
+        return bottom + p.band + tab;
+    // Lying, the status figures stay where they were on the band (their top at three quarters
+    // of it) when the buttons slide away.
+    return bottom + (screen.y >= screen.x ? tab : std::max(tab, p.band * 0.75f));
 }
 
 float HudLayout::Margin(Vec2 screen) {

@@ -48,8 +48,8 @@ public:
     /// piles line up with the status strip and the buttons.
     platform::RectI TableRect(platform::Vec2 screen) const;
     /// The lowest height (screen pixels from the foot, y up) the table's piles may reach: the
-    /// top of the handle over the bottom panel, or over the screen's foot while the panel is
-    /// away.
+    /// top of the handle over the bottom panel, or while the panel is away the top of the
+    /// handle at the screen's foot (lying, of the status figures left there).
     float TableFloor(platform::Vec2 screen) const;
     /// The margin the controls keep from the rect's sides (screen pixels).
     static float Margin(platform::Vec2 screen);

@@ -100,7 +100,9 @@ BottomPanelHandle* BuildBottomPanelHandle(platform::Node& table) {
     platform::Node* arrow = tabNode->CreateChild("Arrow");
     arrow->AddComponent<platform::Image>(BottomPanelHandle::kArrowDown)->SetHitTestable(false);
     handle->arrow = arrow->Ref();
-    node->AddComponent<platform::Button>()->AddListener([handle] { handle->Toggle(); });
+    auto* button = node->AddComponent<platform::Button>();
+    button->SetTarget(tab); // the tab shows the press; the clear box stays clear
+    button->AddListener([handle] { handle->Toggle(); });
     return handle;
 }
 

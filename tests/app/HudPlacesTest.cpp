@@ -114,18 +114,32 @@ TEST_P(HudPlacesTest, TheTableTakesTheRoomTheBottomPanelLeaves) {
     table::SolitaireStageViewHelperClass& view = s.View();
     game::hud::HideBottomPanelAnim* panel =
         GetParam().lying ? s.Hud().bottomPanelLandscape : s.Hud().bottomPanel;
-    const float band = ScreenRect(f.harness.GetScene(), *panel->targetPanel.Get()).h;
+    const float screenH = f.harness.GetScene().ScreenSize().y;
+    // The lowest the piles may reach (pixels from the screen's foot).
+    const auto floorOf = [](const table::TableLayout& l) {
+        return l.tableau[0].y + table::CardItem::kHeight * l.scale / 2 -
+               l.tableauFreeHeight * l.scale;
+    };
+    // The top of the lowest thing of the HUD the piles must keep clear of.
+    const auto hudTop = [&] {
+        float top = Rect("Table/BottomPanelHandle/Tab").y;
+        if (GetParam().lying)
+            top = std::min(top, Rect("HUD/StatusBarLandscape").y);
+        if (s.Hud().isBottomPanelShown)
+            top = std::min(top, Rect(Buttons() + "New").y);
+        return screenH - top;
+    };
     const table::TableLayout shown = view.Layout();
+    EXPECT_NEAR(floorOf(shown), hudTop(), 1.0f);
     f.harness.TapNode("Table/BottomPanelHandle");
     f.Step(1);
     ASSERT_FALSE(s.Hud().isBottomPanelShown);
     const table::TableLayout away = view.Layout();
     EXPECT_GE(away.scale, shown.scale) << "the cards never shrink for the room gained";
-    // The piles may reach down the whole band the panel took.
-    EXPECT_NEAR(away.tableauFreeHeight * away.scale,
-                shown.tableauFreeHeight * shown.scale + band +
-                    (away.tableau[0].y - shown.tableau[0].y),
-                2.0f);
+    EXPECT_GT(away.tableauFreeHeight, shown.tableauFreeHeight);
+    // The piles may reach down to what is left of the HUD, and no further.
+    EXPECT_NEAR(floorOf(away), hudTop(), 1.0f);
+    EXPECT_LT(floorOf(away), floorOf(shown) - panel->targetPanel.Get()->Rect().sizeDelta.y / 5);
     f.Shot("panel_away_table");
     f.harness.TapNode("Table/BottomPanelHandle");
     f.Step(1);
