@@ -35,20 +35,7 @@ class HudPlacesTest : public ::testing::TestWithParam<Pose> {
 protected:
     HudPlacesTest() : f(GetParam().profile, false) {
         f.profile = std::string(GetParam().profile) + "_" + GetParam().name;
-        f.Step(0.2);
-        const platform::Vec2 screen = f.harness.GetScene().ScreenSize();
-        if (GetParam().lying && screen.y > screen.x) {
-            f.harness.Host().TurnDevice();
-            f.harness.Host().Device().RequestScreenOrientation(
-                platform::DeviceOrientation::LandscapeLeft);
-            f.harness.StepFrames(2);
-        }
-        f.Step(4.2);
-        f.Settle();
-        f.app->Settings().isHandSet = GetParam().leftHanded;
-        f.app->Stage()->View().UpdateViewSettings();
-        f.Step(1.5);
-        f.Settle();
+        f.StartInPose(GetParam().lying, GetParam().leftHanded);
     }
 
     std::string Buttons() const {

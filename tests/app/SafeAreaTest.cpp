@@ -75,21 +75,7 @@ protected:
         f.profile = std::string(GetParam().profile) + "_ads_" + GetParam().name;
         if (GetParam().width > 0)
             f.harness.Host().Resize(GetParam().width, GetParam().height);
-        f.Step(0.2);
-        const platform::Vec2 screen = f.harness.GetScene().ScreenSize();
-        if (GetParam().lying && screen.y > screen.x) { // a desktop window lies already
-            f.harness.Host().TurnDevice();
-            f.harness.Host().Device().RequestScreenOrientation(
-                platform::DeviceOrientation::LandscapeLeft);
-            f.harness.StepFrames(2);
-        }
-        f.Step(4.2);
-        f.Settle();
-        // The first-run settings pick a hand; each pose sets its own.
-        f.app->Settings().isHandSet = GetParam().leftHanded;
-        f.app->Stage()->View().UpdateViewSettings();
-        f.Step(2.5); // the quiet second and the banner's load
-        f.Settle();
+        f.StartInPose(GetParam().lying, GetParam().leftHanded, 2.5); // and the banner's load
     }
 
     /// Every shown control (HUD, table handle, windows) is inside the safe area and clear of
