@@ -31,10 +31,10 @@ TableLayout ComputeTableLayout(platform::Vec2 screen, const platform::RectI& saf
 
     if (l.upright) {
         const float pitch = width / 7.0f;
-        // As wide as the seven columns allow, unless the room above the floor is too low for
-        // cards that big (a window near square).
-        l.scale = std::min(pitch * 0.94f / CardItem::kWidth,
-                           (top - floor) * 0.185f / CardItem::kHeight);
+        // As wide as the seven columns allow, unless the screen is too low for cards that big
+        // (a window near square); the room the bottom panel leaves when away counts too.
+        const float tall = std::max(height * 0.16f, (top - floor) * 0.185f);
+        l.scale = std::min(pitch * 0.94f / CardItem::kWidth, tall / CardItem::kHeight);
         const float cardH = CardItem::kHeight * l.scale;
         const float gridLeft = left + (width - 7 * pitch) / 2;
         auto column = [&](int c) { return gridLeft + pitch * (static_cast<float>(c) + 0.5f); };
@@ -54,11 +54,11 @@ TableLayout ComputeTableLayout(platform::Vec2 screen, const platform::RectI& saf
 
     // Lying: the tableau in the middle from the top, foundations in a 2 x 2 block on one side,
     // the stock above the waste on the other.
-    // Across, 11.6 columns; down, the two rows of the side blocks take a little over a third
-    // of the room above the floor.
-    const float room = top - floor;
+    // Across, 11.6 columns; down, a card a quarter of the height, or more of the room above
+    // the floor when the bottom panel is away.
+    const float tall = std::max(height * 0.25f, (top - floor) * 0.28f);
     const float pitch =
-        std::min(width / 11.6f, room * 0.28f / CardItem::kHeight * CardItem::kWidth * 1.08f);
+        std::min(width / 11.6f, tall / CardItem::kHeight * CardItem::kWidth * 1.08f);
     l.scale = pitch * 0.92f / CardItem::kWidth;
     const float cardH = CardItem::kHeight * l.scale;
     const float middle = left + width / 2;
