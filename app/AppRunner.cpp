@@ -73,7 +73,8 @@ int RunWindow(const AppOptions& options, const std::filesystem::path& assets,
     {
         // No advert network can be reached here: the stand-in shows its placeholders over
         // the game, on the game's own clock.
-        platform::AdStandIn ads;
+        platform::AdStandIn ads(platform::AdStandInOptions{
+            .pixelsPerDp = window.Device().PixelsPerDp()});
         ApplicationParts parts;
         parts.assets = &store;
         parts.device = &window.Device();

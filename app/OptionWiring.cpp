@@ -6,7 +6,6 @@
 #include "game/ISavedGameStore.h"
 #include "game/StageManager.h"
 #include "game/flow/GameFlowDispatcher.h"
-#include "game/hud/HUDController.h"
 #include "platform/SystemServices.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/ScreenTemplates.h"
@@ -36,7 +35,6 @@ OptionWindows WireOptionWindows(const OptionWiringParts& p) {
     storage::GameSettings* settings = p.settings;
     game::StageManager* stage = p.stage;
     table::SolitaireStageViewHelperClass* view = p.view;
-    game::hud::HUDController* hud = p.hud;
     sv->settings = settings;
     sv->stats = p.stats;
     sv->popups = p.popups;
@@ -56,11 +54,7 @@ OptionWindows WireOptionWindows(const OptionWiringParts& p) {
     game::flow::GameFlowDispatcher* flow = p.flow;
     sv->settingsToGame = [flow] { flow->FromSettingsToGame(); };
     sv->resetAllowAutoComplete = [stage](bool allow) { stage->ResetAllowAutoComplete(allow); };
-    sv->updateViewSettings = [view, hud, settings] {
-        view->UpdateViewSettings();
-        hud->SetBarsVisibility(settings->isMoveTimeSet, settings->isMoveTimeSet,
-                               settings->isScoreSet);
-    };
+    sv->updateViewSettings = [view] { view->UpdateViewSettings(); }; // the bars' groups too
     sv->changeCardFace = [view] { view->ChangeCardFace(); };
     sv->resetCumulativeScore = [stage, settings] {
         // The running cumulative game started from the old total: it keeps its own gains.

@@ -24,9 +24,6 @@ class StageManager;
 namespace flow {
 class GameFlowDispatcher;
 }
-namespace hud {
-class HUDController;
-}
 } // namespace game
 
 namespace table {
@@ -57,7 +54,6 @@ struct OptionWiringParts {
     platform::ScreenTemplates* templates = nullptr; ///< where the window templates go
     game::StageManager* stage = nullptr;
     table::SolitaireStageViewHelperClass* view = nullptr;
-    game::hud::HUDController* hud = nullptr;
     game::flow::GameFlowDispatcher* flow = nullptr;
     game::ISavedGameStore* saved = nullptr;
     game::ISoundPlayer* sound = nullptr;    ///< none: silent

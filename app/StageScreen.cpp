@@ -37,6 +37,7 @@
 #include "table/dance/DanceIniter.h"
 #include "table/dance/DanceManager.h"
 #include "table/orientation/AdjustRectTransformForSafeArea.h"
+#include "table/orientation/BottomPanelHandle.h"
 #include "table/orientation/DeviceOrientationHandler.h"
 #include "table/orientation/SmartOrientationStage.h"
 #include "table/orientation/SpaceHasBanner.h"
@@ -162,6 +163,16 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     // buttons, clear of the cut-outs and the banner.
     platform::Scene* screen = &scene;
     view.safeArea = [hudLayout, screen] { return hudLayout->TableRect(screen->ScreenSize()); };
+    view.tableFloor = [hudLayout, screen] { return hudLayout->TableFloor(screen->ScreenSize()); };
+    hudLayout->clearSpot = [v = &view] { return v->Layout().clearSpot; };
+    if (platform::IDevice* device = o.device) {
+        auto density = [device] { return device->PixelsPerDp(); };
+        hudLayout->pixelsPerDp = density;
+        if (platform::Node* table = scene.Root().FindChild("Table"))
+            if (platform::Node* tab = table->FindChild("BottomPanelHandle"))
+                if (auto* handle = tab->GetComponent<table::BottomPanelHandle>())
+                    handle->pixelsPerDp = density;
+    }
 
     // The windows above everything, inside the safe area and above the banner.
     platform::Node* holder = screens::BuildWindowCanvas(scene.Root(), safe, o.adverts != nullptr);
@@ -227,8 +238,10 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
         hud.hooks.showInterstitial = [ads] { ads->ShowInterstitial(); };
         WireAdverts(*s, *ads, view);
     }
-    for (auto* panel : {hud.bottomPanel, hud.bottomPanelLandscape})
+    for (auto* panel : {hud.bottomPanel, hud.bottomPanelLandscape}) {
         panel->updateViewSettings = [v = &view] { v->UpdateViewSettings(); };
+        panel->roomChanged = [v = &view] { v->Refresh(); };
+    }
 
     popups.context.settings = settings;
     popups.context.isBestTime = [stage] { return stage->GetBestTime(); };
@@ -272,7 +285,6 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     options.templates = &scene.Templates();
     options.stage = stage;
     options.view = &view;
-    options.hud = &hud;
     options.flow = s->flow.get();
     options.saved = saved;
     options.sound = o.sound;
@@ -307,9 +319,8 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
                                  handler->localTimer);
         });
     }
-    view.UpdateViewSettings();
+    view.UpdateViewSettings(); // the bars' groups too
     hud.UpdateGameMode();
-    hud.SetBarsVisibility(settings->isMoveTimeSet, settings->isMoveTimeSet, settings->isScoreSet);
     s->wiring->CoverTable();
     stage->Start();
     return s;

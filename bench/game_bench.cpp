@@ -60,6 +60,8 @@ struct NullScreen : IViewBaseCommands,
     void VisibleButtonComplete(bool) override {}
     void setTrigger(bool, std::function<void()>) override {}
     void HideTriggers() override {}
+    void UpdateGameMode() override {}
+    void SetBarsVisibility(bool, bool, bool) override {}
     void ShowManual() override {}
     void ShowStats() override {}
     void ShowWin(std::function<void()>) override {}

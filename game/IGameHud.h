@@ -1,6 +1,6 @@
 #pragma once
-// What the stage manager shows on the head-up display: status bars, layouts,
-// the auto-complete button and the two touch shields.
+// What the stage manager and the table view show on the head-up display: status
+// bars, the mode label, layouts, the auto-complete button and the two touch shields.
 
 #include <functional>
 
@@ -26,6 +26,10 @@ public:
     virtual void setTrigger(bool isFull, std::function<void()> action) = 0;
     /// Lowers both touch shields.
     virtual void HideTriggers() = 0;
+    /// Every game-mode label names the kind of deal on the table.
+    virtual void UpdateGameMode() = 0;
+    /// Every status bar shows or hides its move, time and score groups.
+    virtual void SetBarsVisibility(bool isMoveTime, bool isMoveTime2, bool isScore) = 0;
 };
 
 } // namespace game

@@ -2,10 +2,12 @@
 
 #include "game/hud/HUDController.h"
 #include "game/hud/HideBottomPanelAnim.h"
+#include "platform/device/IDevice.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Scene.h"
 #include "table/orientation/AdjustRectTransformForSafeArea.h"
+#include "table/orientation/BottomPanelHandle.h"
 #include "table/orientation/SpaceHasBanner.h"
 
 #include <algorithm>
@@ -38,13 +40,24 @@ void LayStatus(Node& bar, Vec2 centre, Vec2 size) {
     bar.SetSizeDelta(size);
     const char* parts[] = {"Mode", "MoveGroup", "TimeGroup", "ScoreGroup"};
     const float w = size.x / 4;
+    // One type size for the whole line, small enough for the widest figure (a time).
+    const float type = std::min(size.y * 0.55f, w * 0.19f);
     for (int i = 0; i < 4; ++i) {
         Node* p = bar.FindChild(parts[i]);
         p->SetAnchoredPosition({w * (static_cast<float>(i) + 0.5f), size.y / 2});
         p->SetSizeDelta({w * 0.94f, size.y * 0.8f});
-        // One type size for the whole line, small enough for the widest figure (a time).
-        p->GetComponent<platform::Text>()->SetFontSize(
-            static_cast<int>(std::min(size.y * 0.55f, w * 0.19f)));
+        p->GetComponent<platform::Text>()->SetFontSize(static_cast<int>(type));
+    }
+    // The mode word sits in the lower part of its cell under its small "DEAL" caption.
+    Node* mode = bar.FindChild("Mode");
+    const float wordH = size.y * 0.56f, captionH = size.y * 0.36f;
+    mode->SetAnchoredPosition({w * 0.5f, size.y * 0.04f + wordH / 2});
+    mode->SetSizeDelta({w * 0.94f, wordH});
+    mode->GetComponent<platform::Text>()->SetFontSize(static_cast<int>(std::min(type, wordH)));
+    if (Node* caption = mode->FindChild("Caption")) {
+        caption->SetAnchoredPosition({0, 0});
+        caption->SetSizeDelta({0, captionH});
+        caption->GetComponent<platform::Text>()->SetFontSize(static_cast<int>(captionH * 0.8f));
     }
 }
 
@@ -55,24 +68,35 @@ constexpr float kLyingStatusShare = 0.36f;
 struct PanelSizes {
     float band = 0;   ///< the panel's height
     float button = 0; ///< a button's side
+    float newX = 0;   ///< the centre of its "New" button (screen pixels from the left)
 };
+
+/// The band and button sizes of a bottom panel: a share of the rect's height, never so low
+/// that a button is smaller than a finger.
+PanelSizes PanelSizesFor(bool uprightRules, float width, float height, float margin,
+                         float minTouch) {
+    PanelSizes p;
+    const float inner = width - 2 * margin;
+    if (uprightRules) {
+        p.band = std::max(height * 0.085f, minTouch / 0.9f);
+        p.button = std::min(p.band * 0.9f, inner / 7 * 0.92f);
+    } else {
+        p.band = std::max(height * 0.12f, minTouch / 0.9f);
+        // The block leaves the status line its share of the width, a margin apart.
+        const float room = inner - width * kLyingStatusShare - margin;
+        p.button = std::min(p.band * 0.9f, room / (7 * 1.08f));
+    }
+    return p;
+}
 
 /// Lays one bottom panel with its buttons out along the bottom of the controls' rect:
 /// upright the buttons spread over the width, lying they form a block on the side away from
 /// the status figures (the player's hand decides which side).
 PanelSizes LayPanel(Node& root, Node& panel, bool uprightRules, bool leftHand, float left,
-                    float bottom, float width, float height, float margin, float screenW) {
-    PanelSizes p;
+                    float bottom, float width, float height, float margin, float screenW,
+                    float minTouch) {
+    PanelSizes p = PanelSizesFor(uprightRules, width, height, margin, minTouch);
     const float inner = width - 2 * margin;
-    if (uprightRules) {
-        p.band = height * 0.085f;
-        p.button = std::min(p.band * 0.9f, inner / 7 * 0.92f);
-    } else {
-        p.band = height * 0.12f;
-        // The block leaves the status line its share of the width, a margin apart.
-        const float room = inner - width * kLyingStatusShare - margin;
-        p.button = std::min(p.band * 0.9f, room / (7 * 1.08f));
-    }
     panel.SetPivot({0.5f, 0.5f});
     panel.SetSizeDelta({width, p.band});
     const Vec2 opened{left + width / 2, bottom + p.band / 2};
@@ -103,6 +127,8 @@ PanelSizes LayPanel(Node& root, Node& panel, bool uprightRules, bool leftHand, f
                 x = start + pitch * (static_cast<float>(i) + 0.5f);
             }
             LayButton(*group->Child(i), {x, p.band / 2}, p.button);
+            if (i == 0 && std::string(set) == "MainButtons")
+                p.newX = left + x;
         }
     }
     return p;
@@ -124,6 +150,23 @@ platform::RectI HudLayout::ControlsRect(Vec2 screen) const {
     if (!safePanel)
         return device;
     return safePanel->SafeRectFor(screen, device);
+}
+
+float HudLayout::MinTouch() const {
+    return platform::kMinTouchDp * (pixelsPerDp ? pixelsPerDp() : 1.0f);
+}
+
+float HudLayout::TableFloor(Vec2 screen) const {
+    const platform::RectI safe = ControlsRect(screen);
+    const float bottom = screen.y - static_cast<float>(safe.y + safe.h);
+    const PanelSizes p = PanelSizesFor(screen.y >= screen.x, static_cast<float>(safe.w),
+                                       static_cast<float>(safe.h), Margin(screen), MinTouch());
+    const float tab = table::BottomPanelHandle::TabSize(screen).y;
+    if (!hud || hud->isBottomPanelShown)
+        return bottom + p.band + tab;
+    // Lying, the status figures stay where they were on the band (their top at three quarters
+    // of it) when the buttons slide away.
+    return bottom + (screen.y >= screen.x ? tab : std::max(tab, p.band * 0.75f));
 }
 
 float HudLayout::Margin(Vec2 screen) {
@@ -151,10 +194,12 @@ void HudLayout::LateUpdate(double) {
         strip->SetActive(false);
     const platform::RectI safe = ControlsRect(screen);
     const int hand = leftHanded && leftHanded() ? 1 : 0;
-    if (screen == laidScreen_ && safe == laidSafe_ && hand == laidHand_)
+    const platform::RectF spot = clearSpot ? clearSpot() : platform::RectF{};
+    if (screen == laidScreen_ && safe == laidSafe_ && hand == laidHand_ && spot == laidSpot_)
         return;
     laidSafe_ = safe;
     laidHand_ = hand;
+    laidSpot_ = spot;
     Layout(screen);
 }
 
@@ -169,6 +214,7 @@ void HudLayout::Layout(Vec2 screen) {
     const bool upright = screen.y >= screen.x;
     const bool leftHand = laidHand_ == 1;
     const float margin = Margin(screen);
+    const float finger = MinTouch();
 
     Node* portPanel = root.FindChild("BottomPanel");
     Node* landPanel = root.FindChild("BottomPanelLandscape");
@@ -178,10 +224,10 @@ void HudLayout::Layout(Vec2 screen) {
     // stays away during solution playback whatever the shape (and lying, above, at any time).
     portBar->SetActive(upright && !InSolutionLayout(hud));
 
-    const PanelSizes port =
-        LayPanel(root, *portPanel, true, leftHand, left, bottom, width, height, margin, screen.x);
-    const PanelSizes land =
-        LayPanel(root, *landPanel, false, leftHand, left, bottom, width, height, margin, screen.x);
+    const PanelSizes port = LayPanel(root, *portPanel, true, leftHand, left, bottom, width,
+                                     height, margin, screen.x, finger);
+    const PanelSizes land = LayPanel(root, *landPanel, false, leftHand, left, bottom, width,
+                                     height, margin, screen.x, finger);
     // The strip fills the band the table keeps free above its piles, a half margin below the
     // rect's top.
     const float stripH = height * 0.04f - margin * 0.5f;
@@ -199,27 +245,42 @@ void HudLayout::Layout(Vec2 screen) {
     const float above = bottom + band + size * 0.7f;
     for (const char* name : {"AutoComplete", "AutoCompleteLand"}) {
         Node* b = root.FindChild(name);
-        b->SetAnchoredPosition({left + width / 2, above});
-        b->SetSizeDelta({size * 2.6f, size * 0.9f});
+        Vec2 at{left + width / 2, above};
+        Vec2 sizeOf{size * 2.6f, std::max(size * 0.9f, finger)};
+        // Lying, the middle above the buttons is where the tableau's long piles reach: the
+        // button takes the room under the foundations instead.
+        if (!upright && laidSpot_.w > 0 && laidSpot_.h >= sizeOf.y) {
+            sizeOf.x = std::min(sizeOf.x, laidSpot_.w);
+            at = {laidSpot_.x + laidSpot_.w / 2, laidSpot_.y + laidSpot_.h / 2};
+        }
+        b->SetAnchoredPosition(at);
+        b->SetSizeDelta(sizeOf);
         if (Node* c = b->FindChild("Caption"))
             c->GetComponent<platform::Text>()->SetFontSize(static_cast<int>(size * 0.34f));
     }
     Node* choice = root.FindChild("ChoicePanel");
-    const float entryH = size * 0.62f, entryW = std::min(width * 0.8f, size * 5.2f);
-    choice->SetSizeDelta({entryW + 40, entryH * 5 + 60});
+    const float entryH = std::max(size * 0.62f, finger / 0.9f);
+    const float entryW = std::min(width * 0.8f, size * 5.2f);
+    const float panelW = entryW + 40;
+    choice->SetSizeDelta({panelW, entryH * 5 + 60});
     choice->SetPivot({0.5f, 0});
-    choice->SetAnchoredPosition({left + width / 2, bottom + band + 12});
+    // It opens over the "New" button that opens it, kept inside the controls' rect.
+    const float lowest = left + margin + panelW / 2;
+    const float highest = std::max(lowest, left + width - margin - panelW / 2);
+    choice->SetAnchoredPosition({std::clamp(shown.newX, lowest, highest), bottom + band + 12});
     for (std::size_t i = 0; i < 5; ++i) {
         Node* e = choice->FindChild("Entry" + std::to_string(i));
         e->SetAnchors({0.5f, 1}, {0.5f, 1});
         e->SetSizeDelta({entryW, entryH * 0.9f});
         e->SetAnchoredPosition({0, -30 - entryH * (static_cast<float>(i) + 0.5f)});
         e->FindChild("Caption")->GetComponent<platform::Text>()->SetFontSize(
-            static_cast<int>(entryH * 0.42f));
+            static_cast<int>(std::min(entryH * 0.42f, size * 0.3f)));
     }
     Node* notice = root.FindChild("NoHints");
     notice->SetAnchoredPosition({left + width / 2, bottom + height / 2});
-    const float nw = std::min(width * 0.9f, 900.0f), nh = std::min(height * 0.3f, 520.0f);
+    const float nw = std::min(width * 0.9f, 900.0f);
+    const float nh = std::min(std::max(std::min(height * 0.3f, 520.0f), finger / 0.24f),
+                              height * 0.9f);
     notice->SetSizeDelta({nw, nh});
     Node* msg = notice->FindChild("Message");
     msg->SetSizeDelta({nw * 0.86f, nh * 0.4f});

@@ -28,6 +28,7 @@ using platform::Vec2;
 constexpr platform::Color kStrip{10, 40, 26, 200};
 constexpr platform::Color kStatusText{236, 244, 232, 255};
 constexpr platform::Color kModeText{255, 214, 90, 255};
+constexpr platform::Color kModeCaption{236, 244, 232, 170};
 
 /// A touch on a shield runs the HUD's shield action.
 class ShieldTouch : public platform::ComponentOf<ShieldTouch>,
@@ -136,6 +137,12 @@ Node* StatusLine(Node& root, const std::string& name, HUDController& hud) {
     status->scoreTextContainer = StatusGroup(*bar, "ScoreGroup", status->scoreText)->Ref();
     Node* mode = Corner(*bar, "Mode");
     Caption(*mode, "WINNING", kModeText);
+    // A small caption over the word, so that "WINNING" reads as the kind of deal, not as
+    // news about the game.
+    Node* kind = mode->CreateChild("Caption");
+    kind->SetAnchors({0, 1}, {1, 1});
+    kind->SetPivot({0.5f, 0});
+    Caption(*kind, "DEAL", kModeCaption);
     hud.playModes.push_back(mode->Ref());
     hud.statusBars.push_back(status);
     status->reset();

@@ -6,6 +6,7 @@
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace table {
@@ -18,7 +19,17 @@ FanSteps FitFanSteps(FanSteps steps, int closedCount, int openCount, float cardH
     if (reach <= 0 || cardHeight + reach <= freeHeight)
         return steps;
     const float factor = room > 0 ? room / reach : 0.0f;
-    return {steps.closed * factor, steps.open * factor};
+    const float open = std::fabs(steps.open);
+    const float floorOpen = std::min(open, kMinOpenStep);
+    if (open * factor >= floorOpen)
+        return {steps.closed * factor, steps.open * factor};
+    // The index of every face-up card stays in view; the face-down cards close up instead.
+    const float left = room - floorOpen * static_cast<float>(openCount);
+    const float closed =
+        closedCount > 0 ? std::clamp(left / static_cast<float>(closedCount), 0.0f,
+                                     std::fabs(steps.closed))
+                        : 0.0f;
+    return {-closed, -floorOpen};
 }
 
 void BetweenDistanceCard::OnCloned(const platform::CloneMap&) {

@@ -20,9 +20,14 @@ struct FanSteps {
     float open = -90;   ///< above a face-up card
 };
 
+/// The tightest step above a face-up card, in card units: the strip it leaves shows the
+/// card's corner index (rank and suit) whole, in every face style.
+inline constexpr float kMinOpenStep = 44.0f;
+
 /// Fits a pile's steps into the free height below its base: when a pile of cards of
 /// height cardHeight with closedCount and openCount steps would reach further down than
-/// freeHeight, both steps shrink by the same factor.
+/// freeHeight, both steps shrink by the same factor, but a face-up step no tighter than
+/// kMinOpenStep: the face-down steps then give up the rest (down to nothing).
 FanSteps FitFanSteps(FanSteps steps, int closedCount, int openCount, float cardHeight,
                      float freeHeight);
 

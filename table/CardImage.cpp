@@ -17,11 +17,11 @@ const std::array<const char*, 13> CardImage::namesSuit = {"A", "2", "3",  "4", "
 
 namespace {
 
-// Classic: a slim index in the corner, so a covered card still shows it; large print:
-// big marks for small phones.
+// Classic: a slim index in the corner; large print: big marks for small phones. In both the
+// rank and the small suit sit side by side in the top strip a covered card shows.
 const FacePlaces kPlaces[] = {
-    {{8, 7, 48, 44}, {14, 54, 36, 36}, {30, 100, 90, 90}, {58, 8, 86, 194}},
-    {{4, 4, 70, 64}, {92, 9, 50, 50}, {23, 94, 104, 104}, {14, 90, 122, 114}},
+    {{5, 4, 40, 36}, {46, 9, 27, 27}, {30, 100, 90, 90}, {58, 8, 86, 194}},
+    {{4, 3, 50, 40}, {57, 5, 37, 37}, {23, 94, 104, 104}, {14, 90, 122, 114}},
 };
 
 platform::Image* AddPart(platform::Node& parent, const char* name) {
@@ -74,6 +74,10 @@ CardImage* CardImage::Build(platform::Node& faceOwner, platform::Node& faceNode)
         }
         face->cardJQKs.push_back(jqk);
     }
+    // The corner index lies over a court picture's frame.
+    face->suitName->GetNode().SetAsLastSibling();
+    label->SetAsLastSibling();
+    face->iconSuit->GetNode().SetAsLastSibling();
     return face;
 }
 

@@ -126,8 +126,10 @@ platform::Routine SolitaireStageViewHelperClass::DealCards(game::DealContract co
     activeAutoMove = false;
     if (playStartNew)
         playStartNew();
-    if (hud)
+    if (hud) {
         hud->VisibleButtonComplete(false);
+        hud->UpdateGameMode();
+    }
     if (waitTime > 0)
         co_await platform::WaitSeconds(waitTime);
     if (hud)
@@ -621,6 +623,8 @@ void SolitaireStageViewHelperClass::UpdateViewSettings() {
     }
     if (!anyCard && originCard)
         originCard->UpdateCardBack();
+    if (hud && s)
+        hud->SetBarsVisibility(s->isMoveTimeSet, s->isMoveTimeSet, s->isScoreSet);
     Refresh();
 }
 
@@ -660,7 +664,7 @@ void SolitaireStageViewHelperClass::Refresh() {
         safeArea ? safeArea()
                  : platform::RectI{0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)};
     const bool left = leftHanded ? leftHanded() : (Settings() && Settings()->isHandSet);
-    layout_ = ComputeTableLayout(screen, safe, left);
+    layout_ = ComputeTableLayout(screen, safe, left, tableFloor ? tableFloor() : -1.0f);
     const platform::Vec2 scale{layout_.scale, layout_.scale};
     auto place = [&](CardItem* base, platform::Vec2 at) {
         if (!base)

@@ -84,6 +84,7 @@ public:
     std::function<void()> playCardFound;       ///< the card-found sound (empty: silent)
     std::function<platform::RectI()> safeArea; ///< the screen's safe area (empty: whole screen)
     std::function<bool()> leftHanded;          ///< the left-handed layout is chosen
+    std::function<float()> tableFloor; ///< lowest height of the piles, px from the foot (empty: a band)
     /// The deal is a saved game being resumed: Init lays the dealt table at once, without
     /// the deal's flights, for the saved game to be rebuilt on (empty: never).
     std::function<bool()> isDataInMatch;

@@ -14,7 +14,7 @@ constexpr float kLyingBottomBand = 0.12f;
 } // namespace
 
 TableLayout ComputeTableLayout(platform::Vec2 screen, const platform::RectI& safeArea,
-                               bool leftHanded) {
+                               bool leftHanded, float floor) {
     TableLayout l;
     platform::RectI safe = safeArea;
     if (safe.w <= 0 || safe.h <= 0)
@@ -25,11 +25,16 @@ TableLayout ComputeTableLayout(platform::Vec2 screen, const platform::RectI& saf
     const float bottom = screen.y - static_cast<float>(safe.y + safe.h);
     const float height = top - bottom;
     l.upright = screen.y >= screen.x;
+    if (floor < 0)
+        floor = bottom + height * (l.upright ? kBottomBand : kLyingBottomBand);
     l.ratio = std::max(screen.x, screen.y) / std::max(1.0f, std::min(screen.x, screen.y));
 
     if (l.upright) {
         const float pitch = width / 7.0f;
-        l.scale = std::min(pitch * 0.94f / CardItem::kWidth, height * 0.16f / CardItem::kHeight);
+        // As wide as the seven columns allow, unless the screen is too low for cards that big
+        // (a window near square); the room the bottom panel leaves when away counts too.
+        const float tall = std::max(height * 0.16f, (top - floor) * 0.185f);
+        l.scale = std::min(pitch * 0.94f / CardItem::kWidth, tall / CardItem::kHeight);
         const float cardH = CardItem::kHeight * l.scale;
         const float gridLeft = left + (width - 7 * pitch) / 2;
         auto column = [&](int c) { return gridLeft + pitch * (static_cast<float>(c) + 0.5f); };
@@ -43,15 +48,17 @@ TableLayout ComputeTableLayout(platform::Vec2 screen, const platform::RectI& saf
         l.waste = {column(leftHanded ? 1 : 4), row1};
         for (int i = 0; i < 7; ++i)
             l.tableau[static_cast<std::size_t>(i)] = {column(i), row2};
-        const float floor = bottom + height * kBottomBand;
         l.tableauFreeHeight = (row2 + cardH / 2 - floor) / l.scale;
         return l;
     }
 
     // Lying: the tableau in the middle from the top, foundations in a 2 x 2 block on one side,
     // the stock above the waste on the other.
+    // Across, 11.6 columns; down, a card a quarter of the height, or more of the room above
+    // the floor when the bottom panel is away.
+    const float tall = std::max(height * 0.25f, (top - floor) * 0.28f);
     const float pitch =
-        std::min(width / 11.6f, height * 0.25f / CardItem::kHeight * CardItem::kWidth * 1.08f);
+        std::min(width / 11.6f, tall / CardItem::kHeight * CardItem::kWidth * 1.08f);
     l.scale = pitch * 0.92f / CardItem::kWidth;
     const float cardH = CardItem::kHeight * l.scale;
     const float middle = left + width / 2;
@@ -73,8 +80,11 @@ TableLayout ComputeTableLayout(platform::Vec2 screen, const platform::RectI& saf
     l.stock = {sideColumn(deckSide, 1.0f), row1};
     // The waste fans right, so it starts in the left one of the deck's two columns.
     l.waste = {std::min(sideColumn(deckSide, 0.0f), sideColumn(deckSide, 1.0f)), row2};
-    const float floor = bottom + height * kLyingBottomBand;
     l.tableauFreeHeight = (row1 + cardH / 2 - floor) / l.scale;
+    // Below the foundations' block nothing is ever dealt, moved or fanned.
+    const float blockLeft = std::min(sideColumn(footSide, 0.0f), sideColumn(footSide, 1.0f));
+    const float blockBottom = row2 - cardH / 2 - pitch * 0.1f;
+    l.clearSpot = {blockLeft - pitch / 2, floor, pitch * 2, std::max(0.0f, blockBottom - floor)};
     return l;
 }
 

@@ -20,11 +20,15 @@ struct TableLayout {
     platform::Vec2 stock{};                      ///< stock centre
     platform::Vec2 waste{};                      ///< waste base centre (its fan runs right)
     float tableauFreeHeight = 0;                 ///< room below a tableau base's centre, card units
+    platform::RectF clearSpot{}; ///< lying: the room under the foundations where no card lies
+                                 ///< (pixels, y up, x and y its lower left); upright: empty
 };
 
 /// The layout for a screen of size pixels with a safe area (screen pixels, y down); the
-/// left-handed layout puts the stock on the left.
+/// left-handed layout puts the stock on the left. floor is the lowest height (pixels from the
+/// screen's foot, y up) the piles may reach, the top of the HUD's bottom controls; below 0 a
+/// band of the safe area's height is kept for them.
 TableLayout ComputeTableLayout(platform::Vec2 screen, const platform::RectI& safeArea,
-                               bool leftHanded);
+                               bool leftHanded, float floor = -1);
 
 } // namespace table

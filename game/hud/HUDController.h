@@ -88,9 +88,9 @@ public:
     void HideTriggers() override;
 
     /// Every game-mode label: "DAILY", "RANDOM" or "WINNING".
-    void UpdateGameMode();
+    void UpdateGameMode() override;
     /// Every status bar shows or hides its groups.
-    void SetBarsVisibility(bool isMoveTime, bool isMoveTime2, bool isScore);
+    void SetBarsVisibility(bool isMoveTime, bool isMoveTime2, bool isScore) override;
     /// Makes room for the advert banner (140 upright, 320 lying) or none.
     void EnableBannerSpace(bool isActive);
     /// A touch on a shield: its action, when set.

@@ -7,7 +7,9 @@ namespace game::hud {
 
 void HideBottomPanelAnim::ShowPanel(bool open) {
     if (open && updateViewSettings)
-        updateViewSettings();
+        updateViewSettings(); // lays the table out again too
+    else if (!open && roomChanged)
+        roomChanged();
     if (visibleBanner)
         visibleBanner(open);
     is_open = open;

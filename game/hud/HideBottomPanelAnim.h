@@ -22,6 +22,7 @@ public:
 
     std::function<void()> updateViewSettings; ///< the table view refreshes its settings
     std::function<void(bool)> visibleBanner;  ///< shows or hides the advert banner
+    std::function<void()> roomChanged;        ///< the table lays itself into the room left
 
     /// Slides the panel out (open) or away.
     void ShowPanel(bool open);

@@ -2,6 +2,7 @@
 
 #include "platform/Guarded.h"
 #include "platform/Log.h"
+#include "platform/device/IDevice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -188,8 +189,9 @@ RectF AdStandIn::BannerRect(float screenWidth, float screenHeight) const {
     return {0, y, screenWidth, h};
 }
 
-RectF AdStandIn::CloseButtonRect(float screenWidth, float screenHeight) {
-    const float side = std::max(96.0f, std::min(screenWidth, screenHeight) * 0.1f);
+RectF AdStandIn::CloseButtonRect(float screenWidth, float screenHeight, float pixelsPerDp) {
+    const float side = std::max({96.0f, std::min(screenWidth, screenHeight) * 0.1f,
+                                 kMinTouchDp * pixelsPerDp});
     const float margin = side / 4;
     return {screenWidth - side - margin, margin, side, side};
 }
@@ -217,7 +219,7 @@ void AdStandIn::Draw(IRenderer& renderer) {
                         showing_.rewarded ? std::string("Reward earned")
                                           : "Reward in " + std::to_string(SecondsLeft()) + " s",
                         textSize * 2 / 3, w / 2, h / 2 + textSize);
-    const RectF close = CloseButtonRect(w, h);
+    const RectF close = CloseButtonRect(w, h, options_.pixelsPerDp);
     renderer.FillRect(close, Color{90, 90, 100, 255});
     DrawCentredText(renderer, "X", static_cast<int>(close.h * 0.6f), close.x + close.w / 2,
                     close.y + close.h / 2);
@@ -234,7 +236,7 @@ bool AdStandIn::HandleInput(const InputEvent& event) {
     const bool pointer = event.type == Type::PointerDown || event.type == Type::PointerMove ||
                          event.type == Type::PointerUp || event.type == Type::PointerCancel;
     if (showing_.active) {
-        const RectF close = CloseButtonRect(screenWidth_, screenHeight_);
+        const RectF close = CloseButtonRect(screenWidth_, screenHeight_, options_.pixelsPerDp);
         if (event.type == Type::PointerDown)
             pressOnClose_ = Inside(close, event.x, event.y);
         else if (event.type == Type::PointerUp && pressOnClose_ && Inside(close, event.x, event.y))

@@ -20,6 +20,7 @@ struct AdStandInOptions {
     bool failLoads = false;           ///< every load fails ("No fill"), as offline
     float bannerHeight = 140;         ///< pixels
     std::string rewardName = "coins"; ///< the message of Rewarded events
+    float pixelsPerDp = 1;            ///< the screen's density (the close button fits a finger)
 };
 
 /// IAdNetwork on the caller's clock, drawing its own placeholders.
@@ -67,8 +68,9 @@ public:
 
     /// Where the banner strip lies on a screen of that size.
     RectF BannerRect(float screenWidth, float screenHeight) const;
-    /// Where the full-screen placeholder's close button lies on a screen of that size.
-    static RectF CloseButtonRect(float screenWidth, float screenHeight);
+    /// Where the full-screen placeholder's close button lies on a screen of that size and
+    /// density.
+    static RectF CloseButtonRect(float screenWidth, float screenHeight, float pixelsPerDp = 1);
 
 private:
     struct Slot {

@@ -23,6 +23,7 @@ struct DeviceProfile {
     int height = 0;          ///< pixels down when the screen is in its start orientation
     SafeInsets insets;       ///< cut-outs of the upright screen
     bool resizable = false;  ///< a desktop window the player may resize
+    float pixelsPerDp = 1;   ///< screen pixels in one density-independent pixel (1/160 inch)
 };
 
 /// Raised for a profile name that is not known; the text lists the known ones.

@@ -1,12 +1,15 @@
 #pragma once
 // What the game may ask of the device it runs on: the screen size, how the
 // device is held, the orientation the screen shows (and a request to change
-// it) and the safe area clear of notches and system bars.
+// it), the safe area clear of notches and system bars, and the screen's density.
 
 #include "platform/device/DeviceOrientation.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
+
+/// The least height and width of a control a finger must hit, in dp.
+inline constexpr float kMinTouchDp = 48;
 
 /// The device facilities of the screen.
 class IDevice {
@@ -24,6 +27,8 @@ public:
     virtual void RequestScreenOrientation(DeviceOrientation orientation) = 0;
     /// The part of the screen clear of cut-outs, in screen pixels (y down).
     virtual RectI SafeArea() const = 0;
+    /// Screen pixels in one density-independent pixel (dp, 1/160 inch).
+    virtual float PixelsPerDp() const { return 1.0f; }
 };
 
 } // namespace platform

@@ -33,6 +33,7 @@ public:
     DeviceOrientation ScreenOrientation() const override { return screen_; }
     void RequestScreenOrientation(DeviceOrientation orientation) override;
     RectI SafeArea() const override;
+    float PixelsPerDp() const override { return profile_.pixelsPerDp; }
 
     /// The cut-outs of the screen as it is turned now.
     SafeInsets CurrentInsets() const;

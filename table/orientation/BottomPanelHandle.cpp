@@ -2,6 +2,7 @@
 
 #include "game/hud/HUDController.h"
 #include "game/hud/HideBottomPanelAnim.h"
+#include "platform/device/IDevice.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -11,6 +12,17 @@
 #include <algorithm>
 
 namespace table {
+
+platform::Vec2 BottomPanelHandle::TabSize(platform::Vec2 screen) {
+    const float unit = std::min(screen.x, screen.y);
+    return {unit * 0.16f, unit * 0.05f};
+}
+
+platform::Vec2 BottomPanelHandle::TouchSize(platform::Vec2 screen, float pixelsPerDp) {
+    const platform::Vec2 drawn = TabSize(screen);
+    const float finger = platform::kMinTouchDp * pixelsPerDp;
+    return {std::max(drawn.x, finger), std::max(drawn.y, finger)};
+}
 
 void BottomPanelHandle::Toggle() {
     if (stage)
@@ -41,8 +53,8 @@ void BottomPanelHandle::LateUpdate(double) {
         return;
     }
     const platform::Vec2 screen = scene->ScreenSize();
-    const float unit = std::min(screen.x, screen.y);
-    const platform::Vec2 size{unit * 0.16f, unit * 0.05f};
+    const platform::Vec2 size = TouchSize(screen, pixelsPerDp ? pixelsPerDp() : 1.0f);
+    const platform::Vec2 drawn = TabSize(screen);
     // Ride on the panel's top edge; once it slides below its own open foot, stay there.
     const platform::LocalRect r = panel->GetLocalRect();
     const float top = panel->TransformPoint({0, r.Max().y}).y;
@@ -60,8 +72,10 @@ void BottomPanelHandle::LateUpdate(double) {
     const platform::Vec2 at = local - parent->GetLocalRect().min;
     if (node.Rect().anchoredPosition != at)
         node.SetAnchoredPosition(at);
+    if (platform::Node* t = tab.Get(); t && t->Rect().sizeDelta != drawn)
+        t->SetSizeDelta(drawn);
     if (platform::Node* a = arrow.Get()) {
-        const platform::Vec2 iconSize{size.y * 0.8f, size.y * 0.8f};
+        const platform::Vec2 iconSize{drawn.y * 0.8f, drawn.y * 0.8f};
         if (a->Rect().sizeDelta != iconSize)
             a->SetSizeDelta(iconSize);
         const char* picture = hud->isBottomPanelShown ? kArrowDown : kArrowUp;
@@ -72,14 +86,23 @@ void BottomPanelHandle::LateUpdate(double) {
 
 BottomPanelHandle* BuildBottomPanelHandle(platform::Node& table) {
     platform::Node* node = table.CreateChild("BottomPanelHandle");
-    auto* tab = node->AddComponent<platform::Image>("images/ui/status_strip");
+    // The node is the touch box (clear); the slim tab is drawn at its foot.
+    node->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});
+    auto* handle = node->AddComponent<BottomPanelHandle>();
+    platform::Node* tabNode = node->CreateChild("Tab");
+    tabNode->SetAnchors({0.5f, 0}, {0.5f, 0});
+    tabNode->SetPivot({0.5f, 0});
+    auto* tab = tabNode->AddComponent<platform::Image>("images/ui/status_strip");
     tab->SetSlice({36, 36, 36, 36});
     tab->SetSliceScale(0.5f);
-    auto* handle = node->AddComponent<BottomPanelHandle>();
-    platform::Node* arrow = node->CreateChild("Arrow");
+    tab->SetHitTestable(false);
+    handle->tab = tabNode->Ref();
+    platform::Node* arrow = tabNode->CreateChild("Arrow");
     arrow->AddComponent<platform::Image>(BottomPanelHandle::kArrowDown)->SetHitTestable(false);
     handle->arrow = arrow->Ref();
-    node->AddComponent<platform::Button>()->AddListener([handle] { handle->Toggle(); });
+    auto* button = node->AddComponent<platform::Button>();
+    button->SetTarget(tab); // the tab shows the press; the clear box stays clear
+    button->AddListener([handle] { handle->Toggle(); });
     return handle;
 }
 

@@ -6,6 +6,9 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/NodeRef.h"
+#include "platform/scene/Vec2.h"
+
+#include <functional>
 
 namespace platform {
 class Node;
@@ -23,6 +26,13 @@ public:
 
     SmartOrientationStage* stage = nullptr; ///< the table's orientation component
     platform::NodeRef arrow;                ///< the arrow picture
+    platform::NodeRef tab;                  ///< the tab picture at the foot of the touch box
+    std::function<float()> pixelsPerDp;     ///< the screen's density (none: 1)
+
+    /// The tab's drawn size on a screen of this size (pixels).
+    static platform::Vec2 TabSize(platform::Vec2 screen);
+    /// The touch box around it: the tab grown to a finger's size, upwards from its foot.
+    static platform::Vec2 TouchSize(platform::Vec2 screen, float pixelsPerDp);
 
     /// Toggles the bottom panel (the handle's tap).
     void Toggle();

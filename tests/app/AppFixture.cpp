@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "game/StageManager.h"
+#include "storage/GameSettings.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/world/Scene.h"
@@ -42,7 +43,9 @@ AppFixture::AppFixture(const std::string& profileName, bool drawFrames, bool wit
     o.scoreHttp = &scoreHttp; // no test reaches a network
     o.wallClock = &wall;
     if (withAds) {
-        ads = std::make_unique<platform::AdStandIn>();
+        platform::AdStandInOptions standIn;
+        standIn.pixelsPerDp = harness.Host().Device().PixelsPerDp();
+        ads = std::make_unique<platform::AdStandIn>(standIn);
         o.ads = ads.get();
         if (askNetwork)
             o.http = &adsHttp;
@@ -58,6 +61,24 @@ AppFixture::~AppFixture() {
 
 void AppFixture::StartToTable() {
     harness.StepSeconds(4.2);
+    Settle();
+}
+
+void AppFixture::StartInPose(bool lying, bool leftHanded, double settleSeconds) {
+    Step(0.2);
+    const platform::Vec2 screen = harness.GetScene().ScreenSize();
+    if (lying && screen.y > screen.x) {
+        harness.Host().TurnDevice();
+        harness.Host().Device().RequestScreenOrientation(
+            platform::DeviceOrientation::LandscapeLeft);
+        harness.StepFrames(2);
+    }
+    Step(4.2);
+    Settle();
+    // The first-run settings pick a hand; each pose sets its own.
+    app->Settings().isHandSet = leftHanded;
+    app->Stage()->View().UpdateViewSettings();
+    Step(settleSeconds);
     Settle();
 }
 

@@ -34,6 +34,9 @@ public:
 
     /// Steps through the splash's fixed waits and the first deal.
     void StartToTable();
+    /// The same with the screen turned lying first (a desktop window lies already) and the
+    /// hand chosen on the table, then steps settleSeconds more for the quiet second after it.
+    void StartInPose(bool lying, bool leftHanded, double settleSeconds = 1.5);
     /// Steps until no card flies, turns or waits (at most seconds).
     void Settle(double seconds = 6.0);
     /// Steps frames with the advert stand-in on the same clock.

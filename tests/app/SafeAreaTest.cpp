@@ -2,7 +2,8 @@
 // window, with the advert banner: upright, lying and with either hand, no
 // control of the HUD, the table or a window (the settings, statistics, pickers,
 // manual and help pages included) lies outside the safe area or under the
-// banner, and the table's handle slides the bottom panel away and back.
+// banner; every control of the table, its HUD and the game's windows is at least
+// 48 dp high and wide; and the table's handle slides the bottom panel away and back.
 // Screenshots with the banner drawn go to the artifacts.
 //
 // Index
@@ -17,6 +18,8 @@
 #include "app/StageScreen.h"
 #include "game/hud/HUDController.h"
 #include "game/hud/HideBottomPanelAnim.h"
+#include "platform/device/IDevice.h"
+#include "platform/input/InputEvents.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "screens/DialogWindowsBuilder.h"
@@ -72,26 +75,14 @@ protected:
         f.profile = std::string(GetParam().profile) + "_ads_" + GetParam().name;
         if (GetParam().width > 0)
             f.harness.Host().Resize(GetParam().width, GetParam().height);
-        f.Step(0.2);
-        const platform::Vec2 screen = f.harness.GetScene().ScreenSize();
-        if (GetParam().lying && screen.y > screen.x) { // a desktop window lies already
-            f.harness.Host().TurnDevice();
-            f.harness.Host().Device().RequestScreenOrientation(
-                platform::DeviceOrientation::LandscapeLeft);
-            f.harness.StepFrames(2);
-        }
-        f.Step(4.2);
-        f.Settle();
-        // The first-run settings pick a hand; each pose sets its own.
-        f.app->Settings().isHandSet = GetParam().leftHanded;
-        f.app->Stage()->View().UpdateViewSettings();
-        f.Step(2.5); // the quiet second and the banner's load
-        f.Settle();
+        f.StartInPose(GetParam().lying, GetParam().leftHanded, 2.5); // and the banner's load
     }
 
     /// Every shown control (HUD, table handle, windows) is inside the safe area and clear of
     /// the banner strip, whether the banner shows now or not.
-    void ExpectControlsClear(const std::string& what) {
+    /// fingerSized: each is also at least 48 dp high and wide (the main menu and the option
+    /// windows are not yet).
+    void ExpectControlsClear(const std::string& what, bool fingerSized = true) {
         SCOPED_TRACE(what);
         platform::Scene& scene = f.harness.GetScene();
         const platform::RectI safe = f.harness.Host().Device().SafeArea();
@@ -112,7 +103,16 @@ protected:
             EXPECT_LE(r.x + r.w, safe.x + safe.w + 0.5f) << c->Path();
             EXPECT_LE(r.y + r.h, safe.y + safe.h + 0.5f) << c->Path();
             EXPECT_LE(r.y + r.h, banner.y + 0.5f) << c->Path() << " runs under the banner";
+            if (fingerSized)
+                ExpectFingerSized(ScreenRect(scene, *c), c->Path());
         }
+    }
+
+    /// A control at least 48 dp high and wide on this screen.
+    void ExpectFingerSized(const platform::RectF& r, const std::string& what) {
+        const float finger = platform::kMinTouchDp * f.harness.Host().Device().PixelsPerDp();
+        EXPECT_GE(std::min(r.w, r.h), finger - 0.5f)
+            << what << " is " << r.w << " x " << r.h << " px, under " << finger << " px";
     }
 
     AppFixture f;
@@ -136,6 +136,26 @@ TEST_P(SafeAreaTest, NoControlUnderTheNotchOrTheBannerOnAnyScreen) {
                             2;
         EXPECT_EQ(block < f.harness.ScreenCentre("HUD/StatusBarLandscape").x, left);
     }
+
+    // The advert stand-in's close button fits a finger too, and closes the advert.
+    s.Hud().OnNewPressed();
+    f.harness.StepFrames(2);
+    f.harness.TapNode("HUD/ChoicePanel/Entry3"); // restart: an interstitial first
+    f.Step(0.2);
+    ASSERT_TRUE(f.ads->IsShowingFullScreen());
+    const platform::Vec2 screen = f.harness.GetScene().ScreenSize();
+    const platform::RectF close = platform::AdStandIn::CloseButtonRect(
+        screen.x, screen.y, f.harness.Host().Device().PixelsPerDp());
+    ExpectFingerSized(close, "the advert's close button");
+    f.ShotWithAds("advert");
+    // Pressed where a fingertip near its inner corner lands, 48 dp from the screen's corner.
+    const float finger = platform::kMinTouchDp * f.harness.Host().Device().PixelsPerDp();
+    const float x = close.x + close.w - finger + 2, y = close.y + finger - 2;
+    EXPECT_TRUE(f.ads->HandleInput(platform::PointerDownEvent(x, y)));
+    EXPECT_TRUE(f.ads->HandleInput(platform::PointerUpEvent(x, y)));
+    f.Step(0.5);
+    EXPECT_FALSE(f.ads->IsShowingFullScreen());
+    f.Settle();
 
     s.Hud().OnNewPressed();
     f.harness.StepFrames(2);
@@ -167,7 +187,7 @@ TEST_P(SafeAreaTest, NoControlUnderTheNotchOrTheBannerOnAnyScreen) {
     f.harness.StepSeconds(0.5);
     s.PopUps().ShowMenu();
     f.ShotWithAds("menu");
-    ExpectControlsClear("menu");
+    ExpectControlsClear("menu", false);
 }
 
 TEST_P(SafeAreaTest, NoControlOfTheOptionWindowsUnderTheNotchOrTheBanner) {
@@ -177,7 +197,7 @@ TEST_P(SafeAreaTest, NoControlOfTheOptionWindowsUnderTheNotchOrTheBanner) {
     const std::string settings = std::string(kWindows) + "SettingsPref/Panel/Viewport/Content/";
     const auto look = [&](const std::string& what) {
         f.harness.StepSeconds(0.6);
-        ExpectControlsClear(what);
+        ExpectControlsClear(what, false);
         f.ShotWithAds(what);
     };
     const auto back = [&] {

@@ -27,6 +27,8 @@ public:
     bool partialShield = false;           ///< the partial shield is up
     bool solutionLayout = false;          ///< the solution controls are shown
     bool autoCompleteShown = false;       ///< the auto-complete button is shown
+    int modeUpdates = 0;                  ///< times the mode labels were asked to follow the deal
+    bool barsMoveTime = true, barsScore = true; ///< the status groups last asked for
 
     void ResetStatusBars() override { move = seconds = score = 0; }
     void SetMove(int m) override { move = m; }
@@ -36,6 +38,11 @@ public:
     void VisibleButtonComplete(bool visible) override { autoCompleteShown = visible; }
     void setTrigger(bool isFull, std::function<void()> action) override;
     void HideTriggers() override;
+    void UpdateGameMode() override { ++modeUpdates; }
+    void SetBarsVisibility(bool moveTime, bool, bool score) override {
+        barsMoveTime = moveTime;
+        barsScore = score;
+    }
     /// The full shield is up.
     bool FullShield() const;
 

@@ -18,17 +18,9 @@ template <typename Draw> void InRect(cairo_t* cr, const FaceRect& r, double scal
     cairo_restore(cr);
 }
 
-} // namespace
-
-void ComposeCardFace(cairo_t* cr, double x, double y, double width, const FaceStyle& style,
-                     int suit, int rankIndex) {
-    const double scale = width / kCardWidth;
-    const Suit s = static_cast<Suit>(suit);
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    DrawFaceBlank(cr, width, kCardHeight * scale);
-    // The rank mark is white; like the game, tint it by painting the suit's
-    // colour through it.
+// The corner index over everything else, as the table draws it: the rank mark is white and,
+// like the game, is tinted by painting the suit's colour through it; the small suit beside it.
+void DrawCornerIndex(cairo_t* cr, double scale, const FaceStyle& style, Suit s, int rankIndex) {
     InRect(cr, style.rank, scale, [&](double w, double h) {
         cairo_push_group(cr);
         DrawRankMark(cr, w, h, style, rankIndex);
@@ -38,6 +30,17 @@ void ComposeCardFace(cairo_t* cr, double x, double y, double width, const FaceSt
         cairo_pattern_destroy(mark);
     });
     InRect(cr, style.suitSmall, scale, [&](double w, double h) { DrawSuitSmall(cr, w, h, s); });
+}
+
+} // namespace
+
+void ComposeCardFace(cairo_t* cr, double x, double y, double width, const FaceStyle& style,
+                     int suit, int rankIndex) {
+    const double scale = width / kCardWidth;
+    const Suit s = static_cast<Suit>(suit);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    DrawFaceBlank(cr, width, kCardHeight * scale);
     const bool court = std::find(style.courtRanks.begin(), style.courtRanks.end(), rankIndex) !=
                        style.courtRanks.end();
     if (court) {
@@ -51,6 +54,7 @@ void ComposeCardFace(cairo_t* cr, double x, double y, double width, const FaceSt
         large.w = kCardWidth + style.offsetRight - style.offsetLeft;
         InRect(cr, large, scale, [&](double w, double h) { DrawSuitLarge(cr, w, h, s); });
     }
+    DrawCornerIndex(cr, scale, style, s, rankIndex);
     cairo_restore(cr);
 }
 

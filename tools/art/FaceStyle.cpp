@@ -4,15 +4,20 @@ namespace art {
 
 namespace {
 
+// The corner index: the rank with the small suit beside it, both inside the top strip that
+// a covered card shows in the tightest tableau fan (44 card units), so a pile squeezed on a
+// lying screen still tells spades from clubs and hearts from diamonds.
+void CornerIndex(FaceStyle& s, FaceRect rank, FaceRect suit) {
+    s.rank = rank;
+    s.suitSmall = suit;
+}
+
 FaceStyle Classic() {
     FaceStyle s;
     s.key = "classic";
     s.nameGroup = "Classic";
     s.rankFont = Font{"DejaVu Serif", true, true};
-    // The index column stays inside the 75 x 90 corner that the waste fan and
-    // the tableau fan leave visible on covered cards.
-    s.rank = FaceRect{8, 7, 48, 44};
-    s.suitSmall = FaceRect{14, 54, 36, 36};
+    CornerIndex(s, FaceRect{5, 4, 40, 36}, FaceRect{46, 9, 27, 27});
     // Large suit: the full card width narrowed by 30 units on each side.
     s.suitLarge = FaceRect{30, 100, 90, 90};
     s.offsetRight = -30;
@@ -30,10 +35,7 @@ FaceStyle LargePrint() {
     s.key = "large";
     s.nameGroup = "Large Print";
     s.rankFont = Font{"DejaVu Sans", true, true};
-    // The rank fills the top-left corner; its width stays inside the 75 units
-    // a covered waste card shows.
-    s.rank = FaceRect{4, 4, 70, 64};
-    s.suitSmall = FaceRect{92, 9, 50, 50};
+    CornerIndex(s, FaceRect{4, 3, 50, 40}, FaceRect{57, 5, 37, 37});
     // Large suit and court start below the 90 units a covered card shows, so
     // a fanned pile shows only clean indexes.
     s.suitLarge = FaceRect{23, 94, 104, 104};

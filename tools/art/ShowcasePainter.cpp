@@ -82,10 +82,11 @@ void DrawFacePreview(cairo_t* cr, double w, double h, const FaceStyle& style) {
     // The fan fills the tile: the upright middle card is 90 % of its height.
     const double cardW = std::min(w * 0.44, h * 0.90 / (kCardHeight / kCardWidth));
     const double pivotY = h * 0.96;
-    // A ten, an ace and, on top where its court picture shows whole, a king.
-    FannedCard(cr, w / 2, pivotY, cardW, -0.32, style, 1, 9);
+    // A ten, an ace and, on top where its court picture shows whole, a king; spread so each
+    // covered card shows its whole corner index (rank and suit).
+    FannedCard(cr, w / 2, pivotY, cardW, -0.45, style, 1, 9);
     FannedCard(cr, w / 2, pivotY, cardW, 0.0, style, 3, 0);
-    FannedCard(cr, w / 2, pivotY, cardW, 0.32, style, 0, 12);
+    FannedCard(cr, w / 2, pivotY, cardW, 0.45, style, 0, 12);
 }
 
 } // namespace art

@@ -55,6 +55,8 @@ public:
         shield = Shield::None;
         shieldAction = nullptr;
     }
+    void UpdateGameMode() override {}
+    void SetBarsVisibility(bool, bool, bool) override {}
     /// A touch on the raised shield.
     void TouchShield() {
         if (shieldAction) {
