@@ -107,6 +107,7 @@ private:
                   Vec2 parentSize, Vec2 parentPivot);
     void RunUpdates(bool fixed, double dt);
     void NotifyPause(bool paused);
+    void NotifyQuit();
 
     std::unique_ptr<Node> root_;
     Vec2 screenSize_;
