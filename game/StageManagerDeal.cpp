@@ -111,7 +111,7 @@ bool StageManager::InitSolitaire() {
 }
 
 void StageManager::ShowNoDeal() {
-    platform::LogError(kLog, "{}; the table stays empty", noDealReason);
+    platform::LogError(kLog, "no deal could be made ({}); the table stays empty", noDealReason);
     using UserWindow::ResultButtonData;
     services.popups->ShowDialog(
         "NO DEAL", "The deals packaged with the game cannot be read. Please reinstall the game.",
