@@ -237,6 +237,9 @@ void Application::ShowPendingNotice() {
 }
 
 Application::~Application() {
+    // A save that fails from here on is only logged: there is no screen left to tell it on.
+    if (ownPrefs_)
+        ownPrefs_->onSaveFailed = nullptr;
     // Whatever the game in progress still waits to write goes out before the table goes; a
     // hide that reaches the scene afterwards finds nothing to write with.
     if (stage_) {

@@ -24,6 +24,15 @@ std::string HalfOf(const std::string& file) {
     return text.substr(0, text.size() / 2);
 }
 
+/// The game's program run headless on assets, with a data folder of its own in temp.
+testutil::ChildEnd RunGame(const std::filesystem::path& assets, const testutil::TempFolder& temp) {
+    return testutil::RunChild(SOLITAIRE_APP_PROGRAM,
+                              {"--headless", "--assets", assets.string(), "--data-dir",
+                               (temp / "data").string(), "--screenshot-dir",
+                               (temp / "shots").string()},
+                              {}, temp / "errors.txt");
+}
+
 } // namespace
 
 TEST_P(BrokenStart, NamesTheFileAndFails) {
@@ -31,11 +40,7 @@ TEST_P(BrokenStart, NamesTheFileAndFails) {
     testutil::TempFolder temp;
     const std::filesystem::path assets = testutil::AssetsWith(
         temp.Path(), c.file, c.missing ? std::nullopt : std::optional<std::string>(HalfOf(c.file)));
-    const testutil::ChildEnd end = testutil::RunChild(
-        SOLITAIRE_APP_PROGRAM,
-        {"--headless", "--assets", assets.string(), "--data-dir", (temp / "data").string(),
-         "--screenshot-dir", (temp / "shots").string()},
-        {}, temp / "errors.txt");
+    const testutil::ChildEnd end = RunGame(assets, temp);
     EXPECT_EQ(end.signal, 0) << end.errors;
     EXPECT_EQ(end.code, 1) << end.errors;
     EXPECT_NE(end.errors.find(c.message), std::string::npos) << end.errors;
@@ -63,11 +68,7 @@ TEST(BrokenStart, EmptyDealTablesEndTheRunWithAFailureNamingTheTable) {
     const std::filesystem::path empty3 = assets / "deals/three_cards.txt";
     std::filesystem::remove(empty3);
     std::ofstream(empty3) << "";
-    const testutil::ChildEnd end = testutil::RunChild(
-        SOLITAIRE_APP_PROGRAM,
-        {"--headless", "--assets", assets.string(), "--data-dir", (temp / "data").string(),
-         "--screenshot-dir", (temp / "shots").string()},
-        {}, temp / "errors.txt");
+    const testutil::ChildEnd end = RunGame(assets, temp);
     EXPECT_EQ(end.code, 1) << end.errors;
     EXPECT_NE(end.errors.find("no deal can be made from the deal table deals/"),
               std::string::npos)

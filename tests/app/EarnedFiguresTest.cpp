@@ -37,6 +37,19 @@ int StoredSum(const std::string& jsonArray) {
     return Sum(storage::JsonHelper::FromJson<std::int32_t>(jsonArray));
 }
 
+/// The application on a data folder of its own, with the first move of a game played.
+struct FirstMovePlayed : ::testing::Test {
+    FirstMovePlayed() {
+        f.StartToTable();
+        game::StageManager& stage = f.app->Stage()->Stage();
+        stage.OnClickAnywhere();
+        stage.OnClickDeck();
+        f.Settle();
+    }
+    testutil::TempFolder data;
+    AppFixture f{"phone", false, false, false, data.Path()};
+};
+
 } // namespace
 
 TEST(EarnedFigures, AWinIsOnDiskTheMomentItIsCounted) {
@@ -61,27 +74,13 @@ TEST(EarnedFigures, AWinIsOnDiskTheMomentItIsCounted) {
     EXPECT_GT(StoredSum(stored.topScore), 0);
 }
 
-TEST(EarnedFigures, AGameGivenUpIsOnDiskAsALossAtOnce) {
-    testutil::TempFolder data;
-    AppFixture f("phone", false, false, false, data.Path());
-    f.StartToTable();
-    game::StageManager& stage = f.app->Stage()->Stage();
-    stage.OnClickAnywhere();
-    stage.OnClickDeck();
-    f.Settle();
-    stage.OnNoUsefulHintsPressed();
+TEST_F(FirstMovePlayed, AGameGivenUpIsOnDiskAsALossAtOnce) {
+    f.app->Stage()->Stage().OnNoUsefulHintsPressed();
     ASSERT_EQ(Sum(f.app->Stats().currentLosingStreak), 1);
     EXPECT_EQ(StoredSum(StoredRecord(data.Path()).currentLosingStreak), 1);
 }
 
-TEST(EarnedFigures, AQuitWritesTheGameInProgressThatWasStillWaiting) {
-    testutil::TempFolder data;
-    AppFixture f("phone", false, false, false, data.Path());
-    f.StartToTable();
-    game::StageManager& stage = f.app->Stage()->Stage();
-    stage.OnClickAnywhere();
-    stage.OnClickDeck();
-    f.Settle();
+TEST_F(FirstMovePlayed, AQuitWritesTheGameInProgressThatWasStillWaiting) {
     // The clock's figures are written at most once a second; find a moment where the store
     // on disk still lags behind the clock.
     auto stored = [&] {

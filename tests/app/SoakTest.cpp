@@ -37,14 +37,7 @@ int FromEnvironment(const char* name, int fallback) {
 void Rest(AppFixture& f, double seconds = 3.0) {
     for (double t = 0; t < seconds; t += 1.0 / 30) {
         f.harness.StepSeconds(1.0 / 30);
-        app::StageScreen* s = f.app->Stage();
-        if (t <= 0.15 || !s || s->Stage().IsDealPending() ||
-            s->View().movementManager->isMoving() || s->Stage().IsAutoCompleteRunning())
-            continue;
-        bool turning = false;
-        for (const auto& [id, card] : s->View().cardsOnStage)
-            turning = turning || card->turn;
-        if (!turning)
+        if (t > 0.15 && f.CardsRest() && !f.app->Stage()->Stage().IsAutoCompleteRunning())
             return;
     }
 }
