@@ -104,24 +104,22 @@ static int OpenWith(const char* name, const char* path, int flags, mode_t mode) 
     return fd;
 }
 
-int open(const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if (flags & O_CREAT) {
-        va_list args;
-        va_start(args, flags);
-        mode = (mode_t)va_arg(args, int);
-        va_end(args);
+/* The mode an open with O_CREAT carries after its flags. */
+#define MODE_AFTER(flags, mode)                                                               \
+    mode_t mode = 0;                                                                          \
+    if ((flags) & O_CREAT) {                                                                  \
+        va_list args;                                                                         \
+        va_start(args, flags);                                                                \
+        mode = (mode_t)va_arg(args, int);                                                     \
+        va_end(args);                                                                         \
     }
+
+int open(const char* path, int flags, ...) {
+    MODE_AFTER(flags, mode)
     return OpenWith("open", path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if (flags & O_CREAT) {
-        va_list args;
-        va_start(args, flags);
-        mode = (mode_t)va_arg(args, int);
-        va_end(args);
-    }
+    MODE_AFTER(flags, mode)
     return OpenWith("open64", path, flags, mode);
 }
