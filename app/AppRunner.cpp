@@ -25,8 +25,17 @@ namespace {
 // Without a script a headless run shows the splash screen, then the dealt table.
 constexpr const char* kDefaultScript = "step 2\nscreenshot splash\nwait 6\nscreenshot start\n";
 
+// The run's exit code: a game that could not go on says why and fails the run.
+int Finished(const Application& game) {
+    const std::string problem = game.ExitProblem();
+    if (problem.empty())
+        return 0;
+    fmt::print(stderr, "solitaire: {}\n", problem);
+    return 1;
+}
+
 int RunScripted(const AppOptions& options, const std::filesystem::path& assets,
-                const std::filesystem::path& data) {
+                const std::filesystem::path& data, const std::string& dataProblem) {
     platform::HarnessScript script;
     if (options.script) {
         std::ifstream in(*options.script);
@@ -54,14 +63,15 @@ int RunScripted(const AppOptions& options, const std::filesystem::path& assets,
     parts.assets = &store;
     parts.device = &harness.Host().Device();
     parts.dataFolder = data;
+    parts.dataFolderProblem = dataProblem;
     Application game(harness.GetScene(), parts);
     for (const std::filesystem::path& shot : script.Run(harness, options.screenshotDir))
         fmt::print("{}\n", shot.string());
-    return 0;
+    return Finished(game);
 }
 
 int RunWindow(const AppOptions& options, const std::filesystem::path& assets,
-              const std::filesystem::path& data) {
+              const std::filesystem::path& data, const std::string& dataProblem) {
     const platform::AssetStore store(assets);
     platform::SdlPlatformOptions p;
     p.profile = platform::FindDeviceProfile(options.device);
@@ -79,12 +89,13 @@ int RunWindow(const AppOptions& options, const std::filesystem::path& assets,
         parts.assets = &store;
         parts.device = &window.Device();
         parts.dataFolder = data;
+        parts.dataFolderProblem = dataProblem;
         parts.ads = &ads;
         Application game(scene, parts);
         platform::AdOverlayClient withAds(scene, ads);
         window.Run(withAds);
+        return Finished(game);
     }
-    return 0;
 }
 
 } // namespace
@@ -95,13 +106,19 @@ int RunApp(const AppOptions& options, const std::filesystem::path& executableDir
             platform::AssetStore::FindRoot(executableDir, options.assets);
         const platform::DataFolder data(
             platform::DesktopSystem::ResolveDataFolder(options.dataDir));
-        if (data.Ensure())
+        // A data folder that cannot be made (a file in its place, no rights) is told once, and
+        // the game is played from memory alike in a window and headless.
+        std::string dataProblem;
+        if (data.Ensure(&dataProblem))
             platform::StartLogFile(data.Root());
+        else
+            platform::LogError("app", "cannot use the data folder {}: {}; playing from memory, "
+                               "nothing will be kept", data.Root().string(), dataProblem);
         platform::LogInfo("app", "device {}, assets {}, data {}", options.device, assets.string(),
                           data.Root().string());
         const int code = (options.headless || options.script)
-                             ? RunScripted(options, assets, data.Root())
-                             : RunWindow(options, assets, data.Root());
+                             ? RunScripted(options, assets, data.Root(), dataProblem)
+                             : RunWindow(options, assets, data.Root(), dataProblem);
         platform::StopLogFile();
         return code;
     } catch (const platform::ScriptError& e) {

@@ -6,12 +6,14 @@
 #include "daily/DailyChallenge.h"
 #include "game/ContinueModeGame.h"
 #include "game/SchedulerClock.h"
+#include "game/StageManager.h"
 #include "game/StoredDealSource.h"
 #include "game/flow/SplashBuilder.h"
 #include "game/flow/SplashScreen.h"
 #include "platform/AssetStore.h"
 #include "platform/Log.h"
 #include "platform/prefs/FilePrefsStore.h"
+#include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/sdl/CurlHttp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/time/SteadyClock.h"
@@ -19,6 +21,7 @@
 #include "platform/sdl/DesktopSystem.h"
 #include "platform/world/Scene.h"
 #include "platform/Log.h"
+#include "screens/StorageNotice.h"
 #include "services/AdConsent.h"
 #include "services/AdSettings.h"
 #include "services/AdvertHooks.h"
@@ -37,6 +40,24 @@
 #include <stdexcept>
 
 namespace app {
+
+namespace {
+
+// "Read-only file system" reads "read-only file system" after a colon.
+std::string LowerFirst(std::string text) {
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
+}
+
+// A failure's text with the asset it came from named first, unless it names it already.
+std::string NamingAsset(const std::string& asset, const std::string& what) {
+    if (what.find(asset) != std::string::npos)
+        return what;
+    return asset + ": " + what;
+}
+
+} // namespace
 
 Application::Application(platform::Scene& scene, const ApplicationParts& parts)
     : scene_(scene), parts_(parts) {
@@ -58,10 +79,22 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
         parts_.quit = [system] { system->MoveToBackground(); };
     }
     prefs_ = parts.prefs;
-    if (!prefs_) {
+    if (!prefs_ && !parts.dataFolderProblem.empty()) {
+        // Nothing can be kept: the game is played from memory, and the player is told so.
+        memoryPrefs_ = std::make_unique<platform::MemoryPrefsStore>();
+        prefs_ = memoryPrefs_.get();
+        ReportStorageProblem("Your progress cannot be saved: the data folder cannot be used (" +
+                             LowerFirst(parts.dataFolderProblem) + ")");
+    } else if (!prefs_) {
         ownPrefs_ = std::make_unique<platform::FilePrefsStore>(parts.dataFolder /
                                                                platform::kPrefsFileName);
         prefs_ = ownPrefs_.get();
+        if (ownPrefs_->KeptAside())
+            ReportStorageProblem("Your saved progress could not be read; it was kept aside as " +
+                                 ownPrefs_->KeptAside()->filename().string());
+        ownPrefs_->onSaveFailed = [this](const std::string& reason) {
+            ReportStorageProblem("Your progress cannot be saved: " + LowerFirst(reason));
+        };
     }
 
     // 2. stores
@@ -147,18 +180,69 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
                                    style);
         }
     };
-    splash->loadPictures = [&assets] {
-        if (!table::ImageSettings::HasInstance())
-            table::ImageSettings::Load(assets);
+    // A packaged file the table cannot be drawn without ends the run with a message naming it,
+    // rather than a splash that never goes.
+    splash->loadPictures = [this, &assets] {
+        try {
+            if (!table::ImageSettings::HasInstance())
+                table::ImageSettings::Load(assets);
+        } catch (const std::exception& e) {
+            CannotGoOn(NamingAsset(table::ImageSettings::AssetName, e.what()));
+            throw;
+        }
     };
-    splash->loadStage = [this] { LoadStage(); };
+    splash->loadStage = [this] {
+        try {
+            LoadStage();
+        } catch (const std::exception& e) {
+            CannotGoOn(e.what());
+            throw;
+        }
+    };
 }
 
 platform::IPrefsStore& Application::Prefs() const {
     return *prefs_;
 }
 
+std::string Application::ExitProblem() const {
+    if (!cannotGoOn_.empty())
+        return cannotGoOn_;
+    if (stage_)
+        return stage_->Stage().NoDealReason();
+    return {};
+}
+
+void Application::CannotGoOn(const std::string& why) {
+    if (!cannotGoOn_.empty())
+        return;
+    cannotGoOn_ = why;
+    platform::LogError("app", "the game cannot go on: {}", why);
+    if (parts_.quit)
+        parts_.quit();
+}
+
+void Application::ReportStorageProblem(const std::string& text) {
+    if (noticeGiven_ || !pendingNotice_.empty())
+        return; // told once a run; the store's own log line has the rest
+    platform::LogWarning("app", "the player is told: {}", text);
+    pendingNotice_ = text;
+    if (stage_)
+        ShowPendingNotice();
+}
+
+void Application::ShowPendingNotice() {
+    if (pendingNotice_.empty() || noticeGiven_)
+        return;
+    noticeGiven_ = true;
+    screens::StorageNotice::Show(scene_, pendingNotice_);
+    pendingNotice_.clear();
+}
+
 Application::~Application() {
+    // A save that fails from here on is only logged: there is no screen left to tell it on.
+    if (ownPrefs_)
+        ownPrefs_->onSaveFailed = nullptr;
     // Whatever the game in progress still waits to write goes out before the table goes; a
     // hide that reaches the scene afterwards finds nothing to write with.
     if (stage_) {
@@ -212,6 +296,8 @@ void Application::LoadStage() {
     // Hidden or sent to the background, the app may be ended without a word: nothing waits.
     game::ContinueModeGame* saved = saved_.get();
     stage_->View().GetNode().AddComponent<SavedGameFlush>()->flush = [saved] { saved->Flush(); };
+    // A storage problem met before the table was up is told over it now.
+    ShowPendingNotice();
 }
 
 } // namespace app

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace platform {
 class AssetStore;
@@ -88,6 +89,9 @@ struct ApplicationParts {
     std::function<void()> quit;                   ///< none: the system's MoveToBackground
     bool isAndroid = false;                       ///< back sends the application to the background
     std::optional<std::uint64_t> dealSeed;        ///< picks the deals (none: seeded from the clock)
+    /// Why the data folder cannot be used ("" when it can): the game then plays from memory
+    /// and tells the player nothing will be kept.
+    std::string dataFolderProblem;
 };
 
 /// The running game on one scene; destroy it before the scene.
@@ -119,9 +123,18 @@ public:
     Server::ServerGameAPI& ScoreBoard() const { return *scoreBoard_; }
     /// The preference store.
     platform::IPrefsStore& Prefs() const;
+    /// Why the game could not go on ("" while it can): a packaged file the screens cannot do
+    /// without that is missing or damaged, or no deal that can be made. The run should end
+    /// with a failure once the player leaves.
+    std::string ExitProblem() const;
+    /// Tells the player once a run that what they earn is not being kept (text names why);
+    /// later problems are only logged. Shown over the table once it is up.
+    void ReportStorageProblem(const std::string& text);
 
 private:
     void LoadStage();
+    void ShowPendingNotice();
+    void CannotGoOn(const std::string& why);
 
     platform::Scene& scene_;
     ApplicationParts parts_;
@@ -129,7 +142,11 @@ private:
     std::unique_ptr<platform::ISystem> ownSystem_;
     platform::ISystem* system_ = nullptr;
     std::unique_ptr<platform::FilePrefsStore> ownPrefs_;
+    std::unique_ptr<platform::IPrefsStore> memoryPrefs_; // a data folder that cannot be used
     platform::IPrefsStore* prefs_ = nullptr;
+    std::string pendingNotice_; // the storage notice waiting for the table
+    bool noticeGiven_ = false;  // one storage notice a run
+    std::string cannotGoOn_;    // a start-up step that failed for good
     std::unique_ptr<platform::IAudio> ownAudio_;
     std::unique_ptr<platform::IHttpClient> ownHttp_;
     std::unique_ptr<platform::IClock> ownClock_;

@@ -10,6 +10,7 @@
 #include "game/flow/QuitGame.h"
 #include "game/hud/HUDController.h"
 #include "game/hud/HideBottomPanelAnim.h"
+#include "platform/AssetStore.h"
 #include "platform/device/IDevice.h"
 #include "platform/scene/Node.h"
 #include "platform/world/Scene.h"
@@ -41,6 +42,8 @@
 #include "table/orientation/DeviceOrientationHandler.h"
 #include "table/orientation/SmartOrientationStage.h"
 #include "table/orientation/SpaceHasBanner.h"
+
+#include <fmt/format.h>
 
 #include <stdexcept>
 
@@ -118,16 +121,31 @@ void WireAdverts(StageScreen& s, services::AdsManager& ads,
     });
 }
 
+namespace {
+
+// Loads a packaged settings record the screen cannot do without; a failure names its file.
+template <typename Record> void LoadOnce(const platform::AssetStore& assets) {
+    if (Record::HasInstance())
+        return;
+    try {
+        Record::Load(assets);
+    } catch (const platform::AssetNotFound&) {
+        throw; // names the asset already
+    } catch (const std::exception& e) {
+        throw std::runtime_error(fmt::format("{}.json cannot be used: {}", Record::AssetName,
+                                             e.what()));
+    }
+}
+
+} // namespace
+
 std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const StageScreenOptions& o) {
     if (!o.assets || !o.settings || !o.stats || !o.deals || !o.saved)
         throw std::invalid_argument(
             "the table screen needs assets, settings, statistics, deals and a saved game");
-    if (!table::ImageSettings::HasInstance())
-        table::ImageSettings::Load(*o.assets);
-    if (!table::AnimationSettings::HasInstance())
-        table::AnimationSettings::Load(*o.assets);
-    if (!screens::WindowSettings::HasInstance())
-        screens::WindowSettings::Load(*o.assets);
+    LoadOnce<table::ImageSettings>(*o.assets);
+    LoadOnce<table::AnimationSettings>(*o.assets);
+    LoadOnce<screens::WindowSettings>(*o.assets);
     std::unique_ptr<StageScreen> s(new StageScreen);
     storage::GameSettings* settings = o.settings;
     s->wiring = std::make_unique<table::TableWiring>(scene);

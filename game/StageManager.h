@@ -188,6 +188,8 @@ public:
     const GameRules& Rules() const { return managerLogic.Rules(); }
     /// The deal pattern handed to the view.
     const DealContract& GetDealContract() const { return dealContract; }
+    /// Why the last deal could not be made (the table and the fault), "" after a deal that was.
+    const std::string& NoDealReason() const { return noDealReason; }
 
 private:
     // StageManagerDeal.cpp
@@ -238,6 +240,7 @@ private:
     DealRecord currentRecord;    // the record the engine was dealt from
     std::uint64_t gameEpoch = 0; // changes with every reset, deal and restart
     bool dealPending = false;
+    std::string noDealReason; // the last deal's failure, "" once a deal is made
     std::optional<IGameClock::TaskId> dealTask;
     std::vector<IGameClock::TaskId> gameSteps; // waits that belong to the game on the table
     bool autoRunning = false;

@@ -14,6 +14,8 @@
 #include "platform/Log.h"
 #include "storage/GameSettings.h"
 
+#include <fmt/format.h>
+
 namespace game {
 
 namespace {
@@ -81,6 +83,8 @@ bool StageManager::DealFrom(const DealRecord& record, const char* what) {
 
 bool StageManager::InitSolitaire() {
     solitaire.reset();
+    noDealReason.clear();
+    std::string fault = "no record of it reads";
     const DealRecord stored = services.settings->calendarData;
     if (!stored[0].empty() && DealFrom(stored, "stored deal"))
         return true;
@@ -91,12 +95,15 @@ bool StageManager::InitSolitaire() {
             record = DrawRecord();
         } catch (const std::exception& e) {
             platform::LogError(kLog, "no deal can be drawn: {}", e.what());
+            fault = e.what();
             break;
         }
         if (DealFrom(record, "drawn deal"))
             return true;
     }
     // Nothing to deal: no record is kept that would fail the same way at the next deal.
+    noDealReason = fmt::format("no deal can be made from the deal table {} ({})",
+                               services.settings->DealTableName(dealtRules.isOneCard), fault);
     services.settings->calendarData = {"", ""};
     if (services.saveSettings)
         services.saveSettings();
@@ -104,7 +111,7 @@ bool StageManager::InitSolitaire() {
 }
 
 void StageManager::ShowNoDeal() {
-    platform::LogError(kLog, "no deal could be made; the table stays empty");
+    platform::LogError(kLog, "no deal could be made ({}); the table stays empty", noDealReason);
     using UserWindow::ResultButtonData;
     services.popups->ShowDialog(
         "NO DEAL", "The deals packaged with the game cannot be read. Please reinstall the game.",

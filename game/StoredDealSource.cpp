@@ -26,7 +26,7 @@ std::string ReadAsset(const platform::AssetStore& assets, const std::string& nam
     const std::filesystem::path path = assets.PathOf(name, {"", ".txt", ".json"});
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
-        throw platform::AssetNotFound();
+        throw platform::AssetNotFound(name);
     const std::streamoff size = in.tellg();
     std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
     in.seekg(0);

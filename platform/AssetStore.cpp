@@ -45,7 +45,7 @@ std::filesystem::path AssetStore::PathOf(const std::string& name,
                                          const std::vector<std::string>& endings) const {
     auto p = Find(name, endings);
     if (!p)
-        throw AssetNotFound();
+        throw AssetNotFound(name);
     return *p;
 }
 
@@ -53,7 +53,7 @@ std::string AssetStore::ReadText(const std::string& name) const {
     const auto path = PathOf(name, {"", ".txt", ".json"});
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw AssetNotFound();
+        throw AssetNotFound(name);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
@@ -63,7 +63,7 @@ nlohmann::ordered_json AssetStore::ReadSettings(const std::string& name) const {
     const auto path = PathOf(name, {".json"});
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw AssetNotFound();
+        throw AssetNotFound(name);
     return nlohmann::ordered_json::parse(in);
 }
 
@@ -79,14 +79,14 @@ std::filesystem::path AssetStore::FontPath(const std::string& name) const {
     // a family name is one plain file name: never a folder, never a climb
     if (name.empty() || name.find('/') != std::string::npos ||
         name.find('\\') != std::string::npos || name == "." || name == "..")
-        throw AssetNotFound();
+        throw AssetNotFound("fonts/" + name);
     if (auto packaged = Find("fonts/" + name, {".ttf"}))
         return *packaged;
     const std::filesystem::path system = SystemFontFolder() / (name + ".ttf");
     std::error_code ec;
     if (std::filesystem::is_regular_file(system, ec))
         return system;
-    throw AssetNotFound();
+    throw AssetNotFound("fonts/" + name);
 }
 
 std::filesystem::path SystemFontFolder() {

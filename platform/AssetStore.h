@@ -13,10 +13,17 @@
 
 namespace platform {
 
-/// Raised when an asset the game asks for by name is not packaged.
+/// Raised when an asset the game asks for by name is not packaged; the text names it
+/// ("Asset can't found: settings/ImageSettings").
 class AssetNotFound : public std::runtime_error {
 public:
-    AssetNotFound() : std::runtime_error("Asset can't found") {}
+    explicit AssetNotFound(const std::string& name)
+        : std::runtime_error("Asset can't found: " + name), name_(name) {}
+    /// The asset's name as asked for.
+    const std::string& Name() const { return name_; }
+
+private:
+    std::string name_;
 };
 
 /// Read-only access to the packaged assets folder.

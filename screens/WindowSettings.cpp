@@ -75,7 +75,7 @@ const WindowSettings& WindowSettings::Load(const platform::AssetStore& assets) {
 
 const WindowSettings& WindowSettings::Instance() {
     if (!instance_)
-        throw platform::AssetNotFound();
+        throw platform::AssetNotFound(AssetName);
     return *instance_;
 }
 

@@ -164,7 +164,7 @@ const ImageSettings& ImageSettings::Load(const platform::AssetStore& assets) {
 
 const ImageSettings& ImageSettings::Instance() {
     if (!instance_)
-        throw platform::AssetNotFound();
+        throw platform::AssetNotFound(AssetName);
     return *instance_;
 }
 

@@ -38,8 +38,11 @@ HarnessHost::HarnessHost(const HarnessOptions& options, IFrameClient& client)
       drawFrames_(options.drawFrames) {
     if (ownsDataDir_)
         dataDir_ = MakeTempFolder();
-    else
-        std::filesystem::create_directories(dataDir_);
+    else {
+        // A folder that cannot be made is the application's to report (it then keeps nothing).
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir_, ec);
+    }
     SdlPlatformOptions p;
     p.profile = FindDeviceProfile(options.profile);
     p.headless = options.headless;

@@ -34,7 +34,7 @@ struct InputEvent {
         WindowResized,   ///< width and height hold the new size in pixels
         WindowHidden,    ///< minimised or sent to the background: the clock pauses
         WindowShown,
-        Quit,
+        Quit,            ///< the window closed or the system ends the app: write everything now
     };
     Type type = Type::PointerMove;
     int pointerId = 0;       ///< 0 for the mouse, the finger's index for touch

@@ -101,14 +101,22 @@ bool FilePrefsStore::SetAsideUnreadable() {
 bool FilePrefsStore::Save() {
     if (unreadableInPlace_ && !SetAsideUnreadable()) {
         LogError(kLog, "not saving over the unreadable store {}", file_.string());
-        return false;
+        return Failed("the damaged store cannot be moved aside");
     }
     std::string error;
     if (!WriteFileAtomically(file_, Encode(values_.Values()), error, ops_)) {
         LogError(kLog, "save failed: {}", error);
-        return false;
+        // The system's words close the message ("cannot write F: Read-only file system").
+        const auto colon = error.rfind(": ");
+        return Failed(colon == std::string::npos ? error : error.substr(colon + 2));
     }
     return true;
+}
+
+bool FilePrefsStore::Failed(const std::string& reason) {
+    if (onSaveFailed)
+        onSaveFailed(reason);
+    return false;
 }
 
 } // namespace platform

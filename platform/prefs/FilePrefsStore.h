@@ -9,7 +9,9 @@
 #include "platform/prefs/MemoryPrefsStore.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -39,6 +41,9 @@ public:
 
     /// The file this store keeps.
     const std::filesystem::path& File() const { return file_; }
+    /// Runs with the system's reason ("No space left on device") each time a save fails.
+    std::function<void(const std::string& reason)> onSaveFailed;
+
     /// Where an unreadable file found at start was kept aside, if one was.
     const std::optional<std::filesystem::path>& KeptAside() const { return keptAside_; }
 
@@ -48,6 +53,7 @@ public:
 private:
     void Load();
     bool SetAsideUnreadable();
+    bool Failed(const std::string& reason);
 
     std::filesystem::path file_;
     FileOps& ops_;

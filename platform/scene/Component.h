@@ -66,6 +66,9 @@ public:
     /// When the application is hidden or sent to the background (true; the clock stops and the
     /// system may end it there without a word) and when it is shown again (false).
     virtual void OnApplicationPause(bool /*paused*/) {}
+    /// When the application is asked to end (the window closed, the system terminating it):
+    /// the last moment to write anything, as the process may be gone right after.
+    virtual void OnApplicationQuit() {}
 
     // ---- drawing and hit-testing ------------------------------------------
     /// Draws what this component shows (before the node's children).

@@ -16,10 +16,10 @@ bool ScreenTemplates::Has(const std::string& name) const {
 std::unique_ptr<Node> ScreenTemplates::Instantiate(const std::string& name) const {
     auto it = builders_.find(name);
     if (it == builders_.end() || !it->second)
-        throw AssetNotFound();
+        throw AssetNotFound(name);
     std::unique_ptr<Node> node = it->second();
     if (!node)
-        throw AssetNotFound();
+        throw AssetNotFound(name);
     node->SetName(name);
     return node;
 }

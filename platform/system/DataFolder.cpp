@@ -29,12 +29,19 @@ DataFolder::Choose(const std::optional<std::filesystem::path>& option, const cha
     return platformDefault ? platformDefault() : std::filesystem::path();
 }
 
-bool DataFolder::Ensure() const {
-    std::error_code ec;
-    std::filesystem::create_directories(root_, ec);
-    if (std::filesystem::is_directory(root_, ec))
+bool DataFolder::Ensure(std::string* why) const {
+    std::error_code made;
+    std::filesystem::create_directories(root_, made);
+    // The check has an error code of its own: the reason reported is the one of the making.
+    std::error_code checked;
+    if (std::filesystem::is_directory(root_, checked))
         return true;
-    LogError(kLog, "cannot make the data folder {}: {}", root_.string(), ec.message());
+    if (!made)
+        made = std::make_error_code(std::errc::not_a_directory); // something else stands there
+    if (why)
+        *why = made.message();
+    else
+        LogError(kLog, "cannot make the data folder {}: {}", root_.string(), made.message());
     return false;
 }
 

@@ -29,8 +29,9 @@ public:
     /// The folder itself.
     const std::filesystem::path& Root() const { return root_; }
 
-    /// Makes the folder when it is missing; false (and a log line) when it cannot be made.
-    bool Ensure() const;
+    /// Makes the folder when it is missing; false when it cannot be made, with the reason (the
+    /// system's words, "Not a directory" for a file in its place) in why, or logged without.
+    bool Ensure(std::string* why = nullptr) const;
 
     /// The path of a file inside the folder for a relative name ("OneCardData.txt"); nullopt for
     /// an empty name, an absolute one, or one that climbs out ("..").

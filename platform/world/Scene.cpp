@@ -63,6 +63,13 @@ void Scene::NotifyPause(bool paused) {
             Guarded("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
 
+void Scene::NotifyQuit() {
+    const std::vector<Component*> all = components_;
+    for (Component* c : all)
+        if (c && !c->GetNode().IsDestroyed())
+            Guarded("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+}
+
 bool Scene::WasKeyPressed(Key key) const {
     return keysThisFrame_.count(key) != 0;
 }
@@ -247,6 +254,8 @@ void Scene::HandleInput(const InputEvent& event) {
             NotifyPause(false);
             break;
         case InputEvent::Type::Quit:
+            events_.CancelAll();
+            NotifyQuit();
             break;
         }
     });

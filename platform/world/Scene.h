@@ -124,6 +124,7 @@ private:
     void RunUpdates(Pass pass, double dt);
     void RefreshStepped();
     void NotifyPause(bool paused);
+    void NotifyQuit();
 
     std::unique_ptr<Node> root_;
     Vec2 screenSize_;

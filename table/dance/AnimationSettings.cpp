@@ -74,7 +74,7 @@ const AnimationSettings& AnimationSettings::Load(const platform::AssetStore& ass
 
 const AnimationSettings& AnimationSettings::Instance() {
     if (!Slot())
-        throw platform::AssetNotFound();
+        throw platform::AssetNotFound(AssetName);
     return *Slot();
 }
 

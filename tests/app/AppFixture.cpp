@@ -85,15 +85,19 @@ void AppFixture::StartInPose(bool lying, bool leftHanded, double settleSeconds) 
 void AppFixture::Settle(double seconds) {
     for (double t = 0; t < seconds; t += 0.1) {
         harness.StepSeconds(0.1);
-        app::StageScreen* s = app->Stage();
-        if (!s || s->Stage().IsDealPending() || s->View().movementManager->isMoving() || t <= 1.0)
-            continue;
-        bool turning = false;
-        for (const auto& [id, card] : s->View().cardsOnStage)
-            turning = turning || card->turn;
-        if (!turning)
+        if (t > 1.0 && CardsRest())
             return;
     }
+}
+
+bool AppFixture::CardsRest() const {
+    const app::StageScreen* s = app->Stage();
+    if (!s || s->Stage().IsDealPending() || s->View().movementManager->isMoving())
+        return false;
+    for (const auto& [id, card] : s->View().cardsOnStage)
+        if (card->turn)
+            return false;
+    return true;
 }
 
 std::filesystem::path AppFixture::ArtifactDir() {

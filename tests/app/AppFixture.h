@@ -39,6 +39,8 @@ public:
     void StartInPose(bool lying, bool leftHanded, double settleSeconds = 1.5);
     /// Steps until no card flies, turns or waits (at most seconds).
     void Settle(double seconds = 6.0);
+    /// True when the table is up and no card flies, turns or waits for its deal.
+    bool CardsRest() const;
     /// Steps frames with the advert stand-in on the same clock.
     void Step(double seconds);
     /// Writes a screenshot with the advert stand-in's placeholders drawn over the screen.

@@ -131,29 +131,13 @@ void Rest(platform::SceneHarness& h, app::Application& app, double seconds) {
 
 /// Plays the deal's recorded line until auto-complete can finish it, then lets it.
 void PlayLineToAutoComplete(platform::SceneHarness& h, app::Application& app) {
-    game::StageManager& stage = app.Stage()->Stage();
-    table::SolitaireStageViewHelperClass& view = app.Stage()->View();
-    using State = SolitaireEngine::ContractCommand::State;
-    const bool oneCard = stage.Rules().isOneCard;
-    for (const auto& c : stage.GetSolitaire()->GetSolution()) {
-        if (stage.IsRuleAprooveAutoComplete())
-            break;
-        stage.OnClickAnywhere();
-        if (c.Action() == State::Move)
-            stage.OnDropCard(c.IdFrom(), view.ParentOf(c.IdFrom()), {c.IdTo()}, nullptr);
-        else if (c.Action() == State::ReverseDeck)
-            stage.OnTurnDeck();
-        else if (c.Action() != State::TurnCard) {
-            const int draws =
-                static_cast<int>(c.Action()) - static_cast<int>(State::ShiftDeckOnece) + 1;
-            for (int d = 0; d < (oneCard ? draws : 1); ++d)
-                stage.OnClickDeck();
-        }
-        Rest(h, app, 1.0);
-    }
-    stage.OnAuto();
-    for (int i = 0; i < 40 && !stage.GetSolitaire()->IsComplete(); ++i)
-        h.StepSeconds(0.25);
+    savedplay::PlayLineToAutoComplete(
+        app.Stage()->Stage(), app.Stage()->View(), [&](double seconds) {
+            if (seconds < 0)
+                Rest(h, app, 1.0);
+            else
+                h.StepSeconds(seconds);
+        });
     h.StepSeconds(6.0); // the win and its window
 }
 

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include <random>
 #include <string>
 
@@ -104,6 +106,34 @@ inline std::string DealStillValid(game::StageManager& stage) {
     if (!replay.won)
         return "the recorded line does not win the deal: " + replay.reason;
     return "";
+}
+
+/// Plays the deal's recorded line until auto-complete can finish it, then lets it and waits
+/// for the win. wait(seconds) moves the game on; wait(-1) lets the cards come to rest.
+inline void PlayLineToAutoComplete(game::StageManager& stage,
+                                   const table::SolitaireStageViewHelperClass& view,
+                                   const std::function<void(double)>& wait) {
+    using State = SolitaireEngine::ContractCommand::State;
+    const bool oneCard = stage.Rules().isOneCard;
+    for (const auto& c : stage.GetSolitaire()->GetSolution()) {
+        if (stage.IsRuleAprooveAutoComplete())
+            break;
+        stage.OnClickAnywhere();
+        if (c.Action() == State::Move)
+            stage.OnDropCard(c.IdFrom(), view.ParentOf(c.IdFrom()), {c.IdTo()}, nullptr);
+        else if (c.Action() == State::ReverseDeck)
+            stage.OnTurnDeck();
+        else if (c.Action() != State::TurnCard) {
+            const int draws =
+                static_cast<int>(c.Action()) - static_cast<int>(State::ShiftDeckOnece) + 1;
+            for (int d = 0; d < (oneCard ? draws : 1); ++d)
+                stage.OnClickDeck();
+        }
+        wait(-1);
+    }
+    stage.OnAuto();
+    for (int i = 0; i < 40 && !stage.GetSolitaire()->IsComplete(); ++i)
+        wait(0.25);
 }
 
 } // namespace savedplay

@@ -34,7 +34,8 @@ TEST_F(AssetStoreTest, MissingOrEscapingNamesRaiseAssetCantFound) {
             store.ReadText(name);
             FAIL() << name;
         } catch (const platform::AssetNotFound& e) {
-            EXPECT_STREQ(e.what(), "Asset can't found") << name;
+            EXPECT_EQ(std::string(e.what()), std::string("Asset can't found: ") + name) << name;
+            EXPECT_EQ(e.Name(), name);
         }
     }
 }

@@ -97,7 +97,7 @@ TEST(WindowSettingsAsset, MissingAssetRaisesAssetCantFound) {
         WindowSettings::Load(empty);
         ADD_FAILURE() << "no asset, yet it loaded";
     } catch (const platform::AssetNotFound& e) {
-        EXPECT_STREQ(e.what(), "Asset can't found");
+        EXPECT_STREQ(e.what(), "Asset can't found: settings/WindowsSettings");
     }
     std::filesystem::remove_all(dir);
 }

@@ -69,7 +69,7 @@ TEST_F(BrokenAssetTest, AMissingAssetRaisesAssetCantFoundAndABrokenOneNamesTheMe
         GameSettings settings(assets);
         FAIL() << "no asset";
     } catch (const platform::AssetNotFound& e) {
-        EXPECT_STREQ(e.what(), "Asset can't found");
+        EXPECT_STREQ(e.what(), "Asset can't found: settings/GameSettings");
     }
     EXPECT_THROW(StatsSettings stats(assets), platform::AssetNotFound);
 

@@ -4,8 +4,8 @@
 #include "tools/art/CardBackPainter.h"
 #include "tools/art/FaceStyle.h"
 #include "tools/art/Palette.h"
+#include "tools/common/ToolOutput.h"
 
-#include <fstream>
 #include <stdexcept>
 
 namespace art {
@@ -124,13 +124,10 @@ Json MakeManifest(const std::vector<PictureEntry>& pictures) {
 }
 
 void WriteJson(const Json& json, const std::filesystem::path& file) {
-    if (file.has_parent_path()) {
-        std::filesystem::create_directories(file.parent_path());
-    }
-    std::ofstream out(file, std::ios::binary);
-    out << json.dump(2) << "\n";
-    if (!out) {
-        throw std::runtime_error("art: cannot write " + file.string());
+    // Through a temporary renamed over the file, like the pictures.
+    std::string error;
+    if (!tools::WriteOutput(file, json.dump(2) + "\n", {}, error)) {
+        throw std::runtime_error("art: " + error);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "tools/art/Canvas.h"
 
+#include "tools/common/ToolOutput.h"
+
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace art {
@@ -40,19 +43,29 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
     return *this;
 }
 
+namespace {
+
+// Cairo hands the encoded picture over in pieces; they are gathered in memory.
+cairo_status_t Gather(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace
+
 void Canvas::WritePng(const std::filesystem::path& file) const {
-    try {
-        if (file.has_parent_path()) {
-            std::filesystem::create_directories(file.parent_path());
-        }
-    } catch (const std::filesystem::filesystem_error& e) {
-        throw std::runtime_error("art: cannot write " + file.string() + ": " + e.code().message());
-    }
+    // Encoded whole in memory, then written through a temporary renamed over the file: a
+    // failed write (a full disk, a kill) leaves the old picture, never a truncated one.
     cairo_surface_flush(surface_);
-    const cairo_status_t status = cairo_surface_write_to_png(surface_, file.string().c_str());
+    std::string png;
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface_, Gather, &png);
     if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("art: cannot write " + file.string() + ": " +
+        throw std::runtime_error("art: cannot encode " + file.string() + ": " +
                                  cairo_status_to_string(status));
+    }
+    std::string error;
+    if (!tools::WriteOutput(file, png, {}, error)) {
+        throw std::runtime_error("art: " + error);
     }
 }
 

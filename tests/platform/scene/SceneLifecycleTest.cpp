@@ -236,7 +236,7 @@ TEST(ScreenTemplates, BuildsByNameAndRaisesAssetCantFoundWhenMissing) {
         scene.Templates().Instantiate("Nope");
         FAIL() << "no exception";
     } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Asset can't found");
+        EXPECT_STREQ(e.what(), "Asset can't found: Nope");
     }
 }
 

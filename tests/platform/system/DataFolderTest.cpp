@@ -21,6 +21,26 @@ TEST(DataFolderChooseTest, OptionBeatsEnvironmentBeatsPlatformDefault) {
     EXPECT_EQ(DataFolder::Choose(fs::path(), "env", platformDefault), "env");
 }
 
+TEST(DataFolderTest, AFileInThePlaceOfTheFolderIsReportedWithTheRightReason) {
+    testutil::TempFolder temp;
+    std::ofstream(temp / "data") << "not a folder";
+    // The folder itself is a file, and a folder asked for below a file.
+    for (const fs::path& root : {temp / "data", temp / "data" / "inner"}) {
+        const std::string expected = std::make_error_code(std::errc::not_a_directory).message();
+        std::string why;
+        EXPECT_FALSE(DataFolder(root).Ensure(&why)) << root;
+        EXPECT_EQ(why, expected) << root;
+        // Without a caller to take the reason, the log carries it.
+        testutil::LogCapture log;
+        EXPECT_FALSE(DataFolder(root).Ensure()) << root;
+        EXPECT_TRUE(log.Mentions(expected)) << root;
+        EXPECT_FALSE(log.Mentions("Success")) << root;
+    }
+    std::string why = "untouched";
+    EXPECT_TRUE(DataFolder(temp / "fresh" / "inner").Ensure(&why));
+    EXPECT_EQ(why, "untouched");
+}
+
 TEST(DataFolderTest, FileInsideTakesOnlyNamesThatStayInTheFolder) {
     DataFolder data("/data");
     EXPECT_EQ(data.FileInside("OneCardData.txt"), fs::path("/data/OneCardData.txt"));

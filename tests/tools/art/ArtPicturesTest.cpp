@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -271,6 +273,46 @@ TEST(ArtCanvasTest, AnUnwritablePlaceIsAClearError) {
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("picture.png"), std::string::npos) << e.what();
     }
+    fs::remove_all(dir);
+}
+
+TEST(ArtCanvasTest, AWriteCutShortLeavesTheOldPictureWhole) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("artmaker-short-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "picture.png";
+    std::ofstream(file, std::ios::binary) << "the old picture";
+    // A picture of noise, whose file is far larger than the limit the disk is given below.
+    art::Canvas canvas(256, 256);
+    std::uint32_t seed = 7;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            cairo_set_source_rgb(canvas.Context(), (seed >> 8 & 255) / 255.0,
+                                 (seed >> 16 & 255) / 255.0, (seed >> 24) / 255.0);
+            cairo_rectangle(canvas.Context(), x, y, 1, 1);
+            cairo_fill(canvas.Context());
+        }
+    // A full disk, played by a limit on the size of any file written.
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool refused = false;
+    try {
+        canvas.WritePng(file);
+    } catch (const std::exception&) {
+        refused = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, oldSignal);
+    EXPECT_TRUE(refused);
+    std::ifstream in(file, std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "the old picture");
+    EXPECT_FALSE(fs::exists(dir / "picture.png.tmp"));
     fs::remove_all(dir);
 }
 
