@@ -12,8 +12,8 @@ void PrepareStatements(pqxx::connection& c) {
               "INSERT INTO players(app_id, name, score) VALUES($1, $2, $3) "
               "ON CONFLICT (app_id) DO UPDATE SET name = EXCLUDED.name, "
               "score = GREATEST(players.score, EXCLUDED.score)");
-    // rank(): equal scores share a position and the next one skips
-    c.prepare("board_top", "SELECT RANK() OVER (ORDER BY score DESC), name, app_id, score, id "
+    // read along the index; the positions follow from the order (AssignRanks)
+    c.prepare("board_top", "SELECT name, app_id, score, id "
                            "FROM players ORDER BY score DESC, name, id LIMIT $1");
     c.prepare("board_remove", "DELETE FROM players WHERE app_id = $1");
     c.prepare("board_count", "SELECT count(*) FROM players");
@@ -122,7 +122,7 @@ void PostgresScoreStore::Set(const std::string& appId, const std::string& name,
     });
 }
 
-std::vector<BoardLine> PostgresScoreStore::Top(int limit, const std::string& requesterAppId) {
+std::vector<BoardLine> PostgresScoreStore::Top(int limit) {
     Lease lease(*this);
     return lease.Run("cannot read the board", [&](pqxx::transaction_base& tx) {
         const pqxx::result rows = tx.exec_prepared("board_top", limit < 0 ? 0 : limit);
@@ -130,13 +130,13 @@ std::vector<BoardLine> PostgresScoreStore::Top(int limit, const std::string& req
         lines.reserve(rows.size());
         for (const auto& row : rows) {
             BoardLine line;
-            line.position = row[0].as<int>();
-            line.name = row[1].as<std::string>();
-            std::string id = row[2].as<std::string>();
-            line.score = row[3].as<std::int32_t>();
-            line.app_id = id == requesterAppId ? std::move(id) : PlayerToken(row[4].as<std::int64_t>());
+            line.name = row[0].as<std::string>();
+            line.app_id = row[1].as<std::string>();
+            line.score = row[2].as<std::int32_t>();
+            line.token = PlayerToken(row[3].as<std::int64_t>());
             lines.push_back(std::move(line));
         }
+        AssignRanks(lines);
         return lines;
     });
 }

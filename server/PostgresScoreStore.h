@@ -27,7 +27,7 @@ public:
     PostgresScoreStore& operator=(const PostgresScoreStore&) = delete;
 
     void Set(const std::string& appId, const std::string& name, std::int32_t score) override;
-    std::vector<BoardLine> Top(int limit, const std::string& requesterAppId) override;
+    std::vector<BoardLine> Top(int limit) override;
     bool Remove(const std::string& appId) override;
     int PlayerCount() override;
     bool ScoreOf(const std::string& appId, std::int32_t& score) override;

@@ -3,7 +3,6 @@
 #include "server/ScoreQuery.h"
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 
@@ -35,7 +34,8 @@ std::unique_ptr<httplib::Server> MakeHttp(const ServerOptions& o) {
 
 ScoreServer::ScoreServer(ScoreStore& store, ServerOptions options)
     : store_(store), options_(std::move(options)), perAppId_(options_.perAppId),
-      perAddress_(options_.perAddress), hasher_(options_.logKey), http_(MakeHttp(options_)) {
+      perAddress_(options_.perAddress), hasher_(options_.logKey),
+      cache_(store, options_.limit, std::chrono::milliseconds(options_.cacheMs)), http_(MakeHttp(options_)) {
     http_->set_payload_max_length(1024); // the board reads no bodies
     const int threads = options_.threads < 1 ? 1 : options_.threads;
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
@@ -93,23 +93,18 @@ std::string ScoreServer::Answer(const std::string& target, const QueryParams& pa
         switch (q.action) {
         case ScoreQuery::Action::Set:
             store_.Set(q.appId, q.name, q.score);
+            cache_.Changed();
             body = "ok";
             break;
         case ScoreQuery::Action::Remove:
             store_.Remove(q.appId);
+            cache_.Changed();
             body = "ok";
             break;
-        case ScoreQuery::Action::Get: {
-            nlohmann::ordered_json lines = nlohmann::ordered_json::array();
-            for (const BoardLine& l : store_.Top(options_.limit, q.appId))
-                lines.push_back({{"position", l.position},
-                                 {"name", l.name},
-                                 {"app_id", l.app_id},
-                                 {"score", l.score}});
-            body = lines.dump();
+        case ScoreQuery::Action::Get:
+            body = cache_.Json(q.appId);
             type = "application/json";
             break;
-        }
         }
         return "200" + who;
     } catch (const StoreError& e) {

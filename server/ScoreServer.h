@@ -8,6 +8,7 @@
 // rate 429, a database fault 500. Each request is logged with its action, its
 // outcome and the hashes of its app id and address, never the ids themselves.
 
+#include "server/BoardCache.h"
 #include "server/LogHasher.h"
 #include "server/RateLimiter.h"
 #include "server/ScoreStore.h"
@@ -30,6 +31,8 @@ struct ServerOptions {
     int port = 8642;                ///< 0: any free port (see Port())
     int limit = 100;                ///< the most lines a fetch returns
     int threads = 32;               ///< requests answered at once
+    int cacheMs = 250;              ///< how old the board a fetch answers may be (posts through
+                                    ///< this server show at once; 0: read every fetch)
     RateLimit perAppId{2, 20};      ///< requests a second one device may make (0: no limit)
     RateLimit perAddress{50, 200};  ///< requests a second one client address may make
     std::string certFile;           ///< PEM certificate chain; with keyFile: HTTPS
@@ -69,6 +72,7 @@ private:
     RateLimiter perAppId_;
     RateLimiter perAddress_;
     LogHasher hasher_;
+    BoardCache cache_;
     std::unique_ptr<httplib::Server> http_;
     int port_ = 0;
 };

@@ -14,11 +14,12 @@
 
 namespace scoreserver {
 
-/// One line of the board as the requester may see it.
+/// One line of the board as it is kept.
 struct BoardLine {
     int position = 0;
     std::string name;
-    std::string app_id; ///< the raw id on the requester's own line, a stable token on others
+    std::string app_id; ///< the device id: shown only to that device
+    std::string token;  ///< what every other requester sees instead (PlayerToken of the row)
     std::int32_t score = 0;
 };
 
@@ -32,6 +33,11 @@ public:
 /// their posts. It has a "#" no device id has, so it never matches the requester's own.
 std::string PlayerToken(std::int64_t rowId);
 
+/// Sets each line's position from lines ranked by score, highest first: equal scores share a
+/// position and the next one skips (1, 1, 3). Every higher score is above a line, so its
+/// position is one more than the lines before the first of its score.
+void AssignRanks(std::vector<BoardLine>& lines);
+
 /// The score board's storage.
 class ScoreStore {
 public:
@@ -40,8 +46,8 @@ public:
     /// one kept (a post of 0 renames without lowering). One atomic step: posts from several
     /// threads or processes are never lost.
     virtual void Set(const std::string& appId, const std::string& name, std::int32_t score) = 0;
-    /// The best limit lines, ranked; only the requester's own line shows its raw id.
-    virtual std::vector<BoardLine> Top(int limit, const std::string& requesterAppId) = 0;
+    /// The best limit lines, ranked.
+    virtual std::vector<BoardLine> Top(int limit) = 0;
     /// Forgets the device's line; false when there was none.
     virtual bool Remove(const std::string& appId) = 0;
     /// Players kept.

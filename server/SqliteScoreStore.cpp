@@ -6,10 +6,9 @@ namespace scoreserver {
 
 namespace {
 
+// read along the index; the positions follow from the order (AssignRanks)
 const char* const kTopSql =
-    // rank(): equal scores share a position and the next one skips
-    "SELECT RANK() OVER (ORDER BY score DESC), name, app_id, score, id "
-    "FROM players ORDER BY score DESC, name, id LIMIT ?1";
+    "SELECT name, app_id, score, id FROM players ORDER BY score DESC, name, id LIMIT ?1";
 const char* const kSetSql =
     "INSERT INTO players(app_id, name, score) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(app_id) DO UPDATE SET name = excluded.name, "
@@ -140,7 +139,7 @@ bool SqliteScoreStore::Remove(const std::string& appId) {
     return sqlite3_changes(c.db) > 0;
 }
 
-std::vector<BoardLine> SqliteScoreStore::Top(int limit, const std::string& requesterAppId) {
+std::vector<BoardLine> SqliteScoreStore::Top(int limit) {
     Lease lease(*this);
     Connection& c = *lease;
     sqlite3_stmt* s = c.Prepare(kTopSql);
@@ -149,16 +148,16 @@ std::vector<BoardLine> SqliteScoreStore::Top(int limit, const std::string& reque
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         BoardLine line;
-        line.position = sqlite3_column_int(s, 0);
-        line.name = Column(s, 1);
-        std::string id = Column(s, 2);
-        line.score = sqlite3_column_int(s, 3);
-        line.app_id = id == requesterAppId ? std::move(id) : PlayerToken(sqlite3_column_int64(s, 4));
+        line.name = Column(s, 0);
+        line.app_id = Column(s, 1);
+        line.score = sqlite3_column_int(s, 2);
+        line.token = PlayerToken(sqlite3_column_int64(s, 3));
         lines.push_back(std::move(line));
     }
     if (rc != SQLITE_DONE)
         c.Fail("cannot read the board");
     sqlite3_reset(s); // ends the read, so the log can move on
+    AssignRanks(lines);
     return lines;
 }
 

@@ -49,6 +49,11 @@ int main(int argc, char** argv) {
     cli.add_option("--threads", options.threads, "requests answered at once")
         ->capture_default_str()
         ->check(CLI::Range(1, 1024));
+    cli.add_option("--cache-ms", options.cacheMs,
+                   "how old a fetched board may be; posts through this server show at once, "
+                   "those through others sharing the database within this time")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 60000));
     cli.add_option("--pool", pool, "PostgreSQL connections held (default: --threads)")
         ->check(CLI::Range(1, 1024));
     cli.add_option("--rate-per-id", options.perAppId.perSecond,

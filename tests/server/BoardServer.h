@@ -4,13 +4,11 @@
 // fresh database of the test program's private PostgreSQL cluster. Rate limits are off
 // unless the options given turn them on.
 
-#include "common/PostgresCluster.h"
 #include "common/TempFolder.h"
+#include "server/PostgresCluster.h"
 #include "server/PostgresScoreStore.h"
 #include "server/ScoreServer.h"
 #include "server/SqliteScoreStore.h"
-
-#include <pqxx/pqxx>
 
 #include <memory>
 #include <mutex>
@@ -27,20 +25,15 @@ inline const char* BackendName(Backend b) {
 }
 
 /// The test program's one PostgreSQL cluster, started on first use.
-inline PostgresCluster& SharedCluster() {
-    static PostgresCluster cluster;
+inline scoreserver::PostgresCluster& SharedCluster() {
+    static scoreserver::PostgresCluster cluster("fsync=off");
     return cluster;
 }
 
 /// A new empty database in the shared cluster; its connection string.
 inline std::string FreshPostgresDatabase() {
     static int made = 0;
-    const std::string name = "board_" + std::to_string(++made);
-    pqxx::connection admin(SharedCluster().Connection());
-    pqxx::nontransaction tx(admin);
-    tx.exec("CREATE DATABASE " + name);
-    std::string c = SharedCluster().Connection();
-    return c.substr(0, c.rfind("dbname=")) + "dbname=" + name;
+    return SharedCluster().CreateDatabase("board_" + std::to_string(++made));
 }
 
 /// "" when the back end can be used here, else why not (a reason to skip).

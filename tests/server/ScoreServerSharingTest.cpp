@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <string>
@@ -63,6 +64,33 @@ TEST_P(SharedDatabaseTest, PostsRacingThroughTwoServersAreAllKeptWithTheHigherSc
 INSTANTIATE_TEST_SUITE_P(Stores, SharedDatabaseTest,
                          ::testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const auto& info) { return testutil::BackendName(info.param); });
+
+TEST(ScoreServerCache, APostThroughTheServerShowsAtOnceOneThroughAnotherOnceTheCopyAges) {
+    auto o = testutil::OpenOptions();
+    o.cacheMs = 60000; // the copy never ages within the test
+    testutil::BoardServer first(Backend::Sqlite, o);
+    testutil::BoardServer second(first, Backend::Sqlite, testutil::OpenOptions());
+    httplib::Client a(first.Base()), b(second.Base());
+    const auto names = [&](const std::string& id) {
+        std::vector<std::string> out;
+        auto [status, body] = Ask(a, "action=get&app_id=" + id);
+        EXPECT_EQ(status, 200) << body;
+        for (const auto& line : nlohmann::json::parse(body))
+            out.push_back(line["name"]);
+        return out;
+    };
+    ASSERT_EQ(Ask(a, "action=set&app_id=dev-a&name=Ann&score=5").first, 200);
+    EXPECT_EQ(names("dev-a"), std::vector<std::string>{"Ann"});
+    ASSERT_EQ(Ask(b, "action=set&app_id=dev-b&name=Bob&score=9").first, 200);
+    EXPECT_EQ(names("dev-a"), std::vector<std::string>{"Ann"}); // the other server's post waits
+    ASSERT_EQ(Ask(a, "action=set&app_id=dev-a&name=Annie&score=0").first, 200);
+    EXPECT_EQ(names("dev-a"), (std::vector<std::string>{"Bob", "Annie"}));
+    // the cached lines still show each requester only its own raw id
+    auto [status, body] = Ask(a, "action=get&app_id=dev-b");
+    const auto lines = nlohmann::json::parse(body);
+    EXPECT_EQ(lines[0]["app_id"], "dev-b");
+    EXPECT_NE(lines[1]["app_id"], "dev-a");
+}
 
 TEST(ScoreServerLimits, ADeviceOrAnAddressOverItsRateGetsA429WithItsReason) {
     auto o = testutil::OpenOptions();

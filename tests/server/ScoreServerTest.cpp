@@ -185,7 +185,7 @@ TEST(ScoreStoreFile, TheBoardOutlivesTheServerInItsFile) {
         store.Set("dev-a", "Ann", 7);
     }
     scoreserver::SqliteScoreStore again(path);
-    const auto lines = again.Top(10, "dev-a");
+    const auto lines = again.Top(10);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].name, "Ann");
     EXPECT_EQ(lines[0].score, 7);
@@ -199,7 +199,7 @@ TEST(ScoreStoreFile, AnUnopenableDatabaseIsAClearError) {
 }
 
 TEST(PostgresStore, AnUnreachableDatabaseIsAClearError) {
-    const std::string c = "host=127.0.0.1 port=" + std::to_string(testutil::FreeLoopbackPort()) +
+    const std::string c = "host=127.0.0.1 port=" + std::to_string(scoreserver::FreeLoopbackPort()) +
                           " user=board dbname=board connect_timeout=2";
     try {
         scoreserver::PostgresScoreStore store(c, 2);
