@@ -115,7 +115,8 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
         ownClock_ = std::make_unique<platform::SteadyClock>();
         wallClock = ownClock_.get();
     }
-    scoreBoard_ = std::make_unique<Server::ServerGameAPI>(*scoreHttp, *wallClock, settings_->url);
+    scoreBoard_ = std::make_unique<Server::ServerGameAPI>(*scoreHttp, *wallClock, settings_->url,
+                                                         settings_->urlCaFile);
     Server::ServerGameAPI* board = scoreBoard_.get();
     networkStep_ = scene_.Time()
                        .AddFrameCallback([scoreHttp, board](double dt) {

@@ -13,8 +13,8 @@ namespace Server {
 ServerGameAPI* ServerGameAPI::instance = nullptr;
 
 ServerGameAPI::ServerGameAPI(platform::IHttpClient& http, const platform::IClock& wallClock,
-                             std::string baseUrl)
-    : http_(http), clock_(wallClock), baseUrl_(std::move(baseUrl)) {
+                             std::string baseUrl, std::string caFile)
+    : http_(http), clock_(wallClock), baseUrl_(std::move(baseUrl)), caFile_(std::move(caFile)) {
     // the base address names scheme and host; a trailing "/" would double the path's own
     while (!baseUrl_.empty() && baseUrl_.back() == '/')
         baseUrl_.pop_back();
@@ -102,7 +102,10 @@ std::optional<ServerMainData> ServerGameAPI::ParseScore(std::string_view text) {
 void ServerGameAPI::Start(const std::string& url, platform::NodeRef owner,
                           std::function<void(const platform::HttpRequest*)> finish) {
     Pending p;
-    p.request = http_.Get(url, platform::HttpOptions{pingTime});
+    platform::HttpOptions options;
+    options.timeoutSeconds = pingTime;
+    options.caFile = caFile_;
+    p.request = http_.Get(url, options);
     p.startedAt = clock_.Seconds();
     p.hasOwner = owner.Get() != nullptr;
     p.owner = std::move(owner);

@@ -38,9 +38,11 @@ public:
     static constexpr double pingTime = 5.0; ///< seconds of wall time a request may take
 
     /// A client over http and wallClock (both outlive it) for the server at baseUrl (scheme
-    /// and host, the settings' url). It becomes Instance() until it is destroyed.
+    /// and host, the settings' url); an https server is verified against caFile when one is
+    /// given (the settings' urlCaFile), else the system's certificates. It becomes Instance()
+    /// until it is destroyed.
     ServerGameAPI(platform::IHttpClient& http, const platform::IClock& wallClock,
-                  std::string baseUrl);
+                  std::string baseUrl, std::string caFile = {});
     ~ServerGameAPI() override;
     ServerGameAPI(const ServerGameAPI&) = delete;
     ServerGameAPI& operator=(const ServerGameAPI&) = delete;
@@ -88,6 +90,7 @@ private:
     platform::IHttpClient& http_;
     const platform::IClock& clock_;
     std::string baseUrl_;
+    std::string caFile_;
     std::string unique_device_id;
     bool isInit = false;
     std::vector<Pending> pending_;
