@@ -202,6 +202,12 @@ void PopUpManager::ShowScroll(const std::optional<UserWindow::ResultTextLineData
         screen->Build();
 }
 
+void PopUpManager::SetScrollLine(std::size_t index, const UserWindow::ResultTextLineData& data) {
+    if (platform::Node* w = animator->FindWindow(settings.ScrollPref))
+        if (auto* screen = w->GetComponent<UserWindow::ScrollWindowScreen>())
+            screen->SetLine(index, data);
+}
+
 void PopUpManager::ShowEarnMedal(const std::string& medalSprite, const std::string& infoText,
                                  const std::vector<UserWindow::ResultButtonData>& buttons) {
     // Players want to see the medal they earned: the announcement is shown, one at a time.

@@ -82,6 +82,7 @@ public:
     void ShowResult(const std::optional<UserWindow::ResultTextLineData>& titleData,
                     const std::vector<UserWindow::ResultTextLineData>& listData, bool isAwarded,
                     const std::vector<UserWindow::ResultButtonData>& buttonData) override;
+    void SetScrollLine(std::size_t index, const UserWindow::ResultTextLineData& data) override;
     void ShowScroll(const std::optional<UserWindow::ResultTextLineData>& titleData,
                     const std::vector<UserWindow::ResultTextLineData>& listData, bool isAwarded,
                     const std::vector<UserWindow::ResultButtonData>& buttonData) override;

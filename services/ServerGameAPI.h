@@ -60,7 +60,7 @@ public:
     /// Posts name with score; callback(success) follows. False (nothing sent, no callback)
     /// before Init.
     bool Set(const std::string& name, int score, std::function<void(bool)> callback,
-             platform::NodeRef owner = {});
+             platform::NodeRef owner = {}) override;
     /// Fetches the table; callback gets it, or nullopt on a failed or unreadable reply. False
     /// (nothing sent, no callback) before Init.
     bool Get(std::function<void(const std::optional<ServerMainData>&)> callback,

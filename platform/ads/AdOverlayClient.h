@@ -22,6 +22,7 @@ public:
         ads_.Update(dt);
     }
     bool NeedsRedraw() const override { return inner_.NeedsRedraw() || ads_.NeedsRedraw(); }
+    bool WantsTextInput() const override { return inner_.WantsTextInput(); }
     void Draw(IRenderer& renderer) override {
         inner_.Draw(renderer);
         ads_.Draw(renderer);

@@ -71,6 +71,7 @@ void HarnessHost::StepFrames(int n) {
         clock_.Advance(frameTime_);
         platform_->PollEvents([this](const InputEvent& e) { loop_->Deliver(e); });
         loop_->Iterate(*platform_, drawFrames_);
+        platform_->FollowTextInput(*loop_);
     }
 }
 

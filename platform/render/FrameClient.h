@@ -20,6 +20,8 @@ public:
     virtual bool NeedsRedraw() const = 0;
     /// Draws the whole frame.
     virtual void Draw(IRenderer& renderer) = 0;
+    /// True while a field takes typed text: the backend then asks for the on-screen keyboard.
+    virtual bool WantsTextInput() const { return false; }
 };
 
 } // namespace platform

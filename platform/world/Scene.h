@@ -78,6 +78,7 @@ public:
     void Step(double dt) override;
     /// True when something visible changed since the last Draw.
     bool NeedsRedraw() const override { return dirty_; }
+    bool WantsTextInput() const override { return events_.WantsTextInput(); }
     /// Draws every active node in sibling order.
     void Draw(IRenderer& renderer) override;
 
