@@ -22,6 +22,9 @@ public:
     /// Init. With an owner, the callback is dropped once that node is gone.
     virtual bool Set(const std::string& name, int score, std::function<void(bool)> callback,
                      platform::NodeRef owner = {}) = 0;
+    /// Asks the board to forget this device's line (its nickname and points); callback(success)
+    /// follows. False (and no callback) before Init. With an owner, as for Set.
+    virtual bool Remove(std::function<void(bool)> callback, platform::NodeRef owner = {}) = 0;
     /// Fetches the table; callback gets it, or nullopt when none came. False (and no callback)
     /// before Init. With an owner, the callback is dropped once that node is gone.
     virtual bool Get(std::function<void(const std::optional<Server::ServerMainData>&)> callback,

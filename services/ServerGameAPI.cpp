@@ -55,6 +55,22 @@ bool ServerGameAPI::Set(const std::string& name, int score, std::function<void(b
     return true;
 }
 
+bool ServerGameAPI::Remove(std::function<void(bool)> callback, platform::NodeRef owner) {
+    if (!isInit)
+        return false;
+    const std::string url = link() + std::string(commandRemove) + std::string(preficsApp_Id) +
+                            platform::UrlEscape(unique_device_id);
+    Start(url, std::move(owner), [callback = std::move(callback)](const platform::HttpRequest* r) {
+        if (!r)
+            platform::LogWarning("score", "the removal had no answer within {} s", pingTime);
+        else if (!r->Succeeded())
+            platform::LogWarning("score", "the removal failed: {}", r->Error());
+        if (callback)
+            callback(r && r->Succeeded());
+    });
+    return true;
+}
+
 bool ServerGameAPI::Get(std::function<void(const std::optional<ServerMainData>&)> callback,
                         platform::NodeRef owner) {
     if (!isInit)

@@ -32,6 +32,7 @@ public:
     static constexpr std::string_view scorePath = "/score/score.php?action=";
     static constexpr std::string_view commandGet = "get";
     static constexpr std::string_view commandSet = "set";
+    static constexpr std::string_view commandRemove = "remove";
     static constexpr std::string_view preficsApp_Id = "&app_id=";
     static constexpr std::string_view preficsName = "&name=";
     static constexpr std::string_view preficsScore = "&score=";
@@ -61,6 +62,9 @@ public:
     /// before Init.
     bool Set(const std::string& name, int score, std::function<void(bool)> callback,
              platform::NodeRef owner = {}) override;
+    /// Asks the server to forget this device's line; callback(success) follows. False (nothing
+    /// sent, no callback) before Init.
+    bool Remove(std::function<void(bool)> callback, platform::NodeRef owner = {}) override;
     /// Fetches the table; callback gets it, or nullopt on a failed or unreadable reply. False
     /// (nothing sent, no callback) before Init.
     bool Get(std::function<void(const std::optional<ServerMainData>&)> callback,

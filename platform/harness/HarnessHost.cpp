@@ -75,6 +75,10 @@ void HarnessHost::StepFrames(int n) {
     }
 }
 
+bool HarnessHost::TextInputActive() const {
+    return platform_->TextInputActive();
+}
+
 void HarnessHost::StepSeconds(double seconds) {
     // A small allowance keeps 1 s at 60 frames a second at 60 frames, not 61.
     StepFrames(std::max(0, int(std::ceil(seconds / frameTime_ - 1e-6))));

@@ -243,6 +243,10 @@ public:
         pendingPost = std::move(callback);
         return true;
     }
+    bool Remove(std::function<void(bool)>, platform::NodeRef) override {
+        calls.push_back("ScoreBoard Remove");
+        return true;
+    }
     std::function<void(bool)> pendingPost; ///< the last post's callback, for the test to answer
 };
 
