@@ -148,7 +148,8 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
         ownClock_ = std::make_unique<platform::SteadyClock>();
         wallClock = ownClock_.get();
     }
-    scoreBoard_ = std::make_unique<Server::ServerGameAPI>(*scoreHttp, *wallClock, settings_->url);
+    scoreBoard_ = std::make_unique<Server::ServerGameAPI>(*scoreHttp, *wallClock, settings_->url,
+                                                         settings_->urlCaFile);
     Server::ServerGameAPI* board = scoreBoard_.get();
     platform::Scheduler* time = &scene_.Time();
     networkStep_ = time->AddFrameCallback([scoreHttp, board, time](double dt) {

@@ -41,6 +41,7 @@ OptionWindows WireOptionWindows(const OptionWiringParts& p) {
     sv->prefs = p.prefs;
     sv->sound = p.sound;
     sv->savePreferences = p.savePreferences;
+    sv->scoreBoard = p.scoreBoard;
     if (platform::ISystem* system = p.system)
         sv->now = [system] { return system->Now(); };
     if (Calendar::CalendarIOManager* calendar = p.calendar)

@@ -18,6 +18,7 @@ class StatsSettings;
 } // namespace storage
 
 namespace game {
+class IScoreBoard;
 class ISavedGameStore;
 class ISoundPlayer;
 class StageManager;
@@ -63,6 +64,7 @@ struct OptionWiringParts {
     std::function<void()> savePreferences;
     const platform::AssetStore* assets = nullptr; ///< the rate prompt's settings
     bool hasStoreApp = false;                     ///< store links open (Android)
+    game::IScoreBoard* scoreBoard = nullptr;      ///< the score board (none: offline)
     std::function<bool()> tableReady;             ///< a game start has laid out the table
 };
 

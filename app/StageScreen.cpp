@@ -313,6 +313,7 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     options.savePreferences = o.saveSettings;
     options.assets = o.assets;
     options.hasStoreApp = o.isAndroid;
+    options.scoreBoard = o.scoreBoard;
     options.tableReady = [stage, saved] {
         return stage->GetSolitaire() != nullptr && !stage->IsDealPending() && saved->LoadSuccess();
     };

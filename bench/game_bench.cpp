@@ -71,6 +71,7 @@ struct NullScreen : IViewBaseCommands,
     void ShowScroll(const std::optional<UserWindow::ResultTextLineData>&,
                     const std::vector<UserWindow::ResultTextLineData>&, bool,
                     const std::vector<UserWindow::ResultButtonData>&) override {}
+    void SetScrollLine(std::size_t, const UserWindow::ResultTextLineData&) override {}
     void ShowDialog(const std::string&, const std::string&,
                     const std::vector<UserWindow::ResultButtonData>&) override {}
     void Close() override {}

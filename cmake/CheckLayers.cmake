@@ -8,7 +8,8 @@
 #   daily                 sees screens and below
 #   tools                 sees engine, platform
 #   server                sees only itself (the score server knows nothing of the game)
-#   app, bench            see every module
+#   app                   sees every module but server
+#   bench                 sees every module
 #   no folder but tests/  includes a header from tests/
 #
 # Inside a module, the includes between its folders (engine, engine/search,
@@ -37,7 +38,7 @@ set(sees_services services game engine storage platform)
 set(sees_tools    tools engine platform)
 set(sees_server   server)
 set(sees_app      app daily services screens table game engine storage platform tools)
-set(sees_bench    ${sees_app})
+set(sees_bench    ${sees_app} server)
 
 # KNOWN CYCLES STILL TO BREAK. Each is written as its folders in sorted order joined
 # by "+". A cycle listed here does not fail the build (any other cycle does); once it

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace storage {
@@ -116,8 +117,12 @@ public:
     void RefreshCalendar();
     /// The day's medal in the day views: Gold for a won day, None otherwise.
     Medal GetMedalDay(int day) const;
-    /// Every character is a letter or a digit (the empty name too).
+    /// At most 24 characters, each a letter or a digit (the empty name too): what the score
+    /// board keeps.
     static bool IsNameValid(const std::string& name);
+    /// The line by the nickname editor that says what the score board is sent.
+    static constexpr std::string_view kPrivacyNote =
+        "The score board is sent your nickname, a device id and your daily points.";
     /// Announces a new medal of the month.
     void PopUpGetMedal(const CalendarMonthData& data);
     /// Where medal mark i sits along the ranking bar: its threshold over the points shown.

@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::string_view kNameCharacters =
     "1234567890QWERTYUIOPASDFGHJKLZXCVBNMqwertyuiopasdfghjklzxcvbnm";
+// the longest nickname the score board keeps
+constexpr int kNameLimit = 24;
 
 } // namespace
 
@@ -68,16 +70,21 @@ void CalendarScreen::OnRanking(bool isMonth) {
 // ---- nickname -----------------------------------------------------------------------------
 
 bool CalendarScreen::IsNameValid(const std::string& name) {
-    return std::all_of(name.begin(), name.end(),
+    return name.size() <= static_cast<std::size_t>(kNameLimit) && std::all_of(name.begin(), name.end(),
                        [](char c) { return kNameCharacters.find(c) != std::string_view::npos; });
 }
 
 void CalendarScreen::OnEdit() {
     editName = services.settings->playerName;
+    // The field takes only what the board keeps, so no typed nickname is refused later.
+    UserWindow::InputRules rules;
+    rules.filter = platform::InputField::Filter::Alphanumeric;
+    rules.characterLimit = kNameLimit;
+    rules.note = std::string(kPrivacyNote);
     services.popups->ShowInput("Enter Your Nickname", editName, "Enter here...",
                                {UserWindow::ResultButtonData("Cancel", 2, [this] { OnCancel(); }),
                                 UserWindow::ResultButtonData("Save", 1, [this] { OnSave(); })},
-                               [this](const std::string& line) { OnInputField(line); });
+                               [this](const std::string& line) { OnInputField(line); }, rules);
 }
 
 void CalendarScreen::OnInputField(const std::string& line) {

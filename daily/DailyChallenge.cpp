@@ -32,6 +32,14 @@ void DailyChallenge::HandOff(const Date& day, int cellIndex) {
     settings_.calendarIsOneCardSet = challenge.isOneCard;
 }
 
+int DailyChallenge::TotalPoints() const {
+    const Date today = io_.Today();
+    int total = 0;
+    for (const CalendarMonthData& m : io_.InitTournament(today.month, today.year))
+        total += m.Earn();
+    return total;
+}
+
 void DailyChallenge::SaveNickname(const std::string& name) {
     settings_.playerName = name;
     io_.Prefs().SetString(storage::PrefKeys::Name, name);

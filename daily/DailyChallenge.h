@@ -42,6 +42,7 @@ public:
     void HandOff(const Date& day, int cellIndex);
     /// Records the win of the day (once) and remembers it for the calendar.
     int RecordWin(int day, int month, int year) override;
+    int TotalPoints() const override;
     /// The win the calendar has not shown yet, if any.
     const std::optional<WonDay>& PendingWin() const { return pending_; }
     /// The calendar has shown the win.

@@ -11,6 +11,9 @@ public:
     /// won before) and written at once. Answers the points the win earned (0 when the day had
     /// been won before).
     virtual int RecordWin(int day, int month, int year) = 0;
+    /// Every point the player's daily wins have earned, all months together: what the score
+    /// board keeps for the player.
+    virtual int TotalPoints() const = 0;
 };
 
 } // namespace game

@@ -30,6 +30,8 @@ public:
                             const std::vector<UserWindow::ResultTextLineData>& listData,
                             bool isAwarded,
                             const std::vector<UserWindow::ResultButtonData>& buttonData) = 0;
+    /// Shows data as line index of the open scrolling result window (none open: nothing).
+    virtual void SetScrollLine(std::size_t index, const UserWindow::ResultTextLineData& data) = 0;
     /// Opens a message dialog with a heading, a text and buttons.
     virtual void ShowDialog(const std::string& headData, const std::string& infoData,
                             const std::vector<UserWindow::ResultButtonData>& buttonData) = 0;

@@ -217,6 +217,8 @@ private:
     void OnGameCompletedAction();
     void PopUpReturnToMenu();
     void PopUpReturnToCalendar();
+    /// Posts the player's daily points after a daily win; a failed post shows the network line.
+    void PostDailyPoints();
     void OnBreakGameReturnToCalendarClose();
     // StageManagerAids.cpp
     void CheckAutoComplete();
@@ -247,6 +249,8 @@ private:
     bool winPending = false;   // the end-of-game step is waiting
     bool offerPending = false; // the auto-complete offer is waiting
     bool restoring = false;    // a saved game's steps are being replayed: no sound
+    // lives as long as the manager: a score board answer arriving later is dropped
+    std::shared_ptr<char> life = std::make_shared<char>();
 };
 
 } // namespace game

@@ -180,15 +180,44 @@ void StageManager::PopUpReturnToCalendar() {
     ResultTextLineData title("Total Score", UserWindow::kWhite, true,
                              Convert::StringsConvert::ConvertToComaFormat(managerLogic.score),
                              UserWindow::kGreen);
+    // The second line stays empty unless the post of the player's points fails.
     std::vector<ResultTextLineData> lines{
         ResultTextLineData("", UserWindow::kWhite),
-        ResultTextLineData("Pleace check your network connection", UserWindow::kWhite),
+        ResultTextLineData("", UserWindow::kWhite),
     };
     std::vector<ResultButtonData> buttons{ResultButtonData("Continue", 1, [this] {
         services.popups->Close();
         GeneralBackToCalendar();
     })};
     services.popups->ShowScroll(title, lines, true, buttons);
+    PostDailyPoints();
+}
+
+void StageManager::PostDailyPoints() {
+    const auto networkLine = [this] {
+        services.popups->SetScrollLine(
+            1, ResultTextLineData("Pleace check your network connection", UserWindow::kWhite));
+    };
+    if (services.scoreBoard == nullptr || services.daily == nullptr) {
+        networkLine();
+        return;
+    }
+    // The board keeps every point the daily wins have earned, all months together; a player
+    // with no nickname yet is shown as "Player" until they choose one.
+    std::string name = services.settings->playerName;
+    if (name.empty())
+        name = "Player";
+    const int points = services.daily->TotalPoints();
+    std::weak_ptr<char> alive = life;
+    const bool started = services.scoreBoard->Set(name, points, [this, alive, networkLine](bool ok) {
+        if (alive.expired())
+            return;
+        platform::LogInfo("stage", "daily points {} on the score board", ok ? "posted" : "not posted");
+        if (!ok)
+            networkLine();
+    });
+    if (!started)
+        networkLine();
 }
 
 void StageManager::OnBreakGameReturnToCalendarClose() {

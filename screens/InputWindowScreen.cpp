@@ -16,13 +16,20 @@ platform::InputField* Field(platform::Node& root) {
 
 void InputWindowScreen::Init(const std::string& head, const std::string& input,
                              const std::string& hint, const std::vector<ResultButtonData>& buttons,
-                             std::function<void(const std::string&)> inputCallback) {
+                             std::function<void(const std::string&)> inputCallback,
+                             const InputRules& rules) {
     buttons_ = buttons;
     inputCallback_ = std::move(inputCallback);
     SetTextOf(GetNode(), "Head", head);
     SetTextOf(GetNode(), "Hint", hint);
-    if (auto* f = Field(GetNode()))
+    SetTextOf(GetNode(), "Note", rules.note);
+    ShowNode(GetNode(), "Note", !rules.note.empty());
+    if (auto* f = Field(GetNode())) {
+        // the rules first: the text given is cut to them as well
+        f->SetFilter(rules.filter);
+        f->SetCharacterLimit(rules.characterLimit);
         f->SetText(input);
+    }
 }
 
 void InputWindowScreen::Build() {

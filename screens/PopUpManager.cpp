@@ -144,12 +144,13 @@ void PopUpManager::ShowDialog(const std::string& headData, const std::string& in
 void PopUpManager::ShowInput(const std::string& head, const std::string& input,
                              const std::string& hint,
                              const std::vector<UserWindow::ResultButtonData>& buttons,
-                             std::function<void(const std::string&)> inputCallback) {
+                             std::function<void(const std::string&)> inputCallback,
+                             const UserWindow::InputRules& rules) {
     if (animator->IsPresentWindowInPopUp(settings.InputPref))
         return;
     platform::Node* w = SpawnPref(settings.InputPref, *holder);
     if (auto* screen = w->GetComponent<UserWindow::InputWindowScreen>()) {
-        screen->Init(head, input, hint, buttons, std::move(inputCallback));
+        screen->Init(head, input, hint, buttons, std::move(inputCallback), rules);
         screen->Build();
     }
     animator->Show(w, Dir::FromRight, {});
@@ -200,6 +201,12 @@ void PopUpManager::ShowScroll(const std::optional<UserWindow::ResultTextLineData
     animator->Show(w, Dir::FromLeft, {});
     if (screen)
         screen->Build();
+}
+
+void PopUpManager::SetScrollLine(std::size_t index, const UserWindow::ResultTextLineData& data) {
+    if (platform::Node* w = animator->FindWindow(settings.ScrollPref))
+        if (auto* screen = w->GetComponent<UserWindow::ScrollWindowScreen>())
+            screen->SetLine(index, data);
 }
 
 void PopUpManager::ShowEarnMedal(const std::string& medalSprite, const std::string& infoText,

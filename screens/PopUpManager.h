@@ -5,6 +5,7 @@
 #include "game/IPopUpManager.h"
 #include "game/flow/IFlowWindows.h"
 #include "screens/CollectionWindowScreen.h"
+#include "screens/InputWindowScreen.h"
 #include "screens/PopUpAnimator.h"
 #include "screens/WindowContext.h"
 #include "screens/WindowSettings.h"
@@ -74,7 +75,8 @@ public:
     /// Opens the input dialog.
     void ShowInput(const std::string& head, const std::string& input, const std::string& hint,
                    const std::vector<UserWindow::ResultButtonData>& buttons,
-                   std::function<void(const std::string&)> inputCallback);
+                   std::function<void(const std::string&)> inputCallback,
+                   const UserWindow::InputRules& rules = {});
     /// Opens the medal collection (six tiles).
     void ShowCollection(const std::string& head,
                         const std::vector<UserWindow::CollectionData>& collectionData,
@@ -82,6 +84,7 @@ public:
     void ShowResult(const std::optional<UserWindow::ResultTextLineData>& titleData,
                     const std::vector<UserWindow::ResultTextLineData>& listData, bool isAwarded,
                     const std::vector<UserWindow::ResultButtonData>& buttonData) override;
+    void SetScrollLine(std::size_t index, const UserWindow::ResultTextLineData& data) override;
     void ShowScroll(const std::optional<UserWindow::ResultTextLineData>& titleData,
                     const std::vector<UserWindow::ResultTextLineData>& listData, bool isAwarded,
                     const std::vector<UserWindow::ResultButtonData>& buttonData) override;

@@ -79,6 +79,18 @@ void ScrollWindowScreen::Build() {
     FollowOrientation();
 }
 
+void ScrollWindowScreen::SetLine(std::size_t index, const ResultTextLineData& data) {
+    if (index >= list_.size())
+        return;
+    list_[index] = data;
+    platform::Node* listNode = GetNode().FindDescendant("List");
+    platform::Node* line = listNode ? listNode->FindDescendant("Line" + std::to_string(index)) : nullptr;
+    if (auto* initer = line ? line->GetComponent<ResultTextLineIniter>() : nullptr) {
+        initer->Init(data);
+        initer->Show();
+    }
+}
+
 void ScrollWindowScreen::FollowOrientation() {
     ApplyOrientation(
         turns_.Follow(GetScene(), [this](bool isVertical) { ApplyOrientation(isVertical); }));

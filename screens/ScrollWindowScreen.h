@@ -31,6 +31,10 @@ public:
               const std::vector<ResultButtonData>& buttons);
     /// Makes the logo, date, title, list lines and buttons, then follows the screen's turns.
     void Build();
+    /// Shows data as list line index (one of those given to Init), built or not.
+    void SetLine(std::size_t index, const ResultTextLineData& data);
+    /// The list lines as they are now.
+    const std::vector<ResultTextLineData>& Lines() const { return list_; }
     /// Lays the window out upright (portrait) or lying.
     void ApplyOrientation(bool portrait);
     /// True while the upright layout is shown (false before the build).

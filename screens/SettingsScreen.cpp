@@ -8,6 +8,7 @@
 
 #include "screens/SettingsScreen.h"
 
+#include "platform/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "screens/PopUpManager.h"
@@ -235,6 +236,33 @@ void SettingsScreen::OnOk() {
 
 void SettingsScreen::OnCancel() {
     services->popups->Close();
+}
+
+void SettingsScreen::OnRemoveEntry() {
+    services->popups->ShowDialog(
+        "SCORE BOARD",
+        "Remove your nickname and points from the score board?\nYour medals stay in the game.",
+        {ResultButtonData("Remove", 1, WhileAlive(this, &SettingsScreen::OnOkRemove)),
+         ResultButtonData("Cancel", 2, WhileAlive(this, &SettingsScreen::OnCancel))});
+}
+
+void SettingsScreen::OnOkRemove() {
+    services->popups->Close();
+    game::IScoreBoard* board = services->scoreBoard;
+    if (!board)
+        return;
+    board->Init(services->settings->deviceUniqueIdentifier);
+    WindowServices* sv = services;
+    // the answer is dropped once the settings window is gone
+    board->Remove(
+        [sv](bool removed) {
+            platform::LogInfo("settings", "score board entry {}", removed ? "removed" : "kept");
+            sv->popups->ShowDialog("SCORE BOARD",
+                                   removed ? "Your entry is gone from the score board."
+                                           : "Pleace check your network connection",
+                                   {ResultButtonData("Ok", 1, [sv] { sv->popups->Close(); })});
+        },
+        GetNode().Ref());
 }
 
 // ---- 5. appearance and the other windows --------------------------------------------------------

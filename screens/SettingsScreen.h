@@ -78,6 +78,10 @@ public:
     void OnCancelChange();
     void OnClose();
     void OnCloseCalendarWarning();
+    /// Asks before the score board forgets the player's line.
+    void OnRemoveEntry();
+    /// The player confirmed: the board is asked, and a message tells how it went.
+    void OnOkRemove();
 
 private:
     void Toggle(bool& flag, SwitchScript* view);

@@ -6,6 +6,7 @@
 
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
+#include "screens/WindowServices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/BackAction.h"
@@ -156,6 +157,12 @@ std::unique_ptr<Node> SettingsWindow(const std::string& name, WindowServices& se
                  [s] { s->OnHowToPlay(); });
     ActionButton(*links, "Statistics", 1, "Statistics", {0.5f, 0.5f}, {215, 0}, {400, kButton.y},
                  [s] { s->ShowStats(); });
+
+    if (services.scoreBoard) {
+        Node* board = Row(c, "ScoreBoard", 130);
+        ActionButton(*board, "RemoveEntry", 2, "Remove Me from the Score Board", {0.5f, 0.5f},
+                     {0, 0}, {830, kButton.y}, [s] { s->OnRemoveEntry(); });
+    }
     return w;
 }
 

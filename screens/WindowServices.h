@@ -4,6 +4,7 @@
 // the table, the HUD and the screen flow they trigger. The table screen's wiring
 // fills it once; every window built from a template gets the same one.
 
+#include "game/IScoreBoard.h"
 #include "game/ISoundPlayer.h"
 #include "platform/SystemServices.h"
 
@@ -33,6 +34,7 @@ struct WindowServices {
     platform::IPrefsStore* prefs = nullptr;    ///< daily rankings, face style, rate prompt
     game::ISoundPlayer* sound = nullptr;       ///< clips (none: silent)
     RateUsController* rateUs = nullptr;        ///< the review prompt (none: no review button)
+    game::IScoreBoard* scoreBoard = nullptr;   ///< the score board (none: no removal button)
 
     std::function<platform::LocalDateTime()> now; ///< the local date and time
     /// The daily challenge's won-day entries of a month, one per day (none: nothing won).

@@ -88,6 +88,7 @@ std::unique_ptr<Node> Input(const std::string& name) {
     auto* input = field->AddComponent<platform::InputField>();
     input->SetTextComponent(t);
     input->SetCharacterLimit(20);
+    BodyText(*panel, "Note", "", {0, -130}, {840, 90}, 28);
     ButtonRow(*panel, "Buttons", 110);
     auto* screen = w->AddComponent<UserWindow::InputWindowScreen>();
     input->AddEndEditListener([screen](const std::string&) { screen->OnEndEdit(); });

@@ -58,6 +58,8 @@ std::variant<ScoreQuery, QueryError> ParseScoreQuery(const QueryParams& params,
         q.action = ScoreQuery::Action::Get;
     else if (*action == "set")
         q.action = ScoreQuery::Action::Set;
+    else if (*action == "remove")
+        q.action = ScoreQuery::Action::Remove;
     else
         return QueryError{"unknown action"};
     const std::string* appId = One(params, "app_id", error);
@@ -66,7 +68,7 @@ std::variant<ScoreQuery, QueryError> ParseScoreQuery(const QueryParams& params,
     if (!IsAppId(*appId))
         return QueryError{"malformed app_id"};
     q.appId = *appId;
-    if (q.action == ScoreQuery::Action::Get)
+    if (q.action != ScoreQuery::Action::Set)
         return q;
 
     const std::string* name = One(params, "name", error);

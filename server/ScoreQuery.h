@@ -1,6 +1,7 @@
 #pragma once
-// One score board query as the server accepts it: "action" get or set, the
-// requester's "app_id", and for a post its "name" and "score". Anything else
+// One score board query as the server accepts it: "action" get, set or remove,
+// the requester's "app_id", and for a post its "name" and "score" (a removal
+// forgets the requester's own line; the id is its credential). Anything else
 // (a missing or doubled value, a value of the wrong form, a query too long) is
 // refused with a short reason, answered as HTTP 400.
 
@@ -21,7 +22,7 @@ struct QueryLimits {
 
 /// A query that passed every check.
 struct ScoreQuery {
-    enum class Action { Get, Set };
+    enum class Action { Get, Set, Remove };
     Action action = Action::Get;
     std::string appId;
     std::string name;       ///< set only

@@ -3,7 +3,6 @@
 #include "server/ScoreQuery.h"
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 
@@ -15,47 +14,40 @@ const char* ActionName(const QueryParams& params) {
     auto it = params.find("action");
     if (it == params.end())
         return "-";
-    return it->second == "get" ? "get" : it->second == "set" ? "set" : "?";
+    const std::string& a = it->second;
+    return a == "get" ? "get" : a == "set" ? "set" : a == "remove" ? "remove" : "?";
+}
+
+std::unique_ptr<httplib::Server> MakeHttp(const ServerOptions& o) {
+    if (o.certFile.empty() != o.keyFile.empty())
+        throw std::runtime_error("HTTPS needs both a certificate and its key");
+    if (o.certFile.empty())
+        return std::make_unique<httplib::Server>();
+    auto tls = std::make_unique<httplib::SSLServer>(o.certFile.c_str(), o.keyFile.c_str());
+    if (!tls->is_valid())
+        throw std::runtime_error("cannot use the certificate " + o.certFile + " with the key " +
+                                 o.keyFile);
+    return tls;
 }
 
 } // namespace
 
 ScoreServer::ScoreServer(ScoreStore& store, ServerOptions options)
-    : store_(store), options_(std::move(options)), http_(std::make_unique<httplib::Server>()) {
+    : store_(store), options_(std::move(options)), perAppId_(options_.perAppId),
+      perAddress_(options_.perAddress), hasher_(options_.logKey),
+      cache_(store, options_.limit, std::chrono::milliseconds(options_.cacheMs)), http_(MakeHttp(options_)) {
     http_->set_payload_max_length(1024); // the board reads no bodies
+    const int threads = options_.threads < 1 ? 1 : options_.threads;
+    http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    http_->set_keep_alive_max_count(1000);
+    http_->set_tcp_nodelay(true); // a reply is one small write: no waiting for the ACK
     http_->Get("/score/score.php", [this](const httplib::Request& req, httplib::Response& res) {
-        const auto query = req.target.find('?');
-        const std::size_t queryBytes =
-            query == std::string::npos ? 0 : req.target.size() - query - 1;
         const QueryParams params(req.params.begin(), req.params.end());
-        auto parsed = ParseScoreQuery(params, queryBytes);
-        std::string outcome;
-        if (auto* error = std::get_if<QueryError>(&parsed)) {
-            res.status = 400;
-            res.set_content(error->reason, "text/plain");
-            outcome = "400 " + error->reason;
-        } else {
-            const ScoreQuery& q = std::get<ScoreQuery>(parsed);
-            try {
-                if (q.action == ScoreQuery::Action::Set) {
-                    store_.Set(q.appId, q.name, q.score);
-                    res.set_content("ok", "text/plain");
-                } else {
-                    nlohmann::ordered_json lines = nlohmann::ordered_json::array();
-                    for (const BoardLine& l : store_.Top(options_.limit, q.appId))
-                        lines.push_back({{"position", l.position},
-                                         {"name", l.name},
-                                         {"app_id", l.app_id},
-                                         {"score", l.score}});
-                    res.set_content(lines.dump(), "application/json");
-                }
-                outcome = "200";
-            } catch (const StoreError& e) {
-                res.status = 500;
-                res.set_content("database error", "text/plain");
-                outcome = std::string("500 ") + e.what();
-            }
-        }
+        std::string body, type = "text/plain";
+        int status = 200;
+        const std::string outcome = Answer(req.target, params, req.remote_addr, status, body, type);
+        res.status = status;
+        res.set_content(body, type.c_str());
         if (options_.log)
             options_.log(std::string(ActionName(params)) + " " + outcome);
     });
@@ -71,6 +63,55 @@ ScoreServer::ScoreServer(ScoreStore& store, ServerOptions options)
 
 ScoreServer::~ScoreServer() {
     Stop();
+}
+
+std::string ScoreServer::Answer(const std::string& target, const QueryParams& params,
+                                const std::string& address, int& status, std::string& body,
+                                std::string& type) {
+    const std::string from = " from=" + hasher_.Hash(address);
+    if (!perAddress_.Allow(address)) {
+        status = 429;
+        body = "too many requests from this address";
+        return "429 address" + from;
+    }
+    const auto query = target.find('?');
+    const std::size_t queryBytes = query == std::string::npos ? 0 : target.size() - query - 1;
+    auto parsed = ParseScoreQuery(params, queryBytes);
+    if (auto* error = std::get_if<QueryError>(&parsed)) {
+        status = 400;
+        body = error->reason;
+        return "400 " + error->reason + from;
+    }
+    const ScoreQuery& q = std::get<ScoreQuery>(parsed);
+    const std::string who = " id=" + hasher_.Hash(q.appId) + from;
+    if (!perAppId_.Allow(q.appId)) {
+        status = 429;
+        body = "too many requests for this app_id";
+        return "429 app_id" + who;
+    }
+    try {
+        switch (q.action) {
+        case ScoreQuery::Action::Set:
+            store_.Set(q.appId, q.name, q.score);
+            cache_.Changed();
+            body = "ok";
+            break;
+        case ScoreQuery::Action::Remove:
+            store_.Remove(q.appId);
+            cache_.Changed();
+            body = "ok";
+            break;
+        case ScoreQuery::Action::Get:
+            body = cache_.Json(q.appId);
+            type = "application/json";
+            break;
+        }
+        return "200" + who;
+    } catch (const StoreError& e) {
+        status = 500;
+        body = "database error";
+        return std::string("500 ") + e.what() + who;
+    }
 }
 
 void ScoreServer::Run() {

@@ -1,25 +1,25 @@
 #pragma once
-// The players and their scores in one SQLite file: one row a device, its
+// The players and their scores as the server keeps them, one row a device: its
 // nickname and its best score. Ranks follow the score, highest first; players
-// with equal scores share a rank and the next rank skips (1, 1, 3).
+// with equal scores share a rank and the next rank skips (1, 1, 3). Two stores
+// stand behind this: one SQLite file, and a PostgreSQL database that several
+// server processes share.
 //
-// Every call takes the store's lock: the HTTP server answers on several threads.
+// Every call may come from any of the HTTP server's threads at once.
 
 #include <cstdint>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-struct sqlite3;
-
 namespace scoreserver {
 
-/// One line of the board as the requester may see it.
+/// One line of the board as it is kept.
 struct BoardLine {
     int position = 0;
     std::string name;
-    std::string app_id; ///< the raw id on the requester's own line, a stable token on others
+    std::string app_id; ///< the device id: shown only to that device
+    std::string token;  ///< what every other requester sees instead (PlayerToken of the row)
     std::int32_t score = 0;
 };
 
@@ -29,28 +29,31 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The score board over one SQLite database file.
+/// The token another player's line carries instead of their id: the id is the credential of
+/// their posts. It has a "#" no device id has, so it never matches the requester's own.
+std::string PlayerToken(std::int64_t rowId);
+
+/// Sets each line's position from lines ranked by score, highest first: equal scores share a
+/// position and the next one skips (1, 1, 3). Every higher score is above a line, so its
+/// position is one more than the lines before the first of its score.
+void AssignRanks(std::vector<BoardLine>& lines);
+
+/// The score board's storage.
 class ScoreStore {
 public:
-    /// Opens (creating when missing) the database at path; ":memory:" keeps it in memory.
-    explicit ScoreStore(const std::string& path);
-    ~ScoreStore();
-    ScoreStore(const ScoreStore&) = delete;
-    ScoreStore& operator=(const ScoreStore&) = delete;
-
+    virtual ~ScoreStore() = default;
     /// The device's nickname becomes name; its score becomes score when that is higher than the
-    /// one kept (a post of 0 renames without lowering).
-    void Set(const std::string& appId, const std::string& name, std::int32_t score);
-    /// The best limit lines, ranked; only the requester's own line shows its raw id.
-    std::vector<BoardLine> Top(int limit, const std::string& requesterAppId);
+    /// one kept (a post of 0 renames without lowering). One atomic step: posts from several
+    /// threads or processes are never lost.
+    virtual void Set(const std::string& appId, const std::string& name, std::int32_t score) = 0;
+    /// The best limit lines, ranked.
+    virtual std::vector<BoardLine> Top(int limit) = 0;
+    /// Forgets the device's line; false when there was none.
+    virtual bool Remove(const std::string& appId) = 0;
     /// Players kept.
-    int PlayerCount();
-
-private:
-    void Exec(const char* sql);
-
-    std::mutex mutex_;
-    sqlite3* db_ = nullptr;
+    virtual int PlayerCount() = 0;
+    /// The score kept for the device, or nothing.
+    virtual bool ScoreOf(const std::string& appId, std::int32_t& score) = 0;
 };
 
 } // namespace scoreserver

@@ -12,9 +12,28 @@ namespace Server {
 
 ServerGameAPI* ServerGameAPI::instance = nullptr;
 
+namespace {
+
+// The finish of a request whose caller hears only whether it went through (a null request:
+// no answer in time); a failure is logged naming what was asked.
+std::function<void(const platform::HttpRequest*)> Outcome(const char* what,
+                                                          std::function<void(bool)> callback) {
+    return [what, callback = std::move(callback)](const platform::HttpRequest* r) {
+        if (!r)
+            platform::LogWarning("score", "the {} had no answer within {} s", what,
+                                 ServerGameAPI::pingTime);
+        else if (!r->Succeeded())
+            platform::LogWarning("score", "the {} failed: {}", what, r->Error());
+        if (callback)
+            callback(r && r->Succeeded());
+    };
+}
+
+} // namespace
+
 ServerGameAPI::ServerGameAPI(platform::IHttpClient& http, const platform::IClock& wallClock,
-                             std::string baseUrl)
-    : http_(http), clock_(wallClock), baseUrl_(std::move(baseUrl)) {
+                             std::string baseUrl, std::string caFile)
+    : http_(http), clock_(wallClock), baseUrl_(std::move(baseUrl)), caFile_(std::move(caFile)) {
     // the base address names scheme and host; a trailing "/" would double the path's own
     while (!baseUrl_.empty() && baseUrl_.back() == '/')
         baseUrl_.pop_back();
@@ -44,14 +63,16 @@ bool ServerGameAPI::Set(const std::string& name, int score, std::function<void(b
                             platform::UrlEscape(unique_device_id) + std::string(preficsName) +
                             platform::UrlEscape(name) + std::string(preficsScore) +
                             std::to_string(score);
-    Start(url, std::move(owner), [callback = std::move(callback)](const platform::HttpRequest* r) {
-        if (!r)
-            platform::LogWarning("score", "the post had no answer within {} s", pingTime);
-        else if (!r->Succeeded())
-            platform::LogWarning("score", "the post failed: {}", r->Error());
-        if (callback)
-            callback(r && r->Succeeded());
-    });
+    Start(url, std::move(owner), Outcome("post", std::move(callback)));
+    return true;
+}
+
+bool ServerGameAPI::Remove(std::function<void(bool)> callback, platform::NodeRef owner) {
+    if (!isInit)
+        return false;
+    const std::string url = link() + std::string(commandRemove) + std::string(preficsApp_Id) +
+                            platform::UrlEscape(unique_device_id);
+    Start(url, std::move(owner), Outcome("removal", std::move(callback)));
     return true;
 }
 
@@ -102,7 +123,10 @@ std::optional<ServerMainData> ServerGameAPI::ParseScore(std::string_view text) {
 void ServerGameAPI::Start(const std::string& url, platform::NodeRef owner,
                           std::function<void(const platform::HttpRequest*)> finish) {
     Pending p;
-    p.request = http_.Get(url, platform::HttpOptions{pingTime});
+    platform::HttpOptions options;
+    options.timeoutSeconds = pingTime;
+    options.caFile = caFile_;
+    p.request = http_.Get(url, options);
     p.startedAt = clock_.Seconds();
     p.hasOwner = owner.Get() != nullptr;
     p.owner = std::move(owner);

@@ -32,15 +32,18 @@ public:
     static constexpr std::string_view scorePath = "/score/score.php?action=";
     static constexpr std::string_view commandGet = "get";
     static constexpr std::string_view commandSet = "set";
+    static constexpr std::string_view commandRemove = "remove";
     static constexpr std::string_view preficsApp_Id = "&app_id=";
     static constexpr std::string_view preficsName = "&name=";
     static constexpr std::string_view preficsScore = "&score=";
     static constexpr double pingTime = 5.0; ///< seconds of wall time a request may take
 
     /// A client over http and wallClock (both outlive it) for the server at baseUrl (scheme
-    /// and host, the settings' url). It becomes Instance() until it is destroyed.
+    /// and host, the settings' url); an https server is verified against caFile when one is
+    /// given (the settings' urlCaFile), else the system's certificates. It becomes Instance()
+    /// until it is destroyed.
     ServerGameAPI(platform::IHttpClient& http, const platform::IClock& wallClock,
-                  std::string baseUrl);
+                  std::string baseUrl, std::string caFile = {});
     ~ServerGameAPI() override;
     ServerGameAPI(const ServerGameAPI&) = delete;
     ServerGameAPI& operator=(const ServerGameAPI&) = delete;
@@ -58,7 +61,10 @@ public:
     /// Posts name with score; callback(success) follows. False (nothing sent, no callback)
     /// before Init.
     bool Set(const std::string& name, int score, std::function<void(bool)> callback,
-             platform::NodeRef owner = {});
+             platform::NodeRef owner = {}) override;
+    /// Asks the server to forget this device's line; callback(success) follows. False (nothing
+    /// sent, no callback) before Init.
+    bool Remove(std::function<void(bool)> callback, platform::NodeRef owner = {}) override;
     /// Fetches the table; callback gets it, or nullopt on a failed or unreadable reply. False
     /// (nothing sent, no callback) before Init.
     bool Get(std::function<void(const std::optional<ServerMainData>&)> callback,
@@ -88,6 +94,7 @@ private:
     platform::IHttpClient& http_;
     const platform::IClock& clock_;
     std::string baseUrl_;
+    std::string caFile_;
     std::string unique_device_id;
     bool isInit = false;
     std::vector<Pending> pending_;

@@ -105,6 +105,10 @@ void GameSettings::LoadAsset(const platform::AssetStore& assets) {
     Require(asset, "textAssetOneCard", textAssetOneCard);
     Require(asset, "textAssetThreeCards", textAssetThreeCards);
     Require(asset, "url", url);
+    // optional: only a server with a certificate of our own needs it
+    urlCaFile.clear();
+    if (asset.contains("urlCaFile"))
+        Require(asset, "urlCaFile", urlCaFile);
     cellCurrentDay = RequireInteger(asset, "cellCurrentDay", 0);
     Require(asset, "calendarIsOneCardSet", calendarIsOneCardSet);
     Require(asset, "isSocial", isSocial);
@@ -120,6 +124,7 @@ void GameSettings::LoadAsset(const platform::AssetStore& assets) {
                                         "textAssetOneCard",
                                         "textAssetThreeCards",
                                         "url",
+                                        "urlCaFile",
                                         "cellCurrentDay",
                                         "calendarIsOneCardSet",
                                         "isSocial"};

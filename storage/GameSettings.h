@@ -75,6 +75,7 @@ public:
     std::string textAssetOneCard;         ///< asset name of the one-card deal table
     std::string textAssetThreeCards;      ///< asset name of the three-card deal table
     std::string url;                      ///< the score server's base address
+    std::string urlCaFile; ///< PEM certificate an https score server is verified with ("": the system's)
     std::string deviceUniqueIdentifier;   ///< the device's unique id (set at start)
     std::string playerName;               ///< the player's name on the score board (set at start)
     std::int32_t startDay = 0;            ///< first day of the daily calendar

@@ -30,6 +30,7 @@ public:
 
     bool OnKey(const platform::InputEvent& event) override;
     void OnTextInput(const std::string&) override {}
+    bool TakesText() const override { return false; } // keys only: no on-screen keyboard
     void Update(double dt) override;
 };
 

@@ -25,6 +25,7 @@ public:
     }
     double NextDueIn() const override { return std::min(inner_.NextDueIn(), ads_.NextDueIn()); }
     bool NeedsRedraw() const override { return inner_.NeedsRedraw() || ads_.NeedsRedraw(); }
+    bool WantsTextInput() const override { return inner_.WantsTextInput(); }
     void Draw(IRenderer& renderer) override {
         inner_.Draw(renderer);
         ads_.Draw(renderer);

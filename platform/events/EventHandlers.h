@@ -74,6 +74,9 @@ public:
     virtual bool OnKey(const InputEvent& event) = 0;
     /// UTF-8 text was typed.
     virtual void OnTextInput(const std::string& utf8) = 0;
+    /// True for a handler that takes typed text (a phone shows its keyboard for it); false for
+    /// one that only listens for keys.
+    virtual bool TakesText() const { return true; }
 };
 
 /// Told when the node becomes or stops being the selected one (keyboard focus).

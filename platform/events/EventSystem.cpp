@@ -229,8 +229,8 @@ bool EventSystem::WantsTextInput() const {
     if (!n)
         return false;
     for (std::size_t i = 0; i < n->ComponentCount(); ++i)
-        if (dynamic_cast<IKeyboardHandler*>(n->ComponentAt(i)) &&
-            n->ComponentAt(i)->IsActiveAndEnabled())
+        if (auto* h = dynamic_cast<IKeyboardHandler*>(n->ComponentAt(i));
+            h && h->TakesText() && n->ComponentAt(i)->IsActiveAndEnabled())
             return true;
     return false;
 }

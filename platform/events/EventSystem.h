@@ -50,7 +50,8 @@ public:
     /// Gives keyboard focus to a node (null: nobody).
     void SetSelected(Node* node);
 
-    /// True while the selected node takes typed text (the backend shows a keyboard).
+    /// True while the selected node takes typed text (the backend shows a keyboard); a node
+    /// that only listens for keys does not count.
     bool WantsTextInput() const;
 
     /// True while any pointer is down.

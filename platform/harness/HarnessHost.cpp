@@ -74,7 +74,12 @@ void HarnessHost::StepFrames(int n) {
         clock_.Advance(frameTime_);
         platform_->PollEvents([this](const InputEvent& e) { loop_->Deliver(e); });
         loop_->Iterate(*platform_, drawFrames_);
+        platform_->FollowTextInput(*loop_);
     }
+}
+
+bool HarnessHost::TextInputActive() const {
+    return platform_->TextInputActive();
 }
 
 void HarnessHost::StepSeconds(double seconds) {

@@ -65,6 +65,8 @@ public:
     void TypeText(const std::string& utf8);
     /// Turns the simulated device a quarter turn (what the sensor reads).
     void TurnDevice();
+    /// True while the platform takes typed text (a phone would show its keyboard).
+    bool TextInputActive() const;
     /// Resizes the screen (a desktop window dragged to a new size).
     void Resize(int width, int height);
 

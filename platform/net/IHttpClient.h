@@ -15,6 +15,9 @@ namespace platform {
 struct HttpOptions {
     double timeoutSeconds = 5.0;          ///< frame time after which a running GET fails
     std::size_t maxReplyBytes = 1u << 20; ///< a longer reply body fails the GET
+    /// PEM file of the certificates an https server must be signed by (a self-signed one of
+    /// our own); empty: the system's. Certificates are always verified.
+    std::string caFile;
 };
 
 /// Starts GETs and moves them on, frame by frame.

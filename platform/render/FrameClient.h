@@ -30,6 +30,8 @@ public:
     /// frame (something moves), larger while only a timer waits. The real-time loop
     /// sleeps that long; a client that cannot tell asks for every frame.
     virtual double NextDueIn() const { return 0; }
+    /// True while a field takes typed text: the backend then asks for the on-screen keyboard.
+    virtual bool WantsTextInput() const { return false; }
 };
 
 } // namespace platform

@@ -88,6 +88,11 @@ HttpRequestRef CurlHttpClient::Get(const std::string& url, const HttpOptions& op
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
     curl_easy_setopt(e, CURLOPT_USERAGENT, "solitaire/0.1");
+    // an https server must prove its name; there is no switch to skip it
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.caFile.empty())
+        curl_easy_setopt(e, CURLOPT_CAINFO, options.caFile.c_str());
     if (curl_multi_add_handle(Multi(multi_), e) != CURLM_OK) {
         curl_easy_cleanup(e);
         request->Fail("cannot start a transfer");

@@ -1,8 +1,9 @@
 #pragma once
 // IHttpClient on libcurl's multi interface: every GET is a non-blocking
 // transfer that Poll moves on once per frame. Only http and https are
-// allowed, redirects are followed (a few), and a reply body over the limit
-// stops the transfer.
+// allowed, redirects are followed (a few), a reply body over the limit
+// stops the transfer, and an https server's certificate is always verified
+// (against the CA file of the options when one is given).
 
 #include "platform/net/IHttpClient.h"
 

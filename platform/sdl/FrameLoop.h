@@ -64,6 +64,8 @@ public:
     bool Paused() const { return paused_; }
     /// True once a Quit event arrived.
     bool QuitRequested() const { return quit_; }
+    /// True while the client has a field taking typed text.
+    bool WantsTextInput() const { return client_.WantsTextInput(); }
     /// Frames stepped so far.
     std::uint64_t Frames() const { return frames_; }
     /// Frames drawn so far.

@@ -344,11 +344,27 @@ void SdlPlatform::Run(IFrameClient& client) {
     }
 }
 
+void SdlPlatform::FollowTextInput(const FrameLoop& loop) {
+    const bool wanted = loop.WantsTextInput();
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE))
+        return;
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+    LogInfo("sdl", "text input {}", wanted ? "on" : "off");
+}
+
+bool SdlPlatform::TextInputActive() const {
+    return SDL_IsTextInputActive() == SDL_TRUE;
+}
+
 bool SdlPlatform::Tick(FrameLoop& loop) {
     PollEvents([&](const InputEvent& e) { loop.Deliver(e); });
     if (loop.QuitRequested())
         return false;
     loop.Iterate(*this);
+    FollowTextInput(loop);
     if (impl_->shotRequested) {
         impl_->shotRequested = false;
         if (impl_->capture) // not taken by a frame drawn anyway

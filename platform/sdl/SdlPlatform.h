@@ -68,6 +68,12 @@ public:
     /// True when the last capture was written.
     bool LastCaptureSaved() const;
 
+    /// Asks SDL for text input (on a phone: the on-screen keyboard) while the loop's client has
+    /// a field taking text, and stops it otherwise; call after each frame.
+    void FollowTextInput(const FrameLoop& loop);
+    /// True while SDL delivers text input.
+    bool TextInputActive() const;
+
     /// Runs client in real time until a Quit event.
     void Run(IFrameClient& client);
     /// One pass of the real-time loop: input, a frame, a screenshot the player asked

@@ -78,6 +78,8 @@ public:
     void Step(double dt) override;
     /// True when something visible changed since the last Draw.
     bool NeedsRedraw() const override { return dirty_ || areaDirty_; }
+    /// True while a field takes typed text (the backend then asks for the on-screen keyboard).
+    bool WantsTextInput() const override { return events_.WantsTextInput(); }
     /// Draws every active node in sibling order.
     void Draw(IRenderer& renderer) override;
     /// True when only a part of the screen changed (a text's characters, say): its area.

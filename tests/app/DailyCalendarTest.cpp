@@ -272,21 +272,23 @@ TEST(DailyCalendar, AWeekOfWinsThroughTheCalendarEarnsBronze) {
 
 // ---- 3. the nickname editor -----------------------------------------------------------------
 
-TEST(DailyCalendar, TheNicknameEditorKeepsOnlyLettersAndDigits) {
+TEST(DailyCalendar, TheNicknameEditorTakesOnlyWhatTheBoardKeepsAndSaysWhatIsSent) {
     DailyApp d;
     storage::GameSettings& settings = d.f.app->Settings();
-    const std::string before = settings.playerName;
     d.OpenCalendarFromHud();
     const std::string ranking = d.Calendar() + "Ranking/";
     struct Case {
         const char* typed;
-        bool saved;
-        const char* name; // the name kept afterwards (empty: the one before)
+        const char* kept; // the name kept afterwards
     };
-    const Case cases[] = {{"bad name", false, ""},
-                          {"under_score", false, ""},
-                          {"", true, ""},
-                          {"Player1", true, "Player1"}};
+    const Case cases[] = {
+        {"bad name", "badname"},        // what the board refuses never gets in
+        {"under_score", "underscore"},
+        {"", "underscore"},             // an empty name keeps the one before
+        {"Ann\xC3\x9F!7", "Ann7"},      // nor do letters beyond ASCII
+        {"A123456789b123456789c123456789", "A123456789b123456789c123"}, // 24 at most
+        {"Player1", "Player1"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         d.f.harness.TapNode(ranking + "Edit");
@@ -294,22 +296,24 @@ TEST(DailyCalendar, TheNicknameEditorKeepsOnlyLettersAndDigits) {
         const std::string input = d.Window("InputPref");
         ASSERT_FALSE(input.empty());
         EXPECT_EQ(d.Text(input + "Panel/TitleStrip/Head"), "Enter Your Nickname");
+        EXPECT_EQ(d.Text(input + "Panel/Note"), Calendar::CalendarScreen::kPrivacyNote);
+        EXPECT_TRUE(d.f.harness.IsShown(input + "Panel/Note"));
+        EXPECT_FALSE(d.f.harness.Host().TextInputActive()) << "no keyboard before the field";
         d.f.harness.TapNode(input + "Panel/Input");
+        d.f.harness.StepFrames(1);
+        EXPECT_TRUE(d.f.harness.Host().TextInputActive()) << "the field asks for the keyboard";
         for (std::size_t i = 0; i < 24; ++i)
             d.f.harness.PressKey(platform::Key::Backspace);
         d.f.harness.Host().TypeText(c.typed);
         d.f.harness.StepFrames(2);
+        if (std::string(c.typed) == "bad name")
+            d.f.Shot("nickname_editor");
         d.f.harness.TapNode(input + "Panel/Buttons/Button1"); // Save
         d.f.harness.StepSeconds(0.6);
-        if (!c.saved) {
-            EXPECT_FALSE(d.Window("InputPref").empty()) << "refused: the editor stays";
-            d.f.harness.TapNode(input + "Panel/Buttons/Button0"); // Cancel
-            d.f.harness.StepSeconds(0.6);
-        }
         EXPECT_TRUE(d.Window("InputPref").empty());
-        const std::string kept = *c.name ? c.name : before;
-        EXPECT_EQ(settings.playerName, kept);
-        EXPECT_EQ(d.Text(ranking + "UserName"), kept);
+        EXPECT_FALSE(d.f.harness.Host().TextInputActive()) << "the keyboard goes with the editor";
+        EXPECT_EQ(settings.playerName, c.kept);
+        EXPECT_EQ(d.Text(ranking + "UserName"), c.kept);
     }
     const platform::FilePrefsStore file(d.f.harness.Host().DataDir() / platform::kPrefsFileName);
     EXPECT_EQ(file.GetString(storage::PrefKeys::Name), "Player1") << "written at once";
@@ -348,6 +352,39 @@ TEST(DailyCalendar, ASavedNicknameIsPostedWithScoreZeroOnceTheBoardIsStarted) {
 }
 
 // ---- 4. the ways out of a won daily game ----------------------------------------------------
+
+TEST(DailyCalendar, AWonDayPostsThePlayersPointsAndOnlyAFailedPostShowsTheNetworkLine) {
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "posted" : "no connection");
+        DailyApp d;
+        d.f.app->Settings().playerName = "Ann7";
+        d.OpenCalendarFromHud();
+        d.PlayDay(23); // today: 2 points
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        d.WaitForResult();
+        ASSERT_EQ(WindowStack(d.Stage()), std::vector<std::string>{"ScrollPref"});
+        auto& requests = d.f.scoreHttp.requests;
+        ASSERT_EQ(requests.size(), 1u);
+        const std::string id = d.f.app->Settings().deviceUniqueIdentifier;
+        EXPECT_EQ(requests[0].request->Url(),
+                  d.f.app->Settings().url + "/score/score.php?action=set&app_id=" + id +
+                      "&name=Ann7&score=2");
+        const platform::Node* window = d.Stage().PopUps().Animator().FindWindow("ScrollPref");
+        const auto networkLine = [&] {
+            const platform::Node* line = window->FindDescendant("Line1");
+            return line ? line->FindChild("Single")->GetComponent<platform::Text>()->GetText()
+                        : std::string("<no line>");
+        };
+        EXPECT_EQ(networkLine(), "") << "nothing said while the post is on its way";
+        if (answered)
+            d.f.scoreHttp.Reply(0, 200, "ok");
+        else
+            d.f.scoreHttp.FailRequest(0, "connection refused");
+        d.f.harness.StepFrames(2);
+        EXPECT_EQ(networkLine(), answered ? "" : "Pleace check your network connection");
+        d.f.Shot(answered ? "daily_result_posted" : "daily_result_network");
+    }
+}
 
 TEST(DailyCalendar, AWonDayIsKeptWhicheverWayTheTableIsLeft) {
     enum class Way { Back, HudMenu, Kill };

@@ -141,10 +141,32 @@ TEST_F(EndOfGame, ADailyChallengeShowsItsScoreWindowOnlyWhenWon) {
     EXPECT_TRUE(scroll.title->IsImageMark());
     EXPECT_EQ(scroll.title->ColorText2(), UserWindow::kGreen);
     ASSERT_EQ(scroll.lines.size(), 2u);
-    EXPECT_EQ(scroll.lines[1].Text1(), "Pleace check your network connection");
-    EXPECT_EQ(won.adverts.calls, std::vector<std::string>{"ScoreBoard 0123456789abcdef"});
+    EXPECT_EQ(scroll.lines[1].Text1(), "") << "no network line before the post has failed";
+    // the board gets every daily point, under a stand-in name while there is no nickname
+    EXPECT_EQ(won.adverts.calls, (std::vector<std::string>{"ScoreBoard 0123456789abcdef",
+                                                           "ScoreBoard Set Player 2"}));
     won.popups.Press("Scroll", "Continue");
     EXPECT_EQ(won.flow.calls.back(), "Calendar");
+}
+
+TEST(DailyEnd, TheNetworkLineShowsOnlyWhenThePostOfTheDailyPointsFails) {
+    for (const bool posted : {true, false}) {
+        GameTable won;
+        won.settings.isCalendarGame = true;
+        won.settings.isCongratsScreenSet = false;
+        won.settings.playerName = "Ann";
+        won.daily.earlierPoints = 9; // all months count, not only this one
+        won.Arrange(OneCardFromTheWin());
+        won.stage->OnClickCard(kKingSpades, -105);
+        won.Run(1.0);
+        won.popups.Close();
+        ASSERT_EQ(won.adverts.calls.back(), "ScoreBoard Set Ann 11");
+        ASSERT_TRUE(won.adverts.pendingPost);
+        won.adverts.pendingPost(posted);
+        EXPECT_EQ(won.popups.Last("Scroll").lines[1].Text1(),
+                  posted ? "" : "Pleace check your network connection")
+            << posted;
+    }
 }
 
 TEST(DailyEnd, AWonDayIsRecordedWhenTheGameEndsAndOnlyThen) {

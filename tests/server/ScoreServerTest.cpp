@@ -1,5 +1,6 @@
-// The score server over HTTP on loopback: the reply format, ranks with ties, the limit,
-// the ids it hides, and the queries it refuses.
+// The score server over HTTP on loopback, on each of its stores (a SQLite file, a
+// PostgreSQL database): the reply format, ranks with ties, the limit, the ids it hides, the
+// removal of a line, and the queries it refuses.
 
 #include "server/BoardServer.h"
 #include "server/ScoreQuery.h"
@@ -12,11 +13,18 @@
 
 namespace {
 
-class ScoreServerTest : public ::testing::Test {
+using testutil::Backend;
+
+class ScoreServerTest : public ::testing::TestWithParam<Backend> {
 protected:
+    void SetUp() override {
+        if (const std::string why = testutil::Unavailable(GetParam()); !why.empty())
+            GTEST_SKIP() << why;
+        board = std::make_unique<testutil::BoardServer>(3, GetParam());
+    }
     // GET path on the board; the status and body.
     std::pair<int, std::string> Ask(const std::string& pathAndQuery) {
-        httplib::Client client(board.Base());
+        httplib::Client client(board->Base());
         client.set_connection_timeout(5);
         client.set_read_timeout(5);
         auto res = client.Get(pathAndQuery);
@@ -35,10 +43,10 @@ protected:
         return nlohmann::json::parse(body);
     }
 
-    testutil::BoardServer board{3};
+    std::unique_ptr<testutil::BoardServer> board;
 };
 
-TEST_F(ScoreServerTest, AFetchRanksByScoreWithTiesAndStopsAtTheLimit) {
+TEST_P(ScoreServerTest, AFetchRanksByScoreWithTiesAndStopsAtTheLimit) {
     Post("dev-a", "Ann", 10);
     Post("dev-b", "Bob", 30);
     Post("dev-c", "Cy", 30);
@@ -59,10 +67,10 @@ TEST_F(ScoreServerTest, AFetchRanksByScoreWithTiesAndStopsAtTheLimit) {
         for (const char* key : {"position", "name", "app_id", "score"})
             EXPECT_TRUE(lines[i].contains(key)) << key;
     }
-    EXPECT_EQ(board.store.PlayerCount(), 4);
+    EXPECT_EQ(board->store->PlayerCount(), 4);
 }
 
-TEST_F(ScoreServerTest, OnlyTheRequestersOwnLineCarriesItsRawId) {
+TEST_P(ScoreServerTest, OnlyTheRequestersOwnLineCarriesItsRawId) {
     Post("dev-a", "Ann", 10);
     Post("dev-b", "Bob", 20);
     const auto seenByAnn = Fetch("dev-a");
@@ -81,7 +89,7 @@ TEST_F(ScoreServerTest, OnlyTheRequestersOwnLineCarriesItsRawId) {
     EXPECT_EQ(seenByAnn[0]["app_id"], seenByStranger[0]["app_id"]);
 }
 
-TEST_F(ScoreServerTest, APostOfZeroRenamesWithoutLoweringTheScore) {
+TEST_P(ScoreServerTest, APostOfZeroRenamesWithoutLoweringTheScore) {
     Post("dev-a", "Ann", 40);
     Post("dev-a", "Annie", 0);
     Post("dev-b", "Bob", 15);
@@ -91,14 +99,14 @@ TEST_F(ScoreServerTest, APostOfZeroRenamesWithoutLoweringTheScore) {
     EXPECT_EQ(lines[0]["name"], "Annie");
     EXPECT_EQ(lines[0]["score"], 40);
     EXPECT_EQ(lines[1]["score"], 25);
-    EXPECT_EQ(board.store.PlayerCount(), 2);
+    EXPECT_EQ(board->store->PlayerCount(), 2);
 }
 
-TEST_F(ScoreServerTest, AnEmptyBoardIsAnEmptyList) {
+TEST_P(ScoreServerTest, AnEmptyBoardIsAnEmptyList) {
     EXPECT_EQ(Fetch("dev-a"), nlohmann::json::array());
 }
 
-TEST_F(ScoreServerTest, MalformedQueriesGetA400WithAReasonAndChangeNothing) {
+TEST_P(ScoreServerTest, MalformedQueriesGetA400WithAReasonAndChangeNothing) {
     struct Case {
         std::string query;
         const char* reason;
@@ -127,29 +135,57 @@ TEST_F(ScoreServerTest, MalformedQueriesGetA400WithAReasonAndChangeNothing) {
         EXPECT_EQ(status, 400) << c.query;
         EXPECT_EQ(body, c.reason) << c.query;
     }
-    EXPECT_EQ(board.store.PlayerCount(), 0);
+    EXPECT_EQ(board->store->PlayerCount(), 0);
 }
 
-TEST_F(ScoreServerTest, NegativeScoresAreKeptAndEachRequestIsLoggedWithoutItsIds) {
+TEST_P(ScoreServerTest, NegativeScoresAreKeptAndEachRequestIsLoggedWithoutItsIds) {
     Post("secret-device", "Ann", -104);
     const auto lines = Fetch("secret-device");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["score"], -104);
-    const auto log = board.Log();
+    const auto log = board->Log();
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0], "set 200");
-    EXPECT_EQ(log[1], "get 200");
+    EXPECT_EQ(log[0].rfind("set 200 id=", 0), 0u) << log[0];
+    EXPECT_EQ(log[1].rfind("get 200 id=", 0), 0u) << log[1];
+    // one device's requests carry one hash, and neither its id nor the address is written
+    EXPECT_EQ(log[0].substr(4), log[1].substr(4));
+    for (const std::string& line : log) {
+        EXPECT_EQ(line.find("secret-device"), std::string::npos) << line;
+        EXPECT_EQ(line.find("127.0.0.1"), std::string::npos) << line;
+    }
 }
+
+TEST_P(ScoreServerTest, ARemovalForgetsOnlyTheRequestersOwnLine) {
+    Post("dev-a", "Ann", 10);
+    Post("dev-b", "Bob", 20);
+    for (const char* id : {"dev-a", "dev-a", "dev-z"}) { // again, and a stranger: still "ok"
+        auto [status, body] = Ask(std::string("/score/score.php?action=remove&app_id=") + id);
+        EXPECT_EQ(status, 200) << id;
+        EXPECT_EQ(body, "ok") << id;
+    }
+    const auto lines = Fetch("dev-b");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["name"], "Bob");
+    // a later post makes the line again, from nothing
+    Post("dev-a", "Ann", 0);
+    std::int32_t score = -1;
+    ASSERT_TRUE(board->store->ScoreOf("dev-a", score));
+    EXPECT_EQ(score, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, ScoreServerTest,
+                         ::testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const auto& info) { return testutil::BackendName(info.param); });
 
 TEST(ScoreStoreFile, TheBoardOutlivesTheServerInItsFile) {
     testutil::TempFolder folder;
     const std::string path = (folder.Path() / "board.db").string();
     {
-        scoreserver::ScoreStore store(path);
+        scoreserver::SqliteScoreStore store(path);
         store.Set("dev-a", "Ann", 7);
     }
-    scoreserver::ScoreStore again(path);
-    const auto lines = again.Top(10, "dev-a");
+    scoreserver::SqliteScoreStore again(path);
+    const auto lines = again.Top(10);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].name, "Ann");
     EXPECT_EQ(lines[0].score, 7);
@@ -158,8 +194,20 @@ TEST(ScoreStoreFile, TheBoardOutlivesTheServerInItsFile) {
 
 TEST(ScoreStoreFile, AnUnopenableDatabaseIsAClearError) {
     testutil::TempFolder folder;
-    EXPECT_THROW(scoreserver::ScoreStore((folder.Path() / "no" / "such" / "board.db").string()),
+    EXPECT_THROW(scoreserver::SqliteScoreStore((folder.Path() / "no" / "such" / "board.db").string()),
                  scoreserver::StoreError);
+}
+
+TEST(PostgresStore, AnUnreachableDatabaseIsAClearError) {
+    const std::string c = "host=127.0.0.1 port=" + std::to_string(scoreserver::FreeLoopbackPort()) +
+                          " user=board dbname=board connect_timeout=2";
+    try {
+        scoreserver::PostgresScoreStore store(c, 2);
+        FAIL() << "a store over no database";
+    } catch (const scoreserver::StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot reach the database"), std::string::npos)
+            << e.what();
+    }
 }
 
 } // namespace

@@ -31,7 +31,9 @@ TEST_F(GameSettingsAssetTest, PackagedValuesAreUsable) {
     EXPECT_GE(s.danceTotalCounter, 1);
     EXPECT_LE(s.danceTotalCounter, 31);
     EXPECT_GT(s.overflowRecordLimit, 0);
-    EXPECT_EQ(s.url.rfind("https://127.0.0.1", 0), 0u) << s.url;
+    // the score server the README starts beside the game
+    EXPECT_EQ(s.url, "http://127.0.0.1:8642");
+    EXPECT_EQ(s.urlCaFile, "");
     EXPECT_EQ(s.DealTableName(true), "deals/one_card");
     EXPECT_EQ(s.DealTableName(false), "deals/three_cards");
     for (const auto& member : StatsSettings::Members())

@@ -64,6 +64,7 @@ public:
     void ShowScroll(const std::optional<UserWindow::ResultTextLineData>& titleData,
                     const std::vector<UserWindow::ResultTextLineData>& listData, bool isAwarded,
                     const std::vector<UserWindow::ResultButtonData>& buttonData) override;
+    void SetScrollLine(std::size_t, const UserWindow::ResultTextLineData&) override {}
     void ShowDialog(const std::string& headData, const std::string& infoData,
                     const std::vector<UserWindow::ResultButtonData>& buttonData) override;
     void Close() override {}

@@ -5,6 +5,7 @@
 
 #include "game/IDailyChallenge.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -102,6 +103,17 @@ public:
                     const std::vector<UserWindow::ResultButtonData>& buttonData) override {
         Push(Filled("Scroll", titleData, listData, isAwarded, buttonData));
     }
+    void SetScrollLine(std::size_t index, const UserWindow::ResultTextLineData& data) override {
+        // only an open scroll window changes (and so its record in shown)
+        const auto isScroll = [](const Window& w) { return w.kind == "Scroll"; };
+        if (std::find_if(open.begin(), open.end(), isScroll) == open.end())
+            return;
+        for (std::vector<Window>* list : {&open, &shown}) {
+            auto it = std::find_if(list->rbegin(), list->rend(), isScroll);
+            if (index < it->lines.size())
+                it->lines[index] = data;
+        }
+    }
     void ShowDialog(const std::string& head, const std::string& info,
                     const std::vector<UserWindow::ResultButtonData>& buttonData) override {
         Window w = Kind("Dialog");
@@ -198,6 +210,8 @@ public:
         wins.push_back({day, month, year});
         return 2;
     }
+    int TotalPoints() const override { return 2 * static_cast<int>(wins.size()) + earlierPoints; }
+    int earlierPoints = 0; ///< points of wins before the test
 };
 
 /// The sounds played, in order.
@@ -225,6 +239,17 @@ public:
         calls.push_back("ScoreBoard Get");
         return false;
     }
+    bool Set(const std::string& name, int score, std::function<void(bool)> callback,
+             platform::NodeRef) override {
+        calls.push_back("ScoreBoard Set " + name + " " + std::to_string(score));
+        pendingPost = std::move(callback);
+        return true;
+    }
+    bool Remove(std::function<void(bool)>, platform::NodeRef) override {
+        calls.push_back("ScoreBoard Remove");
+        return true;
+    }
+    std::function<void(bool)> pendingPost; ///< the last post's callback, for the test to answer
 };
 
 } // namespace gametest

@@ -77,7 +77,7 @@ TEST_F(CurlHttpClientTest, AServerSlowerThanTheTimeOutFailsOnFrameTimeAndALateRe
         res.set_content("late", "text/plain");
     });
     server.Start();
-    auto request = client.Get(server.Url("/slow"), {5.0, 1024});
+    auto request = client.Get(server.Url("/slow"), {5.0, 1024, {}});
     for (int frame = 0; frame < 49; ++frame) // 4.9 s of frames
         client.Poll(0.1);
     EXPECT_FALSE(request->IsDone());
@@ -112,12 +112,12 @@ TEST_F(CurlHttpClientTest, AReplyOverTheSizeCapFailsWithOrWithoutALengthHeader) 
     });
     server.Start();
     for (const char* path : {"/sized", "/chunked"}) {
-        auto capped = client.Get(server.Url(path), {5.0, 1000});
+        auto capped = client.Get(server.Url(path), {5.0, 1000, {}});
         RunUntilDone(capped);
         EXPECT_EQ(capped->GetState(), HttpRequest::State::Failed) << path;
         EXPECT_NE(capped->Error().find("larger than 1000"), std::string::npos) << capped->Error();
 
-        auto fits = client.Get(server.Url(path), {5.0, big.size()});
+        auto fits = client.Get(server.Url(path), {5.0, big.size(), {}});
         RunUntilDone(fits);
         EXPECT_TRUE(fits->Succeeded()) << path << ": " << fits->Error();
         EXPECT_EQ(fits->Text().size(), big.size()) << path;
@@ -147,7 +147,7 @@ TEST_F(CurlHttpClientTest, AFailureIsLoggedWithTheHostAndPathButNoQueryValue) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         log.Clear();
-        auto request = client.Get(c.url, {1.0, 1024});
+        auto request = client.Get(c.url, {1.0, 1024, {}});
         for (int i = 0; i < 1000 && !request->IsDone(); ++i) {
             client.Poll(0.1);
             client.WaitForActivity(10);
