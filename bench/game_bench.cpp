@@ -60,6 +60,7 @@ struct NullScreen : IViewBaseCommands,
     void VisibleButtonComplete(bool) override {}
     void setTrigger(bool, std::function<void()>) override {}
     void HideTriggers() override {}
+    void ShowLostNotice(bool, int) override {}
     void ShowManual() override {}
     void ShowStats() override {}
     void ShowWin(std::function<void()>) override {}

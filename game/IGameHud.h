@@ -26,6 +26,9 @@ public:
     virtual void setTrigger(bool isFull, std::function<void()> action) = 0;
     /// Lowers both touch shields.
     virtual void HideTriggers() = 0;
+    /// Shows (with the undos that bring back a winnable table) or hides the small notice
+    /// that the table can no longer be won.
+    virtual void ShowLostNotice(bool shown, int undos) = 0;
 };
 
 } // namespace game

@@ -36,6 +36,7 @@ public:
     void VisibleButtonComplete(bool visible) override { autoCompleteShown = visible; }
     void setTrigger(bool isFull, std::function<void()> action) override;
     void HideTriggers() override;
+    void ShowLostNotice(bool, int) override {}
     /// The full shield is up.
     bool FullShield() const;
 

@@ -55,6 +55,12 @@ public:
         shield = Shield::None;
         shieldAction = nullptr;
     }
+    bool lostNotice = false; ///< the notice that the table cannot be won is up
+    int lostNoticeUndos = 0; ///< the undos it offers
+    void ShowLostNotice(bool shown, int undos) override {
+        lostNotice = shown;
+        lostNoticeUndos = undos;
+    }
     /// A touch on the raised shield.
     void TouchShield() {
         if (shieldAction) {
