@@ -263,6 +263,7 @@ private:
     bool restoring = false;    // a saved game's steps are being replayed: no sound
     VerdictWatch verdictWatch;
     bool lostNoticeShown = false; // the HUD shows that the table cannot be won
+    int lostNoticeUndos = 0;      // with the undos it offers
 };
 
 } // namespace game

@@ -45,9 +45,11 @@ void StageManager::UpdateVerdict() {
         verdictWatch.Stop();
     const bool show = inPlay && services.settings->isLostNoticeSet && verdictWatch.IsLost() &&
                       !autoRunning;
-    if (show != lostNoticeShown) {
+    const int undos = show ? static_cast<int>(verdictWatch.UndosToWinnable()) : 0;
+    if (show != lostNoticeShown || undos != lostNoticeUndos) {
         lostNoticeShown = show;
-        services.hud->ShowLostNotice(show, static_cast<int>(verdictWatch.UndosToWinnable()));
+        lostNoticeUndos = undos;
+        services.hud->ShowLostNotice(show, undos);
     }
 }
 

@@ -14,14 +14,12 @@ bool VerdictWatch::Update(const SolitaireEngine::Model::Data& table,
     std::string newKey = SolitaireEngine::Search::TableKey(table);
     newKey += std::to_string(rules.recyclesUsed);
     const bool sameGame = watching && newGame == game;
-    if (!sameGame) {
-        // Every deal comes with a line that wins it: the dealt table is winnable.
-        winnableDepth = 0;
-    }
+    if (!sameGame)
+        winnableDepth.reset(); // even a stored deal may need more recycles than the game allows
     if (!sameGame || newKey != key) {
         const bool byPlay = sameGame && newDepth > depth;
         // A table an undo goes back to lies before a winnable one: it is winnable too.
-        if (newDepth < winnableDepth)
+        if (winnableDepth && newDepth < *winnableDepth)
             winnableDepth = newDepth;
         key = std::move(newKey);
         game = newGame;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/search/LiveVerdict.h"
@@ -29,8 +30,11 @@ public:
     const SolitaireEngine::Search::LiveAnswer* Answer() const;
     /// The table is proven lost (the search tried everything under the game's rules).
     bool IsLost() const;
-    /// Undos that bring back the last table known to be winnable (0 when it is this one).
-    std::size_t UndosToWinnable() const { return depth > winnableDepth ? depth - winnableDepth : 0; }
+    /// Undos that bring back the last table known to be winnable (0 when it is this one, or
+    /// when no table of this game is known to be winnable).
+    std::size_t UndosToWinnable() const {
+        return winnableDepth && depth > *winnableDepth ? depth - *winnableDepth : 0;
+    }
     /// The verdict runs at all.
     bool IsWatching() const { return verdict != nullptr; }
 
@@ -40,7 +44,7 @@ private:
     std::uint64_t game = 0;         // the game it belongs to
     bool watching = false;          // a table has been asked about since the last Stop
     std::size_t depth = 0;          // the undo history's length for that table
-    std::size_t winnableDepth = 0;  // the last table on the history known to be winnable
+    std::optional<std::size_t> winnableDepth; // the last table on the history known winnable
     SolitaireEngine::Search::LiveAnswer::Kind seen =
         SolitaireEngine::Search::LiveAnswer::Kind::None;
 };
