@@ -192,7 +192,7 @@ Node* BuildHud(Node& parent, HUDController& hud) {
     Node* notice = Corner(*root, "NoHints");
     style::Panel(*notice);
     Node* msg = notice->CreateChild("Message");
-    auto* text = style::Label(*msg, "No useful moves left.\nGive this game up?", style::kBodySize,
+    auto* text = style::Label(*msg, game::hud::HUDController::kNoHintsText, style::kBodySize,
                               style::kBody);
     text->SetWrap(true);
     Node* giveUp = style::SkinnedButton(*notice, "GiveUp", 1, "Give Up");

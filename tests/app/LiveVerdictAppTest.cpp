@@ -11,6 +11,7 @@
 #include "engine/search/LiveVerdict.h"
 #include "game/StageManager.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
 #include "storage/GameSettings.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -86,6 +87,16 @@ TEST_F(LiveVerdictApp, TheLostNoticeLiesClearOfTheCardsAndUndoesBackToAWinnableT
     f.Settle();
     ExpectNoticeClearOfTheCards("lying");
     f.Shot("lost_notice_lying");
+
+    // Hint has nothing to show: its notice says why, and offers the give-up as ever.
+    f.harness.TapNode("HUD/BottomPanelLandscape/MainButtons/Hint");
+    f.harness.StepFrames(2);
+    ASSERT_TRUE(f.harness.Get("HUD/NoHints").ActiveInHierarchy());
+    const std::string said =
+        f.harness.Get("HUD/NoHints/Message").GetComponent<platform::Text>()->GetText();
+    EXPECT_NE(said.find("cannot be won from here"), std::string::npos) << said;
+    f.harness.TapNode("HUD/NoHints/KeepPlaying");
+    f.harness.StepFrames(2);
 
     const std::size_t back = Stage().GetExecutor().Count() - Stage().UndosToWinnable();
     ASSERT_LT(back, Stage().GetExecutor().Count());
