@@ -3,14 +3,17 @@
 // BM_DecidePositionsAlongGames: 200 seeded winnable deals (made by the game's own deal
 // maker) are played along by a hint-following player who now and then draws instead; the
 // tables after 0, 12, 24 and 36 of its actions are each decided from scratch on one core,
-// as the live verdict's worker does, with 1 s and a 32 MB table a table. Counters:
+// as the live verdict's worker does, with 1 s and a 32 MB table a table; a second is counted
+// as 5.5 million positions (see below). Counters:
 //   decided_100ms, decided_1s   share of the tables decided (won with a checked line, or
 //                               proven lost) within 100 ms and within 1 s
 //   median_ms                   median time to a verdict (undecided: the full budget)
 //   winnable, lost              shares of each verdict
 //   tables                      tables decided
 //   search_MB                   memory the search holds; peak_MB of the whole program
-// Arguments: draw count (1 or 3), recycle limit (-1 standard, 2 Vegas), games.
+//   Mnodes_per_cpu_s            positions searched per second of processor time
+// Arguments: draw count (1 or 3), recycle limit (-1 standard, 2 Vegas), games, the quick
+// start of the live verdict (1) or the deal solver's usual schedule (0).
 //
 // BM_FrameWithVerdict: frames of the table screen (phone, software renderer) while the
 // verdict searches: a card is drawn every 30 frames, so a new search starts again and
@@ -22,11 +25,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <vector>
 
+#include "PhoneTable.h"
 #include "app/StageScreen.h"
 #include "engine/Solitaire.h"
 #include "engine/SolutionReplay.h"
@@ -87,9 +92,14 @@ void BM_DecidePositionsAlongGames(benchmark::State& state) {
     const bool isOneCard = state.range(0) == 1;
     const int limit = static_cast<int>(state.range(1));
     const int games = static_cast<int>(state.range(2));
+    // Time is counted in positions, 5.5 million to the second (this solver's speed on one
+    // core, issue 8's figures), so a loaded machine gives the same shares as a quiet one.
+    constexpr double kPerSecond = 5.5e6;
     SearchBudget budget = LiveVerdictBudget();
-    budget.seconds = 1.0;
-    budget.nodes = 0; // time alone, as on the device
+    budget.seconds = 1000.0;
+    budget.nodes = static_cast<std::uint64_t>(kPerSecond);
+    budget.quickStart = state.range(3) != 0;
+    double nodes = 0.0, cpu = 0.0;
     DealSolver solver(SearchRules{}, budget);
     int decided = 0, fast = 0, won = 0, lost = 0, tables = 0;
     std::vector<double> times;
@@ -106,7 +116,11 @@ void BM_DecidePositionsAlongGames(benchmark::State& state) {
                     rules.drawCount = isOneCard ? 1 : 3;
                     rules.recycleLimit = limit < 0 ? SearchRules::kUnlimited : limit - used;
                     solver.SetRules(rules);
+                    const std::clock_t begun = std::clock();
                     const SearchResult result = solver.Solve(TablePosition(game.GetTable()));
+                    cpu += static_cast<double>(std::clock() - begun) / CLOCKS_PER_SEC;
+                    nodes += static_cast<double>(result.nodes);
+                    const double seconds = static_cast<double>(result.nodes) / kPerSecond;
                     bool isDecided = result.verdict == Verdict::Unwinnable;
                     if (result.verdict == Verdict::Winnable) {
                         // As the live verdict does: the line is replayed before it counts.
@@ -117,10 +131,10 @@ void BM_DecidePositionsAlongGames(benchmark::State& state) {
                     }
                     ++tables;
                     decided += isDecided ? 1 : 0;
-                    fast += isDecided && result.seconds <= 0.1 ? 1 : 0;
+                    fast += isDecided && seconds <= 0.1 ? 1 : 0;
                     won += isDecided && result.verdict == Verdict::Winnable ? 1 : 0;
                     lost += result.verdict == Verdict::Unwinnable ? 1 : 0;
-                    times.push_back(isDecided ? result.seconds : budget.seconds);
+                    times.push_back(isDecided ? seconds : 1.0);
                 }
                 if (!PlayOn(game, isOneCard, limit, used, random) || game.IsComplete())
                     break;
@@ -137,62 +151,31 @@ void BM_DecidePositionsAlongGames(benchmark::State& state) {
     state.counters["tables"] = n;
     state.counters["search_MB"] = static_cast<double>(solver.Bytes()) / (1 << 20);
     state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["Mnodes_per_cpu_s"] = cpu > 0.0 ? nodes / cpu / 1e6 : 0.0;
 }
 
 BENCHMARK(BM_DecidePositionsAlongGames)
-    ->ArgNames({"draw", "recycles", "games"})
-    ->Args({1, -1, 200})
-    ->Args({3, -1, 200})
-    ->Args({1, 2, 200})
-    ->Args({3, 2, 200})
+    ->ArgNames({"draw", "recycles", "games", "quick"})
+    ->Args({1, -1, 200, 1})
+    ->Args({3, -1, 200, 1})
+    ->Args({1, 2, 200, 1})
+    ->Args({3, 2, 200, 1})
+    ->Args({1, -1, 200, 0})
+    ->Args({3, -1, 200, 0})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
 // ---- frames while the verdict searches ------------------------------------------------------
 
-std::filesystem::path Assets() {
-    return std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets";
-}
-
-struct Table {
-    platform::SceneHarness harness;
-    platform::AssetStore assets{Assets()};
-    storage::GameSettings settings{assets};
-    storage::StatsSettings stats;
-    std::unique_ptr<game::StoredDealSource> deals;
-    game::NoSavedGame saved{settings, {}};
-    std::unique_ptr<app::StageScreen> screen;
-
-    static platform::HarnessOptions Options() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        platform::HarnessOptions o;
-        o.profile = "phone";
-        o.assets = Assets();
-        return o;
-    }
-
-    Table(VerdictMode mode, bool verdictOn) : harness(Options()) {
-        settings.isOneCardSet = false;
-        settings.isStandardSet = true;
-        settings.isSmartHintSet = settings.isLostNoticeSet = verdictOn;
-        settings.isAutoHintSet = false;
-        settings.calendarData = {"", ""};
-        deals = std::make_unique<game::StoredDealSource>(
-            [this](bool one) { return assets.ReadText(settings.DealTableName(one)); },
-            SolitaireEngine::Utility::Utils(5));
-        app::StageScreenOptions o;
-        o.assets = &assets;
-        o.settings = &settings;
-        o.stats = &stats;
-        o.device = &harness.Host().Device();
-        o.deals = deals.get();
-        o.saved = &saved;
-        o.verdictMode = mode;
-        screen = app::BuildStageScreen(harness.GetScene(), o);
-        harness.StepSeconds(3.0);
-    }
-    ~Table() { screen.reset(); }
+struct Table : bench::PhoneTable {
+    Table(VerdictMode mode, bool verdictOn)
+        : PhoneTable(5, [mode, verdictOn](storage::GameSettings& s, app::StageScreenOptions& o) {
+              s.isOneCardSet = false;
+              s.isStandardSet = true;
+              s.isSmartHintSet = s.isLostNoticeSet = verdictOn;
+              s.isAutoHintSet = false;
+              o.verdictMode = mode;
+          }) {}
 };
 
 void BM_FrameWithVerdict(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 #include "engine/search/BuriedCards.h"
 #include "engine/search/LineWriter.h"
@@ -41,6 +42,11 @@ struct Phase {
 };
 constexpr Phase kPhases[] = {{0, 0.04}, {1, 0.04}, {2, 0.04}, {3, 0.04},
                              {0, 0.40}, {1, 0.16}, {2, 0.14}, {3, 0.14}};
+// With a quick start, very short runs of every order come first: most tables reached in
+// play fall to one of them within a few milliseconds.
+constexpr Phase kQuickPhases[] = {{0, 0.005}, {1, 0.005}, {2, 0.005}, {3, 0.005},
+                                  {0, 0.03},  {1, 0.03},  {2, 0.03},  {3, 0.03},
+                                  {0, 0.42},  {1, 0.16},  {2, 0.14},  {3, 0.14}};
 
 MoveOrder OrderOf(int index) {
     MoveOrder order;
@@ -98,11 +104,13 @@ bool DealSolver::Step(double seconds) {
             Finish(Outcome::Lost);
             break;
         }
-        if (phase_ >= std::size(kPhases)) {
+        const std::span<const Phase> phases =
+            budget_.quickStart ? std::span<const Phase>(kQuickPhases) : std::span<const Phase>(kPhases);
+        if (phase_ >= phases.size()) {
             Finish(last_);
             break;
         }
-        const Phase& phase = kPhases[phase_];
+        const Phase& phase = phases[phase_];
         if (!phaseOpen_) {
             // A run's time is what is left up to its share of the budget, so time an earlier
             // run did not use goes to the next one.

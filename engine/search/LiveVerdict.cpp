@@ -45,6 +45,7 @@ SearchBudget LiveVerdictBudget() {
     budget.seconds = 2.0;
     budget.nodes = 20'000'000;
     budget.tableBytes = std::size_t{32} << 20;
+    budget.quickStart = true;
     return budget;
 }
 
