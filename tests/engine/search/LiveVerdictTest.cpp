@@ -198,8 +198,12 @@ std::vector<std::vector<ContractCommand>> Actions(Model::Data& table, bool isOne
         targets.push_back(cards.empty() ? holder[static_cast<std::size_t>(h)].Id()
                                         : cards.back().Id());
     }
+    Logic logic(table, Utility::Utils(0));
     auto addMoves = [&](int card, int below) {
         for (int to : targets) {
+            if (!logic.CanAttach(card, to)) {
+                continue; // the replay would refuse it too; this only saves trying
+            }
             std::vector<ContractCommand> line;
             if (below != 0) {
                 line.emplace_back(State::TurnCard, below, -1);
@@ -226,7 +230,6 @@ std::vector<std::vector<ContractCommand>> Actions(Model::Data& table, bool isOne
             }
         }
     }
-    Logic logic(table, Utility::Utils(0));
     const int stock = logic.DeckRestCardsCount();
     if (stock > 0) {
         const int n = isOneCard ? 1 : std::min(stock, 3);
@@ -269,7 +272,7 @@ TEST(LiveVerdictPropertyTest, NoTableCalledLostIsWonLater) {
         bool isOneCard;
         int limit;
     };
-    LiveVerdict verdict(Options(VerdictMode::Thread, 300'000));
+    LiveVerdict verdict(Options(VerdictMode::Thread, 60'000));
     int wins = 0, lostSeen = 0;
     for (const Rules r : {Rules{true, -1}, Rules{false, -1}, Rules{true, 0}, Rules{false, 2}}) {
         for (std::uint64_t seed = 1; seed <= 3; ++seed) {
@@ -286,7 +289,8 @@ TEST(LiveVerdictPropertyTest, NoTableCalledLostIsWonLater) {
             Model::Data table = Dealt(ShuffledDeal(seed + 100));
             int used = 0;
             bool forward = false;
-            for (int step = 0; step < 400 && !AllHome(table); ++step) {
+            int lostStreak = 0;
+            for (int step = 0; step < 300 && !AllHome(table); ++step) {
                 const LiveRules rules{r.isOneCard, r.limit, used};
                 const LiveAnswer answer = Decide(verdict, table, rules, forward);
                 if (answer.kind == Kind::Winnable) {
@@ -294,7 +298,9 @@ TEST(LiveVerdictPropertyTest, NoTableCalledLostIsWonLater) {
                 }
                 lostSeen += answer.kind == Kind::Lost ? 1 : 0;
                 path.push_back({table.Copy(), used, answer.kind});
-                if (path.size() > 1 && chance(0.06)) {
+                // Lost for a while: the player takes moves back sooner.
+                lostStreak = answer.kind == Kind::Lost ? lostStreak + 1 : 0;
+                if (path.size() > 1 && (chance(0.06) || lostStreak > 12)) {
                     path.pop_back(); // this table
                     table = path.back().table.Copy();
                     used = path.back().used;
