@@ -350,9 +350,7 @@ void HUDController::ShowLostNotice(bool shown, int undos) {
 void HUDController::OnUndoToWinnablePressed() {
     OnClickAnywhere();
     if (hooks.undoToWinnable)
-        hooks.undoToWinnable();
-    if (hooks.startVisibleButtonComplete)
-        hooks.startVisibleButtonComplete();
+        hooks.undoToWinnable(); // which checks the auto-complete offer again, as an undo does
 }
 
 void HUDController::OnNewDealAfterLostPressed() {
