@@ -228,6 +228,10 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     parts.daily = o.daily;
     parts.scoreBoard = o.scoreBoard;
     parts.tableCovered = [pm = &popups] { return pm->HasOpenWindow(); };
+    SolitaireEngine::Search::LiveVerdict::Options verdictOptions;
+    verdictOptions.mode = o.verdictMode;
+    s->verdict = std::make_unique<SolitaireEngine::Search::LiveVerdict>(verdictOptions);
+    parts.verdict = s->verdict.get();
     game::StageManager* stage = &s->wiring->Wire(parts);
     s->stage = stage;
 
@@ -236,6 +240,8 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     hud.savedGame = &s->wiring->Saved();
     hud.hooks.hasHint = [stage] { return stage->HasHint(); };
     hud.hooks.onAuto = [stage] { stage->OnAuto(); };
+    hud.hooks.isLost = [stage] { return stage->IsProvenLost(); };
+    hud.hooks.undoToWinnable = [stage] { stage->UndoToWinnable(); };
     hud.hooks.startVisibleButtonComplete = [stage] { stage->VisibleButtonComplete(); };
     hud.hooks.pauseSolution = [stage] { stage->GetCommandUpdater().Pause(); };
     hud.hooks.continueSolution = [stage](game::Speed speed) { stage->ContinueSolution(speed); };

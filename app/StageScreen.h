@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/search/LiveVerdict.h"
+
 namespace platform {
 class AssetStore;
 class IDevice;
@@ -86,6 +88,9 @@ struct StageScreenOptions {
     platform::IPrefsStore* prefs = nullptr; ///< the preference store (none: per run only)
     platform::ISystem* system = nullptr;    ///< date and links (none: no daily totals)
     std::function<void()> debugReset;       ///< the debug reset of every stored value
+    /// How the live verdict searches (a worker thread where the build has threads).
+    SolitaireEngine::Search::LiveVerdict::Mode verdictMode =
+        SolitaireEngine::Search::LiveVerdict::kDefaultMode;
 };
 
 /// The built table screen; destroy it before its scene.
@@ -99,6 +104,8 @@ public:
     ~StageScreen();
     /// The stage manager.
     game::StageManager& Stage() const { return *stage; }
+    /// The live verdict on the table.
+    SolitaireEngine::Search::LiveVerdict& Verdict() const { return *verdict; }
     /// The table view.
     table::SolitaireStageViewHelperClass& View() const { return *view; }
     /// The HUD.
@@ -124,6 +131,7 @@ private:
     friend void WireAdverts(StageScreen&, services::AdsManager&,
                             table::SolitaireStageViewHelperClass&);
     StageScreen();
+    std::unique_ptr<SolitaireEngine::Search::LiveVerdict> verdict; // outlives the wiring
     std::unique_ptr<table::TableWiring> wiring;
     table::SolitaireStageViewHelperClass* view = nullptr;
     game::StageManager* stage = nullptr;

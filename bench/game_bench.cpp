@@ -62,6 +62,7 @@ struct NullScreen : IViewBaseCommands,
     void HideTriggers() override {}
     void UpdateGameMode() override {}
     void SetBarsVisibility(bool, bool, bool) override {}
+    void ShowLostNotice(bool, int) override {}
     void ShowManual() override {}
     void ShowStats() override {}
     void ShowWin(std::function<void()>) override {}

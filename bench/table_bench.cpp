@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "PhoneTable.h"
 #include "app/StageScreen.h"
 #include "game/NoSavedGame.h"
 #include "game/Speed.h"
@@ -35,52 +36,18 @@
 
 namespace {
 
-std::filesystem::path Assets() {
-    return std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets";
-}
-
-// A dealt table on the phone profile.
-struct Table {
-    platform::SceneHarness harness;
-    platform::AssetStore assets{Assets()};
-    storage::GameSettings settings{assets};
-    storage::StatsSettings stats;
-    std::unique_ptr<game::StoredDealSource> deals;
-    game::NoSavedGame saved{settings, {}};
-    std::unique_ptr<app::StageScreen> screen;
-
-    static platform::HarnessOptions Options() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        platform::HarnessOptions o;
-        o.profile = "phone";
-        o.assets = Assets();
-        return o;
-    }
-
-    Table() : harness(Options()) {
-        settings.isOneCardSet = true;
-        settings.isAutoTapMoveSet = true;
-        settings.isEffectSet = true;
-        settings.isAutoHintSet = false;
-        settings.isMoveTimeSet = true; // the clock shows
-        settings.isScoreSet = true;
-        settings.calendarData = {"", ""};
-        deals = std::make_unique<game::StoredDealSource>(
-            [this](bool one) { return assets.ReadText(settings.DealTableName(one)); },
-            SolitaireEngine::Utility::Utils(3));
-        app::StageScreenOptions o;
-        o.assets = &assets;
-        o.settings = &settings;
-        o.stats = &stats;
-        o.device = &harness.Host().Device();
-        o.deals = deals.get();
-        o.saved = &saved;
-        screen = app::BuildStageScreen(harness.GetScene(), o);
-        harness.StepSeconds(3.0);
-    }
-    ~Table() { screen.reset(); }
-    table::SolitaireStageViewHelperClass& View() { return screen->View(); }
+// A dealt table on the phone profile, one card drawn at a time, automatic hints off,
+// the clock and the score shown.
+struct Table : bench::PhoneTable {
+    Table()
+        : PhoneTable(3, [](storage::GameSettings& s, app::StageScreenOptions&) {
+              s.isOneCardSet = true;
+              s.isAutoTapMoveSet = true;
+              s.isEffectSet = true;
+              s.isAutoHintSet = false;
+              s.isMoveTimeSet = true; // the clock shows
+              s.isScoreSet = true;
+          }) {}
 };
 
 Table& Shared() {

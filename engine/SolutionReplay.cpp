@@ -52,71 +52,88 @@ bool AllOnFoundations(const Data& data) {
 
 ReplayResult SolutionReplay::Replay(const std::vector<Model::Card>& deck,
                                     const std::vector<ContractCommand>& line, bool isOneCardSet) {
-    Data data(deck);
+    return ReplayFrom(Data(deck), line, isOneCardSet);
+}
+
+ReplayResult SolutionReplay::ReplayFrom(const Model::Data& table,
+                                        const std::vector<ContractCommand>& line,
+                                        bool isOneCardSet, int recyclesLeft) {
+    Data data = table.Copy();
     Logic logic(data, Utility::Utils(0));
-    auto fail = [](std::size_t index, std::string reason) {
-        return ReplayResult{false, static_cast<int>(index), std::move(reason)};
-    };
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const ContractCommand& command = line[i];
-        int stock = logic.DeckRestCardsCount();
-        switch (command.Action()) {
-        case State::Nothing:
-            break;
-        case State::Move: {
-            std::string fault = MoveFault(data, logic, command);
-            if (!fault.empty()) {
-                return fail(i, fault);
-            }
-            IdResult from = data.IdAnalizator(command.IdFrom());
-            int sourcePile = from.conteinerIndex;
-            data.Move(command.IdFrom(), command.IdTo());
-            const auto& left = data.Holder()[static_cast<std::size_t>(sourcePile)].Element();
-            if (sourcePile >= Data::COMMUNITY_MIN_INDEX && !left.empty() &&
-                !left.back().IsOpened()) {
-                return fail(i, "the move uncovers a card that was not turned up first");
-            }
-            break;
-        }
-        case State::TurnCard: {
-            IdResult card = data.IdAnalizator(command.IdFrom());
-            if (!card.isInCommunity || card.card->IsOpened()) {
-                return fail(i, "the turned card is not a face-down tableau card");
-            }
-            bool next = i + 1 < line.size() && line[i + 1].Action() == State::Move &&
-                        data.IdAnalizator(line[i + 1].IdFrom()).parentId == command.IdFrom();
-            if (!next) {
-                return fail(i, "the turn is not followed by the move that uncovers the card");
-            }
-            data.TurnCard(command.IdFrom());
-            break;
-        }
-        case State::ShiftDeckOnece:
-        case State::ShiftDeckTwice:
-        case State::ShiftDeckThird: {
-            int drawn =
-                static_cast<int>(command.Action()) - static_cast<int>(State::ShiftDeckOnece) + 1;
-            int expected = isOneCardSet ? 1 : std::min(stock, 3);
-            if (stock == 0 || drawn != expected) {
-                return fail(i, fmt::format("a draw of {} from a stock of {}", drawn, stock));
-            }
-            for (int k = 0; k < drawn; ++k) {
-                logic.GetNextDeckCard();
-            }
-            break;
-        }
-        case State::ReverseDeck:
-            if (stock != 0 || logic.DeckTotalCardsCount() == 0) {
-                return fail(i, "the deck is turned over while the stock still holds cards");
-            }
-            logic.ReverseDeck(false);
-            break;
+        std::string fault = Play(data, logic, line, i, isOneCardSet, recyclesLeft);
+        if (!fault.empty()) {
+            return ReplayResult{false, static_cast<int>(i), std::move(fault)};
         }
     }
     if (!AllOnFoundations(data)) {
-        return fail(line.size(), "the line ends before every card is on a foundation");
+        return ReplayResult{false, static_cast<int>(line.size()),
+                            "the line ends before every card is on a foundation"};
     }
     return ReplayResult{true, -1, {}};
+}
+
+std::string SolutionReplay::Play(Model::Data& data, Logic& logic,
+                                 const std::vector<ContractCommand>& line, std::size_t i,
+                                 bool isOneCardSet, int& recyclesLeft) {
+    const ContractCommand& command = line[i];
+    const int stock = logic.DeckRestCardsCount();
+    switch (command.Action()) {
+    case State::Nothing:
+        break;
+    case State::Move: {
+        std::string fault = MoveFault(data, logic, command);
+        if (!fault.empty()) {
+            return fault;
+        }
+        IdResult from = data.IdAnalizator(command.IdFrom());
+        const int sourcePile = from.conteinerIndex;
+        data.Move(command.IdFrom(), command.IdTo());
+        const auto& left = data.Holder()[static_cast<std::size_t>(sourcePile)].Element();
+        if (sourcePile >= Data::COMMUNITY_MIN_INDEX && !left.empty() && !left.back().IsOpened()) {
+            return "the move uncovers a card that was not turned up first";
+        }
+        break;
+    }
+    case State::TurnCard: {
+        IdResult card = data.IdAnalizator(command.IdFrom());
+        if (!card.isInCommunity || card.card->IsOpened()) {
+            return "the turned card is not a face-down tableau card";
+        }
+        const bool next = i + 1 < line.size() && line[i + 1].Action() == State::Move &&
+                          data.IdAnalizator(line[i + 1].IdFrom()).parentId == command.IdFrom();
+        if (!next) {
+            return "the turn is not followed by the move that uncovers the card";
+        }
+        data.TurnCard(command.IdFrom());
+        break;
+    }
+    case State::ShiftDeckOnece:
+    case State::ShiftDeckTwice:
+    case State::ShiftDeckThird: {
+        const int drawn =
+            static_cast<int>(command.Action()) - static_cast<int>(State::ShiftDeckOnece) + 1;
+        const int expected = isOneCardSet ? 1 : std::min(stock, 3);
+        if (stock == 0 || drawn != expected) {
+            return fmt::format("a draw of {} from a stock of {}", drawn, stock);
+        }
+        for (int k = 0; k < drawn; ++k) {
+            logic.GetNextDeckCard();
+        }
+        break;
+    }
+    case State::ReverseDeck:
+        if (stock != 0 || logic.DeckTotalCardsCount() == 0) {
+            return "the deck is turned over while the stock still holds cards";
+        }
+        if (recyclesLeft == 0) {
+            return "the deck is turned over once more than the rules allow";
+        }
+        recyclesLeft -= recyclesLeft > 0 ? 1 : 0;
+        logic.ReverseDeck(false);
+        break;
+    }
+    return {};
 }
 
 } // namespace SolitaireEngine

@@ -30,6 +30,9 @@ public:
     virtual void UpdateGameMode() = 0;
     /// Every status bar shows or hides its move, time and score groups.
     virtual void SetBarsVisibility(bool isMoveTime, bool isMoveTime2, bool isScore) = 0;
+    /// Shows (with the undos that bring back a winnable table) or hides the small notice
+    /// that the table can no longer be won.
+    virtual void ShowLostNotice(bool shown, int undos) = 0;
 };
 
 } // namespace game

@@ -50,7 +50,7 @@ const StageServices& Checked(const StageServices& s) {
 StageManager::StageManager(const StageServices& s)
     : services(Checked(s)), executor(s.saved), commandUpdater(s.motion),
       managerLogic(*s.settings, *s.stats, s.hud), dealContract(MakeDealContract()),
-      dealtRules(GameRules::FromSettings(*s.settings)) {
+      dealtRules(GameRules::FromSettings(*s.settings)), verdictWatch(s.verdict) {
     instance = this;
     // The game counted as played is written at once, not only with the next settings write.
     managerLogic.onFirstCount = s.saveSettings;
@@ -156,6 +156,7 @@ bool StageManager::AdvertCovers() const {
 }
 
 void StageManager::Update(float dt) {
+    UpdateVerdict();
     // Under a full-screen advert the game holds still: no clock, no time penalty, no
     // automatic hint, no solution step.
     if (AdvertCovers())

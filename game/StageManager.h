@@ -12,6 +12,7 @@
 //   StageManagerEnd.cpp       win detection, end-of-game sequence, result windows
 //   StageManagerAids.cpp      hints, auto-complete, solution playback
 //   StageManagerRestore.cpp   replaying a saved game's steps in restore mode
+//   StageManagerVerdict.cpp   the live verdict: smart hints, the lost notice, undo to winnable
 
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "game/IViewBaseCommands.h"
 #include "game/ManagerLogic.h"
 #include "game/StageServices.h"
+#include "game/VerdictWatch.h"
 
 namespace SolitaireEngine {
 class Solitaire;
@@ -149,10 +151,12 @@ public:
     const DealRecord& CurrentRecord() const { return currentRecord; }
 
     // ---- hints, auto-complete, solution ----------------------------------------------------
-    /// The hints for the table now: the engine's, else a stock card to draw, else none.
+    /// The hints for the table now: the smart hint when there is one, else the engine's, else
+    /// a stock card to draw, else none.
     std::vector<SolitaireEngine::ContractCommand> GetHints() const;
-    /// A hint exists.
-    bool HasHint() const { return !GetHints().empty(); }
+    /// A hint exists (none on a table proven lost while the live verdict runs: the HUD then
+    /// says it cannot be won from here).
+    bool HasHint() const;
     /// The card of a random hint.
     int GetRandomHint() const;
     /// Every tableau card is face up and the stock and waste are empty.
@@ -167,6 +171,18 @@ public:
     void VisibleButtonComplete();
     /// Arms (true) or withdraws (false) the auto-complete offer for the game on the table.
     void ResetAllowAutoComplete(bool allow);
+    /// The live verdict says the table cannot be won from here (only while smart hints or
+    /// the lost notice are switched on).
+    bool IsProvenLost() const;
+    /// The next step of the live verdict's winning line, replayed by the engine on a copy of
+    /// the table first; none unless smart hints are on and the table is proven winnable.
+    std::optional<SolitaireEngine::ContractCommand> SmartHint() const;
+    /// Undoes back to the last table known to be winnable, as many undos as that takes.
+    void UndoToWinnable();
+    /// Undos that would bring back the last table known to be winnable.
+    std::size_t UndosToWinnable() const { return verdictWatch.UndosToWinnable(); }
+    /// The live verdict's watch over the table (tests and tools).
+    const VerdictWatch& GetVerdictWatch() const { return verdictWatch; }
     /// Restarts the deal and plays its recorded line.
     void ShowSolution();
     /// The dialog after a solution.
@@ -228,6 +244,10 @@ private:
                  int idlePasses);
     void StopAutoComplete();
     void StartSolutionPlayback();
+    // StageManagerVerdict.cpp
+    bool IsVerdictWanted() const;
+    void UpdateVerdict();
+    SolitaireEngine::Search::LiveRules VerdictRules() const;
 
     StageServices services;
     std::unique_ptr<SolitaireEngine::Solitaire> solitaire;
@@ -251,6 +271,9 @@ private:
     bool restoring = false;    // a saved game's steps are being replayed: no sound
     // lives as long as the manager: a score board answer arriving later is dropped
     std::shared_ptr<char> life = std::make_shared<char>();
+    VerdictWatch verdictWatch;
+    bool lostNoticeShown = false; // the HUD shows that the table cannot be won
+    int lostNoticeUndos = 0;      // with the undos it offers
 };
 
 } // namespace game

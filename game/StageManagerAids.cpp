@@ -30,6 +30,8 @@ using SolitaireEngine::ContractCommand;
 std::vector<ContractCommand> StageManager::GetHints() const {
     if (!HasGame())
         return {};
+    if (std::optional<ContractCommand> smart = SmartHint())
+        return {*smart};
     std::vector<ContractCommand> hints = solitaire->GetHints();
     if (!hints.empty())
         return hints;
@@ -37,6 +39,10 @@ std::vector<ContractCommand> StageManager::GetHints() const {
         return {ContractCommand(ContractCommand::State::ShiftDeckOnece,
                                 solitaire->GetLastClosedCardInDeck(), kNullCard)};
     return {};
+}
+
+bool StageManager::HasHint() const {
+    return !IsProvenLost() && !GetHints().empty();
 }
 
 int StageManager::GetRandomHint() const {

@@ -10,6 +10,10 @@ class GameSettings;
 class StatsSettings;
 } // namespace storage
 
+namespace SolitaireEngine::Search {
+class LiveVerdict;
+}
+
 namespace game {
 
 class IAdverts;
@@ -46,6 +50,7 @@ struct StageServices {
     IDailyChallenge* daily = nullptr;          ///< where daily wins are recorded (none: not kept)
     std::function<void()> saveSettings;        ///< writes the settings and statistics record
     std::function<bool()> tableCovered; ///< a window lies over the table (none: never)
+    SolitaireEngine::Search::LiveVerdict* verdict = nullptr; ///< the live verdict (none: off)
 };
 
 } // namespace game

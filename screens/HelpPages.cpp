@@ -48,6 +48,15 @@ const HelpPage& ControlsPage() {
          "Undo takes back the last move, points included. Hint shows a useful move. Solve plays "
          "the deal's winning line from the start, at one, two or three times speed.",
          "Options opens the settings, Rules this manual and Menu the main menu.",
+         "# Smart hints",
+         "With Smart Hints on in the settings, the game works out while you play whether the "
+         "cards can still be won. While they can, Hint and the automatic hint show the next "
+         "move of a line that wins. To find it the game looks at the whole deal, face-down "
+         "cards included, just as the deal's own winning line does; when it has no answer yet, "
+         "the usual hint is shown.",
+         "With Tell Me When It's Lost on, a small notice says so as soon as the game is proven "
+         "lost, and offers to undo back to the last position that could still be won, in one "
+         "tap, or to deal again. Hint then says the game cannot be won from here.",
          "The small tab above the buttons slides them away to give the cards more room.",
          "# Turning the device",
          "The table lies or stands with the device; the settings can keep it in one orientation. "

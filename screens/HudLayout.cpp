@@ -134,6 +134,38 @@ PanelSizes LayPanel(Node& root, Node& panel, bool uprightRules, bool leftHand, f
     return p;
 }
 
+/// The lost notice in its rect (pivot at the lower left): the message, then its two
+/// buttons, side by side in the upright strip, under the message when lying.
+void LayLostNotice(Node& notice, Vec2 corner, Vec2 size, bool upright) {
+    notice.SetPivot({0, 0});
+    notice.SetAnchoredPosition(corner);
+    notice.SetSizeDelta(size);
+    Node* msg = notice.FindChild("Message");
+    Node* undo = notice.FindChild("UndoToWinnable");
+    Node* deal = notice.FindChild("NewDeal");
+    auto fit = [](Node& n, Vec2 centre, Vec2 box, float type) {
+        n.SetAnchors({0, 0}, {0, 0});
+        n.SetAnchoredPosition(centre);
+        n.SetSizeDelta(box);
+        Node* text = n.FindChild("Caption");
+        if (!text)
+            text = &n;
+        if (auto* t = text->GetComponent<platform::Text>())
+            t->SetFontSize(static_cast<int>(type));
+    };
+    if (upright) {
+        const float h = size.y, w = size.x;
+        fit(*msg, {w * 0.22f, h / 2}, {w * 0.42f, h * 0.8f}, h * 0.36f);
+        fit(*undo, {w * 0.57f, h / 2}, {w * 0.26f, h * 0.86f}, h * 0.34f);
+        fit(*deal, {w * 0.85f, h / 2}, {w * 0.26f, h * 0.86f}, h * 0.34f);
+    } else {
+        const float h = size.y, w = size.x;
+        fit(*msg, {w / 2, h * 0.76f}, {w * 0.92f, h * 0.4f}, h * 0.22f);
+        fit(*undo, {w * 0.27f, h * 0.3f}, {w * 0.46f, h * 0.44f}, h * 0.2f);
+        fit(*deal, {w * 0.75f, h * 0.3f}, {w * 0.42f, h * 0.44f}, h * 0.2f);
+    }
+}
+
 bool InSolutionLayout(const HUDController* hud) {
     if (!hud || !hud->bottomPanel)
         return false;
@@ -290,6 +322,16 @@ void HudLayout::Layout(Vec2 screen) {
         Node* b = notice->FindChild(name);
         b->SetSizeDelta({nw * 0.4f, nh * 0.24f});
         b->SetAnchoredPosition({(name[0] == 'G' ? -1.0f : 1.0f) * nw * 0.22f, -nh * 0.25f});
+    }
+    // The lost notice takes the status figures' place: upright the strip above the piles,
+    // lying the status line's share of the button band. Either way it never covers a card.
+    if (Node* lost = root.FindChild("LostNotice")) {
+        const float stripW = width - 2 * margin;
+        const Vec2 spot = upright ? Vec2{left + margin, top - height * 0.04f}
+                                  : Vec2{leftHand ? left + width - margin - statusW : left + margin,
+                                         bottom + land.band * 0.06f};
+        const Vec2 lostSize = upright ? Vec2{stripW, stripH} : Vec2{statusW, land.band * 0.88f};
+        LayLostNotice(*lost, spot, lostSize, upright);
     }
     Node* less = root.FindChild("TriggerLess");
     less->SetPivot({0, 0});

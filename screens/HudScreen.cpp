@@ -199,7 +199,7 @@ Node* BuildHud(Node& parent, HUDController& hud) {
     Node* notice = Corner(*root, "NoHints");
     style::Panel(*notice);
     Node* msg = notice->CreateChild("Message");
-    auto* text = style::Label(*msg, "No useful moves left.\nGive this game up?", style::kBodySize,
+    auto* text = style::Label(*msg, game::hud::HUDController::kNoHintsText, style::kBodySize,
                               style::kBody);
     text->SetWrap(true);
     Node* giveUp = style::SkinnedButton(*notice, "GiveUp", 1, "Give Up");
@@ -208,6 +208,20 @@ Node* BuildHud(Node& parent, HUDController& hud) {
     keep->GetComponent<platform::Button>()->AddListener([&hud] { hud.OnCloseNoHintsPressed(); });
     notice->SetActive(false);
     hud.noHintsDetected.push_back(notice->Ref());
+    hud.noHintsMessage = msg->Ref();
+
+    // The small notice that the table can no longer be won: it lies where the status figures
+    // are (HudLayout), never over the cards.
+    Node* lost = Corner(*root, "LostNotice");
+    style::Panel(*lost);
+    Node* lostMsg = lost->CreateChild("Message");
+    style::Label(*lostMsg, game::hud::HUDController::kLostText, style::kBodySize, style::kBody);
+    Node* back = style::SkinnedButton(*lost, "UndoToWinnable", 1, "Undo");
+    back->GetComponent<platform::Button>()->AddListener([&hud] { hud.OnUndoToWinnablePressed(); });
+    Node* again = style::SkinnedButton(*lost, "NewDeal", 2, "New Deal");
+    again->GetComponent<platform::Button>()->AddListener([&hud] { hud.OnNewDealAfterLostPressed(); });
+    lost->SetActive(false);
+    hud.lostNotice = lost->Ref();
 
     Node* full = style::Stretch(*root, "TriggerFull");
     full->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});

@@ -43,6 +43,8 @@ void SettingsScreen::Start() {
     for (auto [view, flag] : {std::pair{soundSwitch, s.isSoundSet},
                               std::pair{playAutoTapMoveSwitch, s.isAutoTapMoveSet},
                               std::pair{playAutoHintSwitch, s.isAutoHintSet},
+                              std::pair{smartHintSwitch, s.isSmartHintSet},
+                              std::pair{lostNoticeSwitch, s.isLostNoticeSet},
                               std::pair{autoCompleteSwitch, s.isAutoCompleteSet}})
         if (view)
             view->Init(flag);
@@ -110,6 +112,14 @@ void SettingsScreen::OnPlayAutoTapMove() {
 
 void SettingsScreen::OnPlayAutoHint() {
     Toggle(services->settings->isAutoHintSet, playAutoHintSwitch);
+}
+
+void SettingsScreen::OnSmartHint() {
+    Toggle(services->settings->isSmartHintSet, smartHintSwitch);
+}
+
+void SettingsScreen::OnLostNotice() {
+    Toggle(services->settings->isLostNoticeSet, lostNoticeSwitch);
 }
 
 void SettingsScreen::OnAnimationCongratsScreen() {

@@ -37,6 +37,8 @@ public:
     SwitchScript* playAutoHintSwitch = nullptr;
     SwitchScript* playAutoTapMoveSwitch = nullptr;
     SwitchScript* CongratsScreenSwitch = nullptr;
+    SwitchScript* smartHintSwitch = nullptr;  ///< hints from the live verdict's winning line
+    SwitchScript* lostNoticeSwitch = nullptr; ///< "Tell me when it's lost"
     std::vector<platform::NodeRef> orientationObj; ///< marks: portrait, landscape, automatic
     std::vector<platform::NodeRef> suitCardObjs;   ///< marks: draw one, draw three
     std::vector<platform::NodeRef> scroingObjs;    ///< marks: standard, Vegas, cumulative Vegas
@@ -58,6 +60,8 @@ public:
     void OnPlayAutoTapMove();
     void OnPlayAutoHint();
     void OnAnimationCongratsScreen();
+    void OnSmartHint();
+    void OnLostNotice();
     /// 0 automatic, 1 portrait, anything else landscape.
     void OnOrientation(int value);
     void OnNumberOfSuits(bool isOneCard);

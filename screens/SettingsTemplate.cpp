@@ -115,6 +115,9 @@ std::unique_ptr<Node> SettingsWindow(const std::string& name, WindowServices& se
     s->playAutoTapMoveSwitch =
         SwitchRow(c, "AutoTapMove", "Tap to Move", [s] { s->OnPlayAutoTapMove(); });
     s->playAutoHintSwitch = SwitchRow(c, "AutoHint", "Auto Hint", [s] { s->OnPlayAutoHint(); });
+    s->smartHintSwitch = SwitchRow(c, "SmartHint", "Smart Hints", [s] { s->OnSmartHint(); });
+    s->lostNoticeSwitch =
+        SwitchRow(c, "LostNotice", "Tell Me When It's Lost", [s] { s->OnLostNotice(); });
     s->CongratsScreenSwitch =
         SwitchRow(c, "WinAnimation", "Win Animation", [s] { s->OnAnimationCongratsScreen(); });
 

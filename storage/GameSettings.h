@@ -62,6 +62,8 @@ public:
     bool randomDeal = false;                  ///< the mode label says random deal, not winning deal
     bool isAutoCompleteSet = false;           ///< offer auto-complete
     bool isCongratsScreenSet = false;         ///< play the win celebration
+    bool isSmartHintSet = false;  ///< hints follow the live verdict's winning line when it has one
+    bool isLostNoticeSet = false; ///< a notice says when the table can no longer be won
     std::int32_t visualPlayBackgroundSet = 0; ///< chosen table background
     std::int32_t visualCardBacksSet = 0;      ///< chosen card back
     std::int32_t visualCardFacesSet = 0;      ///< chosen card face group (not kept across runs)

@@ -71,7 +71,18 @@ PrefMainData PlayerPrefAPI::MakeRecord() const {
 
 void PlayerPrefAPI::Set() {
     prefs_.SetString(PrefKeys::Setting, ToSettingText(MakeRecord()));
+    prefs_.SetInt(PrefKeys::SmartHint, settings_.isSmartHintSet ? 1 : 0);
+    prefs_.SetInt(PrefKeys::LostNotice, settings_.isLostNoticeSet ? 1 : 0);
     prefs_.Save();
+}
+
+bool PlayerPrefAPI::ReadSwitch(const char* key) const {
+    if (!prefs_.HasKey(key))
+        return false;
+    const int value = prefs_.GetInt(key, 0);
+    if (value != 0 && value != 1)
+        platform::LogWarning("storage", "\"{}\" holds {}, not 0 or 1: read as off", key, value);
+    return value == 1;
 }
 
 PrefMainData PlayerPrefAPI::ParseSetting(const std::string& rawGetData) {
@@ -104,6 +115,8 @@ void PlayerPrefAPI::ApplyDefaultGameSettings() {
 }
 
 void PlayerPrefAPI::Get() {
+    settings_.isSmartHintSet = ReadSwitch(PrefKeys::SmartHint);
+    settings_.isLostNoticeSet = ReadSwitch(PrefKeys::LostNotice);
     if (!prefs_.HasKey(PrefKeys::Setting)) {
         ApplyDefaultGameSettings();
         return;

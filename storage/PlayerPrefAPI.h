@@ -40,10 +40,12 @@ public:
     /// The live one; raises std::logic_error when none exists.
     static PlayerPrefAPI& Instance();
 
-    /// Writes the "Setting" record of the current settings and statistics and saves at once.
+    /// Writes the "Setting" record of the current settings and statistics, and the switches
+    /// kept under keys of their own (smart hints, the lost notice), and saves at once.
     void Set();
     /// Reads "Setting" into the settings and statistics, or applies the first-run values when
-    /// missing.
+    /// missing; then the switches kept under their own keys (off when missing; a stored value
+    /// other than 0 or 1 is logged and read as off).
     void Get();
     /// The first-run values of the settings and nine statistics arrays of six zeros.
     void ApplyDefaultGameSettings();
@@ -64,6 +66,7 @@ public:
 
 private:
     void CopyIntoSettings(const PrefMainData& data, const SettingReadReport& report);
+    bool ReadSwitch(const char* key) const;
 
     platform::IPrefsStore& prefs_;
     GameSettings& settings_;

@@ -27,3 +27,12 @@ namespace storage::PrefKeys {
 inline constexpr const char* DealInMatch = "DealInMatch";
 
 } // namespace storage::PrefKeys
+
+namespace storage::PrefKeys {
+
+/// Smart hints on (1) or off (0); the settings record does not hold it.
+inline constexpr const char* SmartHint = "isSmartHintSet";
+/// The notice that the table can no longer be won, on (1) or off (0).
+inline constexpr const char* LostNotice = "isLostNoticeSet";
+
+} // namespace storage::PrefKeys

@@ -124,6 +124,7 @@ game::StageManager& TableWiring::Wire(const TableWiringParts& p) {
     services.daily = p.daily;
     services.scoreBoard = p.scoreBoard;
     services.tableCovered = p.tableCovered;
+    services.verdict = p.verdict;
     stage_ = std::make_unique<game::StageManager>(services);
     game::StageManager* stage = stage_.get();
 

@@ -38,14 +38,18 @@ namespace game::flow {
 class LoadingScene;
 }
 
+namespace SolitaireEngine::Search {
+class LiveVerdict;
+}
+
 namespace table {
 
 class SolitaireStageViewHelperClass;
 class StageView;
 class ViewTableReads;
 
-/// What a table screen brings to the wiring; all but sound, saveSettings, table, adverts, daily and scoreBoard are
-/// required.
+/// What a table screen brings to the wiring; all but sound, saveSettings, table, adverts, daily, scoreBoard
+/// and verdict are required.
 struct TableWiringParts {
     storage::GameSettings* settings = nullptr;    ///< the settings record
     storage::StatsSettings* stats = nullptr;      ///< the statistics
@@ -61,6 +65,7 @@ struct TableWiringParts {
     game::IDailyChallenge* daily = nullptr; ///< where daily wins are kept (none: not kept)
     game::IScoreBoard* scoreBoard = nullptr; ///< the score board client (none: not started)
     std::function<bool()> tableCovered;     ///< a window lies over the table (none: never)
+    SolitaireEngine::Search::LiveVerdict* verdict = nullptr; ///< the live verdict (none: off)
 };
 
 /// The shared table wiring; destroy it before the scene it was built into.

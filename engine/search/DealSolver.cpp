@@ -1,5 +1,9 @@
 #include "engine/search/DealSolver.h"
 
+#include <algorithm>
+#include <iterator>
+#include <span>
+
 #include "engine/search/BuriedCards.h"
 #include "engine/search/LineWriter.h"
 
@@ -38,6 +42,11 @@ struct Phase {
 };
 constexpr Phase kPhases[] = {{0, 0.04}, {1, 0.04}, {2, 0.04}, {3, 0.04},
                              {0, 0.40}, {1, 0.16}, {2, 0.14}, {3, 0.14}};
+// With a quick start, very short runs of every order come first: most tables reached in
+// play fall to one of them within a few milliseconds.
+constexpr Phase kQuickPhases[] = {{0, 0.005}, {1, 0.005}, {2, 0.005}, {3, 0.005},
+                                  {0, 0.03},  {1, 0.03},  {2, 0.03},  {3, 0.03},
+                                  {0, 0.42},  {1, 0.16},  {2, 0.14},  {3, 0.14}};
 
 MoveOrder OrderOf(int index) {
     MoveOrder order;
@@ -56,37 +65,79 @@ MoveOrder OrderOf(int index) {
 } // namespace
 
 SearchResult DealSolver::Solve(const SearchPosition& position) {
-    const auto start = std::chrono::steady_clock::now();
-    state_ = SearchState::FromPosition(position);
-    const SearchState initial = state_;
-    nodes_ = 0;
-    const auto budget = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(budget_.seconds));
-
-    Outcome outcome = Outcome::Stopped;
-    table_.Clear();
-    depthCut_ = false;
-    auto phaseEnd = start;
-    double nodeShare = 0.0;
-    // Cards buried for ever under cards that need them first end the search before it starts.
-    const bool buried = BuriedCards::AnyIn(state_);
-    for (const Phase& phase : kPhases) {
-        if (buried) {
-            outcome = Outcome::Lost;
+    Begin(position);
+    // One step longer than the whole budget: only the budget ends it.
+    while (!Step(budget_.seconds + 1.0)) {
+        if (cancel_ && cancel_->load(std::memory_order_relaxed)) {
             break;
         }
-        phaseEnd +=
-            std::chrono::duration_cast<std::chrono::steady_clock::duration>(budget * phase.share);
-        nodeShare += phase.share;
-        nodeLimit_ =
-            budget_.nodes
-                ? static_cast<std::uint64_t>(static_cast<double>(budget_.nodes) * nodeShare)
-                : ~std::uint64_t{0};
-        generator_.SetOrder(OrderOf(phase.order));
-        state_ = initial;
-        outcome = RunPhase(phaseEnd);
-        if (outcome == Outcome::Won || (outcome == Outcome::Lost && !depthCut_)) {
+    }
+    return result_;
+}
+
+void DealSolver::Begin(const SearchPosition& position) {
+    state_ = SearchState::FromPosition(position);
+    initial_ = state_;
+    nodes_ = 0;
+    table_.Clear();
+    depthCut_ = false;
+    result_ = SearchResult{};
+    finished_ = false;
+    phase_ = 0;
+    phaseOpen_ = false;
+    nodeShare_ = 0.0;
+    spent_ = phaseEnd_ = Clock::duration{};
+    last_ = Outcome::Stopped;
+    stop_ = StopReason::None;
+    // Cards buried for ever under cards that need them first end the search before it starts.
+    buried_ = BuriedCards::AnyIn(state_);
+}
+
+bool DealSolver::Step(double seconds) {
+    const auto toDuration = [](double s) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+    };
+    const Clock::duration budget = toDuration(budget_.seconds);
+    const Clock::time_point stepEnd = Clock::now() + toDuration(seconds);
+    while (!finished_) {
+        if (buried_) {
+            Finish(Outcome::Lost);
             break;
+        }
+        const std::span<const Phase> phases =
+            budget_.quickStart ? std::span<const Phase>(kQuickPhases) : std::span<const Phase>(kPhases);
+        if (phase_ >= phases.size()) {
+            Finish(last_);
+            break;
+        }
+        const Phase& phase = phases[phase_];
+        if (!phaseOpen_) {
+            // A run's time is what is left up to its share of the budget, so time an earlier
+            // run did not use goes to the next one.
+            phaseEnd_ += std::chrono::duration_cast<Clock::duration>(budget * phase.share);
+            nodeShare_ += phase.share;
+            nodeLimit_ =
+                budget_.nodes
+                    ? static_cast<std::uint64_t>(static_cast<double>(budget_.nodes) * nodeShare_)
+                    : ~std::uint64_t{0};
+            generator_.SetOrder(OrderOf(phase.order));
+            phaseOpen_ = true;
+        }
+        const Clock::time_point begun = Clock::now();
+        if (begun >= stepEnd) {
+            return false;
+        }
+        state_ = initial_;
+        const Outcome outcome = RunPhase(std::min(stepEnd, begun + (phaseEnd_ - spent_)));
+        spent_ += Clock::now() - begun;
+        if (outcome == Outcome::Won || (outcome == Outcome::Lost && !depthCut_)) {
+            Finish(outcome);
+            break;
+        }
+        const bool sliceOver = outcome == Outcome::Stopped && stop_ == StopReason::Time &&
+                               nodes_ < nodeLimit_ && spent_ < phaseEnd_;
+        if (sliceOver) {
+            return false; // the same run goes on in the next step
         }
         // The positions a run finished stay in the table for the next one (see Search),
         // unless the table is full, or a depth cut left unproven losses among them.
@@ -94,18 +145,26 @@ SearchResult DealSolver::Solve(const SearchPosition& position) {
             table_.Clear();
             depthCut_ = false;
         }
-        if (stop_ == StopReason::Time && (std::chrono::steady_clock::now() >= start + budget ||
-                                          (budget_.nodes && nodes_ >= budget_.nodes))) {
-            break;
+        last_ = outcome;
+        phaseOpen_ = false;
+        ++phase_;
+        if (stop_ == StopReason::Time &&
+            (spent_ >= budget || (budget_.nodes && nodes_ >= budget_.nodes))) {
+            Finish(outcome);
         }
     }
+    return true;
+}
 
-    SearchResult result;
+void DealSolver::Finish(Outcome outcome) {
+    finished_ = true;
+    SearchResult& result = result_;
+    result = SearchResult{};
     result.nodes = nodes_;
     if (outcome == Outcome::Won) {
         result.verdict = Verdict::Winnable;
         const std::vector<SearchMove> line(path_.begin(), path_.begin() + pathLength_);
-        result.line = WriteLine(initial, rules_, line);
+        result.line = WriteLine(initial_, rules_, line);
         result.recycles = CountRecycles(result.line);
     } else if (outcome == Outcome::Lost && !depthCut_) {
         result.verdict = Verdict::Unwinnable;
@@ -113,12 +172,10 @@ SearchResult DealSolver::Solve(const SearchPosition& position) {
         result.verdict = Verdict::Undecided;
         result.stop = outcome == Outcome::Stopped ? stop_ : StopReason::Depth;
     }
-    result.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return result;
+    result.seconds = std::chrono::duration<double>(spent_).count();
 }
 
-DealSolver::Outcome DealSolver::RunPhase(std::chrono::steady_clock::time_point deadline) {
+DealSolver::Outcome DealSolver::RunPhase(Clock::time_point deadline) {
     stop_ = StopReason::None;
     pathLength_ = 0;
     deadline_ = deadline;
@@ -156,7 +213,8 @@ int DealSolver::TableRank(int recyclesUsed) const {
 
 bool DealSolver::OutOfTime() {
     if (nodes_ >= nodeLimit_ ||
-        ((nodes_ & 1023) == 0 && std::chrono::steady_clock::now() >= deadline_)) {
+        ((nodes_ & 1023) == 0 &&
+         (Clock::now() >= deadline_ || (cancel_ && cancel_->load(std::memory_order_relaxed))))) {
         stop_ = StopReason::Time;
         return true;
     }

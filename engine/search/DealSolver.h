@@ -1,6 +1,7 @@
 #pragma once
 // Full-information depth-first solver for one position.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -35,13 +36,31 @@ public:
     /// Solves a deal given as 52 ids in dealing order.
     SearchResult SolveDeal(const std::vector<int>& dealIds);
 
+    /// Starts a search of the position that Step carries on, a slice at a time; throws
+    /// std::invalid_argument for an impossible position. Solve is Begin, then Step until done.
+    void Begin(const SearchPosition& position);
+    /// Searches on for at most `seconds` (the budget still counts only searching time);
+    /// true once the search begun last has its answer. A slice that ends in the middle of a
+    /// run leaves the positions it finished in the table, so the next slice, which starts
+    /// the run again from the top, goes straight back to where it was.
+    bool Step(double seconds);
+    /// The answer of the search begun last, once Step has said true.
+    const SearchResult& Result() const { return result_; }
+
+    /// A flag another thread may set to stop a running Step within a fraction of a
+    /// millisecond (Step then answers false, as at the end of a slice); null for none.
+    void SetCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
+
     /// Bytes the solver holds for its table and buffers.
     std::size_t Bytes() const;
 
 private:
     enum class Outcome { Won, Lost, Stopped };
 
-    Outcome RunPhase(std::chrono::steady_clock::time_point deadline);
+    using Clock = std::chrono::steady_clock;
+
+    Outcome RunPhase(Clock::time_point deadline);
+    void Finish(Outcome outcome);
     // `key` is the position's table key when the caller has it already, else 0.
     Outcome Search(int depth, int recyclesUsed, CardId host, std::uint64_t key);
     std::uint64_t KeyOf(CardId host) const;
@@ -63,7 +82,20 @@ private:
     std::uint64_t nodes_ = 0;
     std::uint64_t nodeLimit_ = 0; // where the current run stops
     int pathLength_ = 0;
-    std::chrono::steady_clock::time_point deadline_;
+    Clock::time_point deadline_;
+    const std::atomic<bool>* cancel_ = nullptr;
+
+    // The search begun last, carried on by Step.
+    SearchState initial_;
+    SearchResult result_;
+    bool finished_ = true;
+    bool buried_ = false;
+    std::size_t phase_ = 0;      // the run under way, an index into the phase table
+    bool phaseOpen_ = false;     // that run has started (and may be carried on)
+    double nodeShare_ = 0.0;     // share of the node budget up to the end of that run
+    Clock::duration spent_{};    // time spent searching so far
+    Clock::duration phaseEnd_{}; // searching time at which the run under way ends
+    Outcome last_ = Outcome::Stopped;
 };
 
 } // namespace SolitaireEngine::Search

@@ -31,6 +31,9 @@ struct SearchBudget {
     std::size_t tableBytes = std::size_t{64} << 20;
     /// Deepest line searched; deeper branches leave the verdict undecided.
     int maxDepth = 600;
+    /// Very short runs of every move order before the usual schedule (tables in play, where
+    /// an answer within a tenth of a second matters more than the last hard deal).
+    bool quickStart = false;
 };
 
 } // namespace SolitaireEngine::Search

@@ -5,6 +5,7 @@
 //   4. the main buttons: menu, manual, options, solution, hints, undo
 //   5. the new-deal choice panel
 //   6. solution playback buttons, the no-hints window
+//   7. the notice that the table cannot be won
 
 #include "game/hud/HUDController.h"
 
@@ -203,6 +204,9 @@ void HUDController::OnHintsPressed() {
             managerHUD->OnHintsPressed();
         return;
     }
+    if (platform::Node* n = noHintsMessage.Get())
+        if (auto* text = n->GetComponent<platform::Text>())
+            text->SetText(hooks.isLost && hooks.isLost() ? kNoHintsLostText : kNoHintsText);
     for (const platform::NodeRef& n : noHintsDetected)
         Show(n, true);
 }
@@ -241,16 +245,7 @@ std::vector<HUD::ButtonModel> HUDController::ChoiceEntries() {
         HideChoicePanel();
     });
     e[2].setTitle("Winning Deal").setAction([this] {
-        ShowAds();
-        playClicked = false;
-        if (savedGame)
-            savedGame->ClearAllDataCard(true);
-        if (settings) {
-            settings->randomDeal = false;
-            settings->isCalendarGame = false;
-        }
-        if (managerHUD)
-            managerHUD->OnNewGamePressed();
+        DealWinning();
         HideChoicePanel();
     });
     e[3].setTitle("Restart This Game").setAction([this] {
@@ -267,6 +262,19 @@ std::vector<HUD::ButtonModel> HUDController::ChoiceEntries() {
         HideChoicePanel();
     });
     return e;
+}
+
+void HUDController::DealWinning() {
+    ShowAds();
+    playClicked = false;
+    if (savedGame)
+        savedGame->ClearAllDataCard(true);
+    if (settings) {
+        settings->randomDeal = false;
+        settings->isCalendarGame = false;
+    }
+    if (managerHUD)
+        managerHUD->OnNewGamePressed();
 }
 
 void HUDController::OnNewPressed() {
@@ -317,6 +325,38 @@ void HUDController::OnGiveUpPressed() {
 void HUDController::OnCloseNoHintsPressed() {
     for (const platform::NodeRef& n : noHintsDetected)
         Show(n, false);
+}
+
+} // namespace game::hud
+
+namespace game::hud {
+
+// ---- 7. the notice that the table cannot be won ---------------------------------------------
+
+void HUDController::ShowLostNotice(bool shown, int undos) {
+    platform::Node* notice = lostNotice.Get();
+    if (!notice)
+        return;
+    if (platform::Node* undo = notice->FindChild("UndoToWinnable")) {
+        // One tap takes back every move since the table could last be won.
+        undo->SetActive(undos > 0);
+        if (platform::Node* caption = undo->FindChild("Caption"))
+            if (auto* text = caption->GetComponent<platform::Text>())
+                text->SetText(undos == 1 ? "Undo 1 Move" : "Undo " + std::to_string(undos) + " Moves");
+    }
+    notice->SetActive(shown);
+}
+
+void HUDController::OnUndoToWinnablePressed() {
+    OnClickAnywhere();
+    if (hooks.undoToWinnable)
+        hooks.undoToWinnable(); // which checks the auto-complete offer again, as an undo does
+}
+
+void HUDController::OnNewDealAfterLostPressed() {
+    Show(lostNotice, false);
+    OnClickAnywhere();
+    DealWinning(); // as the choice panel's "Winning Deal"
 }
 
 } // namespace game::hud

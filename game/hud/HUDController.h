@@ -40,6 +40,8 @@ struct HudHooks {
     /// Asks before the solution ends the game; runs watch when the player agrees (none: no
     /// question, the solution starts at once).
     std::function<void(std::function<void()> watch)> confirmSolution;
+    std::function<bool()> isLost;         ///< the live verdict proves the table lost
+    std::function<void()> undoToWinnable; ///< undo back to the last winnable table
 };
 
 /// The HUD of the table screen.
@@ -47,6 +49,13 @@ class HUDController : public IGameHud {
 public:
     /// The HUD of the running table screen (null when there is none).
     static HUDController* _instance;
+    /// What the no-hints notice says when no move is left.
+    static constexpr const char* kNoHintsText = "No useful moves left.\nGive this game up?";
+    /// What it says when the live verdict has proven the table lost.
+    static constexpr const char* kNoHintsLostText =
+        "This game cannot be won from here.\nGive it up?";
+    /// What the small lost notice says.
+    static constexpr const char* kLostText = "Cannot be won from here";
 
     HUDController();
     ~HUDController() override;
@@ -61,6 +70,8 @@ public:
 
     platform::NodeRef topPanelPortrait;                  ///< hidden during solution playback
     std::vector<platform::NodeRef> noHintsDetected;      ///< the no-hints notice
+    platform::NodeRef noHintsMessage;                    ///< its text
+    platform::NodeRef lostNotice;                        ///< the table cannot be won
     std::vector<StatusBar*> statusBars;                  ///< every status bar
     HUD::IChoicePanel* popUpWindow = nullptr;            ///< the in-game choice panel
     HideBottomPanelAnim* bottomPanel = nullptr;          ///< the upright bottom panel
@@ -86,6 +97,7 @@ public:
     void VisibleButtonComplete(bool visible) override;
     void setTrigger(bool isFull, std::function<void()> action) override;
     void HideTriggers() override;
+    void ShowLostNotice(bool shown, int undos) override;
 
     /// Every game-mode label: "DAILY", "RANDOM" or "WINNING".
     void UpdateGameMode() override;
@@ -116,11 +128,14 @@ public:
     void OnX3SolutionPressed();    ///< solution play at 3x
     void OnGiveUpPressed();        ///< the no-hints notice's give-up control
     void OnCloseNoHintsPressed();  ///< the no-hints notice's close control
+    void OnUndoToWinnablePressed();   ///< the lost notice's undo control
+    void OnNewDealAfterLostPressed(); ///< the lost notice's new-deal control
 
 private:
     void OnClickAnywhere();
     void CountAndMaybeShowVideo(int& counter, int limit);
     void HideChoicePanel();
+    void DealWinning();
     std::vector<HUD::ButtonModel> ChoiceEntries();
 };
 

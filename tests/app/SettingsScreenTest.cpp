@@ -87,6 +87,8 @@ const SwitchCase kSwitches[] = {
     {"AutoTapMove", &Settings::isAutoTapMoveSet},
     {"AutoHint", &Settings::isAutoHintSet},
     {"WinAnimation", &Settings::isCongratsScreenSet},
+    {"SmartHint", &Settings::isSmartHintSet},
+    {"LostNotice", &Settings::isLostNoticeSet},
 };
 
 } // namespace

@@ -43,6 +43,7 @@ public:
         barsMoveTime = moveTime;
         barsScore = score;
     }
+    void ShowLostNotice(bool, int) override {}
     /// The full shield is up.
     bool FullShield() const;
 

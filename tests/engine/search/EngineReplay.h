@@ -45,21 +45,12 @@ inline ReplayReport ReplayDeal(const std::vector<int>& dealIds, int drawCount, i
     return report;
 }
 
-/// Replays a line from any position: the engine table is built from the position's piles,
-/// and every action goes through the engine's rules (drop check, draws, recycles).
-inline ReplayReport ReplayPosition(const SolitaireEngine::Search::SearchPosition& position,
-                                   int drawCount, int recycleLimit,
-                                   const std::vector<LineAction>& line) {
+/// The engine table holding a position's piles, faces as the position says.
+inline SolitaireEngine::Model::Data TableOf(const SolitaireEngine::Search::SearchPosition& position) {
     using namespace SolitaireEngine;
     using Model::Card;
     using Model::Conteiner;
     using Model::Data;
-    using State = ContractCommand::State;
-    ReplayReport report;
-    report.error = CheckRecycles(line, recycleLimit, report);
-    if (!report.error.empty()) {
-        return report;
-    }
     auto card = [](int id, bool up) {
         return Card(id, Search::RankOf(id), Search::SuitOf(id), up);
     };
@@ -87,7 +78,25 @@ inline ReplayReport ReplayPosition(const SolitaireEngine::Search::SearchPosition
         }
         holder[5 + p] = Conteiner(Data::COMMUNITY_PIVOTS[p], cards);
     }
-    Data data(holder);
+    return Data(holder);
+}
+
+/// Replays a line from any position: the engine table is built from the position's piles,
+/// and every action goes through the engine's rules (drop check, draws, recycles).
+inline ReplayReport ReplayPosition(const SolitaireEngine::Search::SearchPosition& position,
+                                   int drawCount, int recycleLimit,
+                                   const std::vector<LineAction>& line) {
+    using namespace SolitaireEngine;
+    using Model::Card;
+    using Model::Conteiner;
+    using Model::Data;
+    using State = ContractCommand::State;
+    ReplayReport report;
+    report.error = CheckRecycles(line, recycleLimit, report);
+    if (!report.error.empty()) {
+        return report;
+    }
+    Data data = TableOf(position);
     Logic logic(data, Utility::Utils(0));
     const auto commands = Search::ToContractCommands(line);
     for (std::size_t i = 0; i < commands.size() && report.error.empty(); ++i) {

@@ -58,6 +58,7 @@ GameTable::GameTable(std::unique_ptr<game::IDealSource> source) : otherDeals(std
     services.adverts = &adverts;
     services.scoreBoard = &adverts;
     services.daily = &daily;
+    services.verdict = &verdict;
     services.saveSettings = [this] { ++settingsWrites; };
     stage = std::make_unique<game::StageManager>(services);
     flow.onNewGame = [this] { stage->OnNewGame(); };
@@ -118,6 +119,25 @@ void GameTable::Deal() {
     stage->OnNewGame();
     Frame();
     Settle();
+}
+
+} // namespace gametest
+
+namespace gametest {
+
+SolitaireEngine::Search::LiveVerdictOptions GameTable::VerdictOptions() {
+    SolitaireEngine::Search::LiveVerdictOptions options;
+    options.mode = SolitaireEngine::Search::VerdictMode::Sliced;
+    options.budget.seconds = 60.0;
+    options.budget.nodes = 1'000'000;
+    options.budget.tableBytes = std::size_t{8} << 20;
+    return options;
+}
+
+void GameTable::WaitForVerdict() {
+    Frame(); // the stage manager asks about the table as it lies
+    verdict.WaitForAnswer();
+    Frame(); // and takes the answer
 }
 
 } // namespace gametest

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/search/LiveVerdict.h"
 #include "game/FrameClock.h"
 #include "game/StageManager.h"
 #include "game/StoredDealSource.h"
@@ -67,7 +68,14 @@ public:
     std::unique_ptr<game::StoredDealSource> deals;
     std::unique_ptr<game::IDealSource> otherDeals; ///< the source given instead, if any
     int settingsWrites = 0;
+    /// The live verdict, in frame slices with a budget of positions (the same answers on any
+    /// machine); tests wait for its answer with WaitForVerdict.
+    SolitaireEngine::Search::LiveVerdict verdict{VerdictOptions()};
     std::unique_ptr<game::StageManager> stage;
+
+    /// Frames until the live verdict has answered for the table as it lies.
+    void WaitForVerdict();
+    static SolitaireEngine::Search::LiveVerdictOptions VerdictOptions();
 };
 
 } // namespace gametest

@@ -58,6 +58,12 @@ public:
     }
     void UpdateGameMode() override {}
     void SetBarsVisibility(bool, bool, bool) override {}
+    bool lostNotice = false; ///< the notice that the table cannot be won is up
+    int lostNoticeUndos = 0; ///< the undos it offers
+    void ShowLostNotice(bool shown, int undos) override {
+        lostNotice = shown;
+        lostNoticeUndos = undos;
+    }
     /// A touch on the raised shield.
     void TouchShield() {
         if (shieldAction) {
