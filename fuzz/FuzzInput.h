@@ -1,6 +1,7 @@
 #pragma once
 // What the fuzz targets share: the input as text, split into the parts a target reads,
-// a quiet log, the packaged assets, and a scratch folder for the readers that read files.
+// a quiet log, the packaged assets, and emptying the scratch folder of the readers that
+// read files.
 //
 // A target whose reader takes several texts (a table and its companion, the three keys of
 // a saved game) splits its input at every line "~~": "table\n~~\ncompanion".
@@ -40,11 +41,6 @@ inline std::vector<std::string> Parts(std::string_view text, std::size_t count) 
     return parts;
 }
 
-/// Keeps the game's log off standard error (a fuzz run would print millions of lines).
-inline void QuietLog() {
-    platform::SetLogToStderr(false);
-}
-
 /// The assets the game ships, read from the source tree.
 inline const platform::AssetStore& PackagedAssets() {
     static const platform::AssetStore assets(std::filesystem::path(SOLITAIRE_SOURCE_DIR) /
@@ -52,36 +48,11 @@ inline const platform::AssetStore& PackagedAssets() {
     return assets;
 }
 
-/// A fresh folder under the system's temporary folder, made once for the process and
-/// removed when it ends normally.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "solitaire-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) {
-            std::perror("cannot make a scratch folder");
-            std::abort();
-        }
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    /// Empties the folder, so one input never sees what another left.
-    void Clear() const {
-        for (const auto& entry : std::filesystem::directory_iterator(path_))
-            std::filesystem::remove_all(entry.path());
-    }
-
-private:
-    std::filesystem::path path_;
-};
+/// Empties a folder, so that one input never sees what another left in it.
+inline void ClearFolder(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        std::filesystem::remove_all(entry.path());
+}
 
 /// Stops the run with the reason when a reader broke a promise it makes (libFuzzer keeps
 /// the input that did it).
@@ -93,3 +64,13 @@ inline void Require(bool holds, const char* promise) {
 }
 
 } // namespace fuzz
+
+/// Run once before the first input: the game's log stays off standard error (a run would
+/// print millions of lines), and SDL, where a target reaches it, has no display or sound.
+/// Each target is one source file, so this is defined once per program.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    platform::SetLogToStderr(false);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return 0;
+}

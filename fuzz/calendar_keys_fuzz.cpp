@@ -51,11 +51,6 @@ void CheckDeal(const DayChallenge& day) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static storage::GameSettings settings(fuzz::PackagedAssets());
     static const auto deals = game::StoredDealSource::FromAssets(

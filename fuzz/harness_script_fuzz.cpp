@@ -3,6 +3,7 @@
 // folder. Scripts asking for long runs (many frames, long waits, huge screens) are only
 // parsed, so that each input stays quick.
 
+#include "common/TempFolder.h"
 #include "fuzz/FuzzInput.h"
 #include "platform/harness/HarnessScript.h"
 #include "platform/harness/SceneHarness.h"
@@ -26,15 +27,8 @@ bool Quick(const platform::HarnessScript& script) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietLog();
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fuzz::ScratchFolder folder;
+    static const testutil::TempFolder folder;
     static platform::SceneHarness harness;
     std::istringstream in(fuzz::Text(data, size));
     platform::HarnessScript script;
@@ -45,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!Quick(script))
         return 0;
-    folder.Clear();
+    fuzz::ClearFolder(folder.Path());
     const std::filesystem::path shots = folder.Path() / "shots";
     try {
         for (const auto& file : script.Run(harness, shots))

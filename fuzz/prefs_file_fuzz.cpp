@@ -2,6 +2,7 @@
 // takes a new value and saves; a file it cannot read in full is kept aside unchanged, so
 // nothing the player earned is lost, and the saved file opens again with the new value.
 
+#include "common/TempFolder.h"
 #include "fuzz/FuzzInput.h"
 #include "platform/prefs/FilePrefsStore.h"
 
@@ -19,14 +20,9 @@ std::string ReadBack(const std::filesystem::path& file) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fuzz::ScratchFolder folder;
-    folder.Clear();
+    static const testutil::TempFolder folder;
+    fuzz::ClearFolder(folder.Path());
     const std::filesystem::path file = folder.Path() / platform::kPrefsFileName;
     const std::string text = fuzz::Text(data, size);
     {

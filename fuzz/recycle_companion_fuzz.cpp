@@ -9,11 +9,6 @@
 using SolitaireEngine::Search::RecycleAnnotation;
 using SolitaireEngine::Search::RecycleRecord;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text = fuzz::Text(data, size);
     int logLines = 0;

@@ -11,11 +11,6 @@
 #include "storage/SavedMatchStore.h"
 #include "storage/StatsSettings.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static storage::GameSettings settings(fuzz::PackagedAssets());
     static storage::StatsSettings stats(fuzz::PackagedAssets());

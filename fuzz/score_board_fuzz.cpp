@@ -20,11 +20,6 @@ bool Same(const Server::ServerMainData& a, const Server::ServerMainData& b) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto table = Server::ServerGameAPI::ParseScore(fuzz::Text(data, size));
     if (!table)

@@ -2,11 +2,6 @@
 
 #include "fuzz/SettingRecordCheck.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::CheckSettingRecord(fuzz::Text(data, size), size % 2 == 0, static_cast<int>(size));
     return 0;

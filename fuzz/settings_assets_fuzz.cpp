@@ -2,6 +2,7 @@
 // the asset; the rest is its text, written where the game finds it. A damaged asset gives a
 // clear error (a std::exception naming what is wrong) or a logged fallback, never a fault.
 
+#include "common/TempFolder.h"
 #include "fuzz/FuzzInput.h"
 #include "screens/RateUsController.h"
 #include "screens/WindowSettings.h"
@@ -57,13 +58,8 @@ void Read(std::size_t which, const platform::AssetStore& assets) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fuzz::ScratchFolder folder;
+    static const testutil::TempFolder folder;
     static const platform::AssetStore assets(folder.Path());
     if (size < 1)
         return 0;
