@@ -67,12 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(start->month >= 1 && start->month <= 12 && start->day >= 1 &&
                           start->day <= 31,
                       "a stored start date is a date");
+        // the game starts its calendar from the stored date
+        settings.startYear = start->year;
+        settings.startMonth = start->month;
+        settings.startDay = start->day;
     }
 
     CalendarIOManager io(prefs, system, settings, *deals);
-    for (const CalendarMonthData& month : io.InitTournament(3, 2021)) {
-        (void)month;
-    }
     io.GetMonthRankingData(3, 2021, io.InitTournament(3, 2021));
     for (const YearMonth at : {YearMonth{2, 2021}, YearMonth{3, 2021}}) {
         const MonthRanking ranking = io.LoadMonthRanking(at.month, at.year);
