@@ -10,7 +10,8 @@
 #   server                sees only itself (the score server knows nothing of the game)
 #   app                   sees every module but server
 #   bench                 sees every module
-#   no folder but tests/  includes a header from tests/
+#   no folder but tests/ and fuzz/ (the fuzz targets, which see everything like the
+#                         tests and share their helpers) includes a header from tests/
 #
 # Inside a module, the includes between its folders (engine, engine/search,
 # platform/scene, platform/time, ...) form no cycle: each cycle is printed

@@ -6,12 +6,12 @@ namespace game {
 
 namespace {
 
-platform::Routine WaitThenRun(double seconds, std::function<void()> action) {
+PLATFORM_COROUTINE platform::Routine WaitThenRun(double seconds, std::function<void()> action) {
     co_await platform::WaitSeconds(seconds);
     action();
 }
 
-platform::Routine NextFrameThenRun(std::function<void()> action) {
+PLATFORM_COROUTINE platform::Routine NextFrameThenRun(std::function<void()> action) {
     co_await platform::NextFrame();
     action();
 }

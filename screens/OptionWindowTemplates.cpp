@@ -25,7 +25,7 @@ void RegisterOptionWindows(platform::ScreenTemplates& t, const WindowSettings& s
                                                                    {s.DailyPref, DailyPage},
                                                                    {s.TipsPref, TipsPage}};
     for (const auto& [pref, page] : pages)
-        t.Register(pref, [n = pref, page, sv] { return HelpWindow(n, page(), *sv); });
+        t.Register(pref, [n = pref, read = page, sv] { return HelpWindow(n, read(), *sv); });
     t.Register(s.PlayBackgroundPref,
                [n = s.PlayBackgroundPref, sv] { return PlayBackgroundWindow(n, *sv); });
 }

@@ -43,7 +43,6 @@ private:
 
     bool singleTouch_ = false;
     bool mouseDown_ = false;
-    float mouseX_ = 0, mouseY_ = 0;
     std::map<SDL_FingerID, int> fingers_;            // finger -> pointer number
     std::map<int, std::pair<float, float>> lastPos_; // pointer -> last position
     std::optional<int> sole_;                        // the pointer in charge in single-touch mode

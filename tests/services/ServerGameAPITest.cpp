@@ -241,6 +241,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"an object", R"({"scores":[]})", -1},
         ParseCase{"numbers, not records", "[1,2]", -1},
         ParseCase{"a record of the wrong type", R"([{"position":"first"}])", -1},
+        // a score no int holds was converted with undefined behaviour
+        ParseCase{"a score past any int", R"([{"app_id":"x","score":1e95}])", -1},
+        ParseCase{"a fractional rank", R"([{"position":1.5,"name":"a"}])", -1},
         // text that only a wrapped parse would take: it closes the list and names "scores" again
         ParseCase{"a reply breaking out of a wrapper",
                   R"([{"position":1,"name":"a"}],"scores":[])", -1},

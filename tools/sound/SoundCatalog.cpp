@@ -64,7 +64,11 @@ Wave ShuffleAndDeal(Rng& rng) {
     double t = 0.02, gap = 0.032;
     while (t < 0.62) {
         Wave c = NoiseBurst(rng, 0.018, 0.0008, 320);
-        BandPass(c, rng.Range(2300, 3600), rng.Range(2600, 4200), 1.4);
+        // two draws in one call would come in the order the compiler picks; the end of
+        // the sweep is drawn first, as the committed clips were made
+        const double endHz = rng.Range(2600, 4200);
+        const double startHz = rng.Range(2300, 3600);
+        BandPass(c, startHz, endHz, 1.4);
         MixAt(w, c, t, rng.Range(0.6, 1.0));
         t += gap * rng.Range(0.8, 1.2);
         gap = std::max(0.011, gap * 0.93); // the riffle speeds up as the halves fall together

@@ -73,6 +73,40 @@ TEST(JsonRecordTest, BadTextGivesNoRecordAndAReasonInsteadOfRaising) {
     }
 }
 
+// A number the member cannot hold is refused, never converted (a fraction or 1e95 into an
+// int was undefined behaviour, a number past the int range was cut silently); the edges of
+// the range are taken.
+TEST(JsonRecordTest, NumbersThatDoNotFitTheirMemberAreRefusedWithTheMemberNamed) {
+    struct Case {
+        const char* text;
+        const char* refused; // the member the error names; null when the text is taken
+    };
+    const Case cases[] = {
+        {R"({"score":2147483647})", nullptr},
+        {R"({"score":-2147483648})", nullptr},
+        {R"({"score":2147483648})", "score"},
+        {R"({"score":-2147483649})", "score"},
+        {R"({"score":18446744073709551615})", "score"},
+        {R"({"score":1e95})", "score"},
+        {R"({"score":-1e95})", "score"},
+        {R"({"score":2.5})", "score"},
+        {R"({"lines":[{"score":1e95}]})", "score"}, // one level down
+        {R"({"counts":[1,1e95,3]})", "counts"},     // inside a list of numbers
+        {R"({"counts":[1,-7,3]})", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        // Board reads counts and lines, Line reads score
+        const bool taken = platform::FromJsonText<Board>(c.text, &error).has_value() &&
+                           platform::FromJsonText<Line>(c.text, &error).has_value();
+        EXPECT_EQ(taken, c.refused == nullptr);
+        if (c.refused) {
+            EXPECT_NE(error.find(c.refused), std::string::npos) << error;
+        }
+    }
+}
+
 TEST(JsonRecordTest, BytesThatAreNotUtf8AreReplacedNotRaised) {
     Line line{2,
               std::string("ab\xff\xfe"

@@ -21,6 +21,15 @@
 #include <string>
 #include <vector>
 
+// gcc names AddressSanitizer with a macro, clang with a feature test
+#if defined(__SANITIZE_ADDRESS__)
+#define UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace platform {
 namespace {
 
@@ -40,7 +49,7 @@ protected:
         options.profile = DeviceProfile{"test", "", kW, kH, {}, false};
         options.headless = true;
         options.renderer = GetParam();
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(UNDER_ADDRESS_SANITIZER)
         // The GL drivers behind the GPU renderer keep memory the leak checker cannot
         // see once they are unloaded; the software renderer is checked here instead.
         if (GetParam() == RendererKind::Accelerated)
