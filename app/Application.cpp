@@ -1,7 +1,7 @@
 #include "app/Application.h"
 
-#include "app/StageScreen.h"
 #include "app/SavedGameFlush.h"
+#include "app/StageScreen.h"
 #include "daily/CalendarIOManager.h"
 #include "daily/DailyChallenge.h"
 #include "game/ContinueModeGame.h"
@@ -11,16 +11,16 @@
 #include "game/flow/SplashBuilder.h"
 #include "game/flow/SplashScreen.h"
 #include "platform/AssetStore.h"
+#include "platform/BackendDefaults.h"
 #include "platform/Log.h"
+#include "platform/SystemServices.h"
+#include "platform/audio/IAudio.h"
+#include "platform/net/IHttpClient.h"
 #include "platform/prefs/FilePrefsStore.h"
 #include "platform/prefs/MemoryPrefsStore.h"
-#include "platform/sdl/CurlHttp.h"
-#include "platform/sdl/SdlAudio.h"
-#include "platform/time/SteadyClock.h"
 #include "platform/scene/Node.h"
-#include "platform/sdl/DesktopSystem.h"
+#include "platform/time/SteadyClock.h"
 #include "platform/world/Scene.h"
-#include "platform/Log.h"
 #include "screens/StorageNotice.h"
 #include "services/AdConsent.h"
 #include "services/AdSettings.h"
@@ -31,8 +31,8 @@
 #include "storage/GameProgress.h"
 #include "storage/GameSettings.h"
 #include "storage/PlayerPrefAPI.h"
-#include "storage/SavedMatchStore.h"
 #include "storage/PrefKeys.h"
+#include "storage/SavedMatchStore.h"
 #include "storage/StatsSettings.h"
 #include "table/ImageSettings.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -68,9 +68,7 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
     // 1. services
     system_ = parts.system;
     if (!system_) {
-        platform::DesktopSystemOptions systemOptions;
-        systemOptions.dataFolder = parts.dataFolder;
-        ownSystem_ = std::make_unique<platform::DesktopSystem>(systemOptions);
+        ownSystem_ = platform::MakeBackendSystem(parts.dataFolder);
         system_ = ownSystem_.get();
     }
     if (!parts_.quit) {
@@ -119,7 +117,7 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
     // One audio channel for the run; without a device the game goes on silent.
     platform::IAudio* audio = parts.audio;
     if (!audio) {
-        ownAudio_ = std::make_unique<platform::SdlAudio>(assets);
+        ownAudio_ = platform::MakeBackendAudio(assets);
         audio = ownAudio_.get();
     }
     sound_ = std::make_unique<services::SoundLocator>(*audio, assets, *settings_);
@@ -140,7 +138,7 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
     // The score board client lives for the run; its transfers move on every frame.
     platform::IHttpClient* scoreHttp = parts.scoreHttp;
     if (!scoreHttp) {
-        ownHttp_ = std::make_unique<platform::CurlHttpClient>();
+        ownHttp_ = platform::MakeBackendHttp();
         scoreHttp = ownHttp_.get();
     }
     const platform::IClock* wallClock = parts.wallClock;
@@ -160,7 +158,8 @@ Application::Application(platform::Scene& scene, const ApplicationParts& parts)
                                time->WakeWithin(0);
                        })
                        .id;
-    calendar_ = std::make_unique<Calendar::CalendarIOManager>(*prefs_, *system_, *settings_, *deals_);
+    calendar_ =
+        std::make_unique<Calendar::CalendarIOManager>(*prefs_, *system_, *settings_, *deals_);
     daily_ = std::make_unique<Calendar::DailyChallenge>(*calendar_, *settings_);
 
     // 3. screens: the splash prepares the stored data, then gives way to the table.

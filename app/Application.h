@@ -80,11 +80,11 @@ struct ApplicationParts {
     platform::IDevice* device = nullptr;          ///< screen, sensor and safe area (may be null)
     std::filesystem::path dataFolder;             ///< the writable folder of the records
     platform::IPrefsStore* prefs = nullptr;       ///< none: the file store in dataFolder
-    platform::ISystem* system = nullptr;          ///< none: the desktop system over dataFolder
+    platform::ISystem* system = nullptr;          ///< none: the backend's system over dataFolder
     platform::IAdNetwork* ads = nullptr;          ///< serves the advert hooks (none: no adverts)
-    platform::IAudio* audio = nullptr;            ///< the audio channel (none: SDL's own device)
+    platform::IAudio* audio = nullptr;            ///< the audio channel (none: the backend's)
     platform::IHttpClient* http = nullptr; ///< checks the ad network can be reached (none: no check)
-    platform::IHttpClient* scoreHttp = nullptr; ///< the score board's client (none: curl's own)
+    platform::IHttpClient* scoreHttp = nullptr; ///< the score board's client (none: the backend's)
     const platform::IClock* wallClock = nullptr; ///< the score board's waits (none: steady clock)
     std::function<void()> quit;                   ///< none: the system's MoveToBackground
     bool isAndroid = false;                       ///< back sends the application to the background

@@ -43,19 +43,24 @@ public:
         Handle continuation;            ///< the routine awaiting this one
         Scheduler* scheduler = nullptr; ///< (root only) who runs the chain
         WaitState wait;                 ///< (root only) the innermost routine's wait
+        /// (root only) set when a routine of the chain suspended only to hand over to another
+        /// (a child starting, or one that ended going back to its parent): the scheduler
+        /// resumes the new leaf at once. Handing over through the scheduler rather than by
+        /// returning the next handle from await_suspend keeps the stack flat without needing
+        /// tail calls, which some targets (WebAssembly without its tail-call feature) lack.
+        bool hop = false;
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            coro::coroutine_handle<> await_suspend(Handle h) noexcept {
+            void await_suspend(Handle h) noexcept {
                 auto& p = h.promise();
                 if (p.continuation) {
                     p.root->leaf = p.continuation;
-                    return p.continuation;
+                    p.root->hop = true;
                 }
-                return coro::noop_coroutine();
             }
             void await_resume() noexcept {}
         };
@@ -88,12 +93,12 @@ public:
     struct Awaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        coro::coroutine_handle<> await_suspend(Handle parent) noexcept {
+        void await_suspend(Handle parent) noexcept {
             auto& cp = child.promise();
             cp.root = parent.promise().root;
             cp.continuation = parent;
             cp.root->leaf = child;
-            return child;
+            cp.root->hop = true;
         }
         void await_resume() const {
             if (child && child.promise().error)

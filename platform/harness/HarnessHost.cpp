@@ -1,7 +1,7 @@
 #include "platform/harness/HarnessHost.h"
 
 #include "platform/input/InputEvents.h"
-#include "platform/sdl/FrameLoop.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/sdl/SdlPlatform.h"
 
 #include <fmt/format.h>

@@ -26,6 +26,14 @@ struct RectI {
     bool operator==(const RectI&) const = default;
 };
 
+/// The part two rectangles share (empty, with zero width or height, when none).
+inline RectI Intersect(const RectI& a, const RectI& b) {
+    const int x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
+    const int x1 = a.x + a.w < b.x + b.w ? a.x + a.w : b.x + b.w;
+    const int y1 = a.y + a.h < b.y + b.h ? a.y + a.h : b.y + b.h;
+    return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+}
+
 /// A texture owned by the backend; 0 is "no texture".
 struct TextureHandle {
     std::uint32_t id = 0;

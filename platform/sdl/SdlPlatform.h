@@ -9,7 +9,7 @@
 
 #include "platform/AssetStore.h"
 #include "platform/device/ScreenDevice.h"
-#include "platform/sdl/FrameLoop.h"
+#include "platform/loop/FrameLoop.h"
 
 #include <filesystem>
 #include <functional>

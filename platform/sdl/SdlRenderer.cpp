@@ -588,15 +588,7 @@ void SdlRenderer::ApplyClip() {
 }
 
 void SdlRenderer::PushClip(const RectI& rect) {
-    RectI clip = rect;
-    if (!clips_.empty()) {
-        const RectI& outer = clips_.back();
-        const int x0 = std::max(clip.x, outer.x), y0 = std::max(clip.y, outer.y);
-        const int x1 = std::min(clip.x + clip.w, outer.x + outer.w);
-        const int y1 = std::min(clip.y + clip.h, outer.y + outer.h);
-        clip = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    }
-    clips_.push_back(clip);
+    clips_.push_back(clips_.empty() ? rect : Intersect(rect, clips_.back()));
     ApplyClip();
 }
 

@@ -18,7 +18,7 @@
 #include "platform/AssetStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/ScaledCopyCache.h"
-#include "platform/sdl/TextCache.h"
+#include "platform/render/TextCache.h"
 
 #include <cstdint>
 #include <filesystem>

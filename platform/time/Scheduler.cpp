@@ -73,8 +73,13 @@ bool Scheduler::Resume(Entry& e) {
     auto& root = e.coroutine.promise();
     root.wait = {};
     e.running = true;
-    Routine::Handle leaf = root.leaf;
-    leaf.resume();
+    // A routine that hands over to another (see promise_type::hop) is followed at once, so
+    // a chain of awaited routines runs on in the same step until one of them waits.
+    do {
+        root.hop = false;
+        Routine::Handle leaf = root.leaf;
+        leaf.resume();
+    } while (root.hop && !e.coroutine.done());
     e.running = false;
     if (e.coroutine.done()) {
         if (root.error) {

@@ -82,6 +82,35 @@ TEST(Routine, FirstStepRunsAtOnceAndNestedRoutinesRunInline) {
     EXPECT_FALSE(clock.IsRunning(h));
 }
 
+// A chain `depth` routines deep whose innermost one counts and ends without waiting.
+Routine Chain(int depth, int& ends) {
+    if (depth > 0)
+        co_await Chain(depth - 1, ends);
+    ++ends;
+}
+
+// Many children that end at once, awaited one after another: each hands back to its parent
+// through the scheduler, so neither their number nor the chain's depth grows the stack.
+Routine ManyQuickChildren(int count, int& ends) {
+    for (int i = 0; i < count; ++i)
+        co_await Chain(3, ends);
+    co_await NextFrame();
+    ++ends;
+}
+
+TEST(Routine, ChildrenThatEndAtOnceRunOnInTheSameStep) {
+    Scheduler clock;
+    int ends = 0;
+    constexpr int kChildren = 200000;
+    const RoutineHandle h = clock.Start(ManyQuickChildren(kChildren, ends));
+    EXPECT_EQ(ends, kChildren * 4); // every level of every chain, before the first frame
+    EXPECT_TRUE(clock.IsRunning(h));
+    clock.BeginFrame(kFrame);
+    clock.ResumeRoutines();
+    EXPECT_EQ(ends, kChildren * 4 + 1);
+    EXPECT_FALSE(clock.IsRunning(h));
+}
+
 Routine Forever(int& count, std::shared_ptr<int> held) {
     (void)held; // freed with the routine's frame
     for (;;) {

@@ -1,4 +1,4 @@
-#include "platform/sdl/FrameLoop.h"
+#include "platform/loop/FrameLoop.h"
 #include "common/LogCapture.h"
 #include "common/RecordingRenderer.h"
 #include "platform/Log.h"

@@ -1,4 +1,4 @@
-#include "platform/sdl/FrameLoop.h"
+#include "platform/loop/FrameLoop.h"
 
 #include "platform/Guarded.h"
 #include "platform/Log.h"

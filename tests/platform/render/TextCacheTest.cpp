@@ -1,4 +1,4 @@
-#include "platform/sdl/TextCache.h"
+#include "platform/render/TextCache.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
