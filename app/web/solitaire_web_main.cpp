@@ -1,0 +1,110 @@
+// The game in a browser: the page's canvas, its WebGL2 renderer and input, the
+// preference store in localStorage, and the whole application on one scene,
+// stepped once per animation frame. The packaged assets are in the page's file
+// system under /assets; the data folder lives in its memory.
+#include "app/Application.h"
+#include "platform/AssetStore.h"
+#include "platform/Log.h"
+#include "platform/device/ScreenDevice.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/time/SteadyClock.h"
+#include "platform/web/WebGlRenderer.h"
+#include "platform/web/WebPage.h"
+#include "platform/web/WebPrefsStore.h"
+#include "platform/web/WebSystem.h"
+#include "platform/world/Scene.h"
+
+#include <emscripten/emscripten.h>
+
+#include <exception>
+#include <memory>
+
+// clang-format off
+// The page notes when the table is first shown (for its own status line and for a browser
+// check waiting on it): the time since the page began, in milliseconds.
+EM_JS(void, solitaire_mark_table_shown, (), {
+    window.solitaireTableShownMs = performance.now();
+    document.body.dataset.table = "shown";
+});
+// clang-format on
+
+namespace {
+
+constexpr const char* kAssets = "/assets";
+constexpr const char* kData = "/data";
+
+// The whole running page, made once and never torn down (the page's end is the browser's).
+struct WebGame final : platform::IFrameSurface {
+    platform::WebPage page;
+    const platform::AssetStore assets{kAssets};
+    platform::ScreenDevice device{page.Profile()};
+    platform::WebGlRenderer renderer{assets};
+    platform::Scene scene{device.ScreenWidth(), device.ScreenHeight()};
+    platform::WebSystem system{kData};
+    platform::WebPrefsStore prefs{kData};
+    platform::SteadyClock clock;
+    std::unique_ptr<app::Application> game;
+    std::unique_ptr<platform::FrameLoop> loop;
+    bool tableShown = false;
+
+    WebGame() {
+        renderer.SetOutputSize(device.ScreenWidth(), device.ScreenHeight());
+        app::ApplicationParts parts;
+        parts.assets = &assets;
+        parts.device = &device;
+        parts.dataFolder = kData;
+        parts.prefs = &prefs;
+        parts.system = &system;
+        game = std::make_unique<app::Application>(scene, parts);
+        loop = std::make_unique<platform::FrameLoop>(scene, clock);
+    }
+
+    // One animation frame: a new canvas size, the input since the last frame, a step and,
+    // when something changed, a drawing.
+    void Frame() {
+        device.TakeWindowSizeRequest(); // the browser decides the page's shape
+        int w = 0, h = 0;
+        if (page.FitCanvas(w, h)) {
+            device.OnWindowResized(w, h);
+            renderer.SetOutputSize(w, h);
+            platform::InputEvent resized;
+            resized.type = platform::InputEvent::Type::WindowResized;
+            resized.width = w;
+            resized.height = h;
+            loop->Deliver(resized);
+        }
+        page.Poll([this](const platform::InputEvent& e) { loop->Deliver(e); });
+        const platform::FrameResult frame = loop->Iterate(*this);
+        if (!tableShown && frame.drawn && game->Stage()) {
+            tableShown = true;
+            solitaire_mark_table_shown();
+        }
+    }
+
+    platform::IRenderer& Renderer() override { return renderer; }
+    void BeginFrame() override { renderer.Clear(platform::Color{0, 0, 0, 255}); }
+    void EndFrame() override { renderer.Flush(); }
+};
+
+WebGame* running = nullptr;
+
+void Frame() {
+    running->Frame();
+}
+
+} // namespace
+
+int main() {
+    try {
+        std::filesystem::create_directories(kData);
+        running = new WebGame();
+        platform::LogInfo("app", "web page {}x{}", running->device.ScreenWidth(),
+                          running->device.ScreenHeight());
+    } catch (const std::exception& e) {
+        platform::LogError("app", "the game could not start: {}", e.what());
+        return 1;
+    }
+    // requestAnimationFrame paces the loop; main returns at once and the page goes on.
+    emscripten_set_main_loop(Frame, 0, false);
+    return 0;
+}
