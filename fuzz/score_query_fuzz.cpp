@@ -5,6 +5,7 @@
 #include "fuzz/FuzzInput.h"
 #include "server/ScoreQuery.h"
 #include "server/ScoreStore.h"
+#include "server/SqliteScoreStore.h"
 
 #include <httplib.h>
 
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // a fresh board now and then, so that one run's ranking stays quick
     static std::unique_ptr<ScoreStore> board;
     if (!board || board->PlayerCount() > 500)
-        board = std::make_unique<ScoreStore>(":memory:");
+        board = std::make_unique<SqliteScoreStore>(":memory:");
     ScoreStore& store = *board;
     const std::string query = fuzz::Text(data, size);
     httplib::Params decoded;
@@ -32,13 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(!q.appId.empty() && q.appId.size() <= QueryLimits::maxAppIdBytes,
                   "an accepted device id is within its limit");
     if (q.action == ScoreQuery::Action::Get) {
-        store.Top(10, q.appId);
+        store.Top(10);
+        return 0;
+    }
+    if (q.action == ScoreQuery::Action::Remove) {
+        store.Remove(q.appId);
+        std::int32_t score = 0;
+        fuzz::Require(!store.ScoreOf(q.appId, score), "a removed player is gone from the board");
         return 0;
     }
     fuzz::Require(IsBoardName(q.name), "an accepted name is one the board keeps");
     store.Set(q.appId, q.name, q.score);
     bool kept = false;
-    for (const BoardLine& line : store.Top(1000000, q.appId))
+    for (const BoardLine& line : store.Top(1000000))
         kept = kept || (line.app_id == q.appId && line.name == q.name);
     fuzz::Require(kept, "an accepted post is on the board");
     return 0;

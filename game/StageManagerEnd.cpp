@@ -209,7 +209,7 @@ void StageManager::PostDailyPoints() {
         name = "Player";
     const int points = services.daily->TotalPoints();
     std::weak_ptr<char> alive = life;
-    const bool started = services.scoreBoard->Set(name, points, [this, alive, networkLine](bool ok) {
+    const bool started = services.scoreBoard->Set(name, points, [alive, networkLine](bool ok) {
         if (alive.expired())
             return;
         platform::LogInfo("stage", "daily points {} on the score board", ok ? "posted" : "not posted");

@@ -77,9 +77,15 @@ struct SqliteScoreStore::Connection {
     std::vector<std::pair<const char*, sqlite3_stmt*>> statements;
 };
 
+// An in-memory database lives in its one connection (another connection would open a
+// database of its own, empty), so there every read takes its turn on the writer.
 class SqliteScoreStore::Lease {
 public:
     explicit Lease(SqliteScoreStore& store) : store_(store) {
+        if (store_.InMemory()) {
+            shared_ = std::unique_lock<std::mutex>(store_.writeMutex_);
+            return;
+        }
         {
             std::lock_guard<std::mutex> lock(store_.poolMutex_);
             if (!store_.idleReaders_.empty()) {
@@ -91,16 +97,19 @@ public:
             connection_ = std::make_unique<Connection>(store_.path_);
     }
     ~Lease() {
+        if (!connection_)
+            return;
         std::lock_guard<std::mutex> lock(store_.poolMutex_);
         store_.idleReaders_.push_back(std::move(connection_));
     }
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;
-    Connection& operator*() { return *connection_; }
+    Connection& operator*() { return connection_ ? *connection_ : *store_.writer_; }
 
 private:
     SqliteScoreStore& store_;
     std::unique_ptr<Connection> connection_;
+    std::unique_lock<std::mutex> shared_; // held while the writer serves an in-memory read
 };
 
 SqliteScoreStore::SqliteScoreStore(const std::string& path) : path_(path) {

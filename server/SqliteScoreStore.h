@@ -32,6 +32,11 @@ private:
     // a reader connection for the calling thread's turn; given back by the guard
     class Lease;
 
+    // ":memory:" or a "file:" name with mode=memory: a database no second connection sees
+    bool InMemory() const {
+        return path_.empty() || path_ == ":memory:" || path_.find("mode=memory") != std::string::npos;
+    }
+
     std::string path_;
     std::mutex writeMutex_;
     std::unique_ptr<Connection> writer_;

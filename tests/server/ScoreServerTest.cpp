@@ -192,6 +192,21 @@ TEST(ScoreStoreFile, TheBoardOutlivesTheServerInItsFile) {
     EXPECT_EQ(lines[0].app_id, "dev-a");
 }
 
+// An in-memory board is one connection's: its reads must not open a second, empty one.
+TEST(ScoreStoreFile, AnInMemoryBoardReadsWhatWasPosted) {
+    scoreserver::SqliteScoreStore store(":memory:");
+    store.Set("dev-a", "Ann", 7);
+    EXPECT_EQ(store.PlayerCount(), 1);
+    std::int32_t score = 0;
+    ASSERT_TRUE(store.ScoreOf("dev-a", score));
+    EXPECT_EQ(score, 7);
+    const auto lines = store.Top(10);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].name, "Ann");
+    EXPECT_TRUE(store.Remove("dev-a"));
+    EXPECT_EQ(store.PlayerCount(), 0);
+}
+
 TEST(ScoreStoreFile, AnUnopenableDatabaseIsAClearError) {
     testutil::TempFolder folder;
     EXPECT_THROW(scoreserver::SqliteScoreStore((folder.Path() / "no" / "such" / "board.db").string()),
