@@ -5,7 +5,11 @@
 // errors, and posts lost, counted in the database afterwards (each client posts rising
 // scores for players of its own, so every acknowledged score must be the one kept).
 //
-//   board_load_bench [--seconds N] [--server-cores C] [benchmark flags]
+//   board_load_bench [--seconds N] [--server-cores C] [--rate R] [benchmark flags]
+// Without --rate every client asks again as soon as it has its answer (the most the servers
+// can serve); with --rate R the clients share a schedule of R requests a second per server
+// process, and a request's latency counts from the moment it was due, so a server that falls
+// behind its schedule shows it in p99 instead of hiding it by slowing the clients.
 // With --server-cores C, server process k runs on cores k*C .. k*C+C-1 and the clients on
 // the cores after them; PostgreSQL is not pinned.
 //
@@ -48,6 +52,7 @@ using Clock = std::chrono::steady_clock;
 // ---- 1. options ---------------------------------------------------------------------------
 double gSeconds = 3.0;
 int gServerCores = 0;
+double gRatePerProcess = 0.0; // 0: unpaced
 constexpr int kClients = 64;
 constexpr int kIdsPerClient = 16;
 constexpr int kSeedPlayers = 1000;
@@ -231,6 +236,15 @@ void Load(benchmark::State& state, scoreserver::ScoreStore& check,
             tally.latencyMs.reserve(200000);
             std::string body;
             std::int32_t score = 0;
+            // a paced client's requests are due at fixed steps; the clients start spread
+            // over one step so their requests do not arrive in bursts
+            const double step = gRatePerProcess > 0.0
+                                    ? kClients / (gRatePerProcess * static_cast<double>(servers.size()))
+                                    : 0.0;
+            const auto dueAt = [&](long n) {
+                return started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                     step * (static_cast<double>(n) + static_cast<double>(c) / kClients)));
+            };
             for (long n = 0; Clock::now() < deadline; ++n) {
                 const int k = static_cast<int>(n % kIdsPerClient);
                 const bool post = n % 10 == 9;
@@ -238,7 +252,14 @@ void Load(benchmark::State& state, scoreserver::ScoreStore& check,
                     post ? "/score/score.php?action=set&app_id=" + ClientId(c, k) + "&name=B" +
                                std::to_string(c) + "&score=" + std::to_string(++score)
                          : "/score/score.php?action=get&app_id=" + ClientId(c, k);
-                const auto t0 = Clock::now();
+                auto t0 = Clock::now();
+                if (step > 0.0) {
+                    const auto due = dueAt(n);
+                    if (due >= deadline)
+                        break;
+                    std::this_thread::sleep_until(due);
+                    t0 = due;
+                }
                 const int status = client.Get(target, body);
                 tally.latencyMs.push_back(
                     std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
@@ -276,9 +297,11 @@ void Load(benchmark::State& state, scoreserver::ScoreStore& check,
     state.counters["req_per_s_per_process"] = perSecond / static_cast<double>(servers.size());
     state.counters["p50_ms"] = at(0.50);
     state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = all.empty() ? 0.0 : all.back();
     state.counters["errors"] = static_cast<double>(errors);
     state.counters["posts_lost"] = static_cast<double>(lost);
     state.counters["seconds"] = elapsed;
+    state.counters["paced_per_process"] = gRatePerProcess;
     state.counters["server_cores"] = gServerCores > 0 ? gServerCores : std::thread::hardware_concurrency();
 }
 
@@ -331,6 +354,8 @@ int main(int argc, char** argv) {
             gSeconds = std::max(0.5, std::atof(argv[++i]));
         else if (a == "--server-cores" && i + 1 < argc)
             gServerCores = std::max(0, std::atoi(argv[++i]));
+        else if (a == "--rate" && i + 1 < argc)
+            gRatePerProcess = std::max(0.0, std::atof(argv[++i]));
         else {
             std::fprintf(stderr, "board_load_bench: unknown argument %s\n", argv[i]);
             return 2;

@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <stdexcept>
 
 namespace scoreserver {
@@ -41,6 +43,13 @@ ScoreServer::ScoreServer(ScoreStore& store, ServerOptions options)
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     http_->set_keep_alive_max_count(1000);
     http_->set_tcp_nodelay(true); // a reply is one small write: no waiting for the ACK
+    // the library listens with a queue of five connections waiting to be accepted: when more
+    // arrive at once (a balancer reopening its pool, many phones after a quiet spell) the rest
+    // are dropped and their callers retry a second later, so the queue is widened once bound
+    http_->set_socket_options([this](int sock) {
+        httplib::default_socket_options(sock);
+        listenSocket_ = sock;
+    });
     http_->Get("/score/score.php", [this](const httplib::Request& req, httplib::Response& res) {
         const QueryParams params(req.params.begin(), req.params.end());
         std::string body, type = "text/plain";
@@ -56,6 +65,8 @@ ScoreServer::ScoreServer(ScoreStore& store, ServerOptions options)
                                : (http_->bind_to_port(options_.host, options_.port)
                                       ? options_.port
                                       : -1);
+    if (port_ > 0 && listenSocket_ >= 0)
+        ::listen(listenSocket_, SOMAXCONN); // on a listening socket this only sets the queue
     if (port_ <= 0)
         throw std::runtime_error("cannot listen on " + options_.host + ":" +
                                  std::to_string(options_.port));

@@ -75,6 +75,7 @@ private:
     BoardCache cache_;
     std::unique_ptr<httplib::Server> http_;
     int port_ = 0;
+    int listenSocket_ = -1; // the bound socket, seen when the library makes it
 };
 
 } // namespace scoreserver
