@@ -10,6 +10,34 @@
 
 namespace platform {
 
+namespace {
+
+// Two borders of a picture span of `size` pixels, made to leave at least one pixel between
+// them (each keeps its share of what is left).
+void FitBorders(int& first, int& second, int size) {
+    first = std::max(first, 0);
+    second = std::max(second, 0);
+    const int room = size - 1;
+    if (first + second <= room || first + second == 0)
+        return;
+    const int kept = std::max(room, 0);
+    first = int(std::lround(double(first) * kept / (first + second)));
+    second = kept - first;
+}
+
+// Two border sizes on a rect side of `span` units, shrunk in their proportion when they
+// would not both fit.
+void ShareSpan(float& first, float& second, float span) {
+    const float both = first + second;
+    if (both <= span || both <= 0)
+        return;
+    const float room = std::max(span, 0.0f);
+    first = first * room / both;
+    second = room - first;
+}
+
+} // namespace
+
 void Image::SetSprite(const std::string& name) {
     if (sprite_ == name && !texture_)
         return;
@@ -87,13 +115,20 @@ void Image::Draw(DrawContext& context) const {
         src = {0, 0, 0, 0};
         context.Renderer().TextureSize(tex, src.w, src.h);
     }
-    const int sx[4] = {src.x, src.x + slice_.left, src.x + src.w - slice_.right, src.x + src.w};
-    const int sy[4] = {src.y, src.y + slice_.top, src.y + src.h - slice_.bottom, src.y + src.h};
+    // Borders that meet or cross in the picture (a pill whose round ends are its whole
+    // height) leave it no middle: they give up a pixel between them, so a panel taller or
+    // wider than its borders still has a middle to stretch instead of a hole.
+    int left = slice_.left, right = slice_.right, top = slice_.top, bottom = slice_.bottom;
+    FitBorders(left, right, src.w);
+    FitBorders(top, bottom, src.h);
+    const int sx[4] = {src.x, src.x + left, src.x + src.w - right, src.x + src.w};
+    const int sy[4] = {src.y, src.y + top, src.y + src.h - bottom, src.y + src.h};
     // Local units: x to the right, y up; the top row of the texture is the top of the rect.
-    const float l = std::min(slice_.left * sliceScale_, rect.size.x / 2);
-    const float r = std::min(slice_.right * sliceScale_, rect.size.x / 2);
-    const float t = std::min(slice_.top * sliceScale_, rect.size.y / 2);
-    const float b = std::min(slice_.bottom * sliceScale_, rect.size.y / 2);
+    // On a rect too small for both borders they share it in their own proportion.
+    float l = left * sliceScale_, r = right * sliceScale_;
+    float t = top * sliceScale_, b = bottom * sliceScale_;
+    ShareSpan(l, r, rect.size.x);
+    ShareSpan(t, b, rect.size.y);
     float lx[4] = {rect.min.x, rect.min.x + l, rect.Max().x - r, rect.Max().x};
     float ly[4] = {rect.Max().y, rect.Max().y - t, rect.min.y + b, rect.min.y};
     // At a scale that is not whole, the pieces' edges fall between pixels and each one is
