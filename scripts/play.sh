@@ -6,21 +6,39 @@
 # loopback address the game's settings name (its board kept in
 # build/release/scores.db) and stops when the game ends.
 # With --web it builds the browser version instead and serves it on a loopback
-# port (SOLITAIRE_WEB_PORT, 8018 unless set), printing the address to open.
+# port (SOLITAIRE_WEB_PORT, 8018 unless set), printing the address to open;
+# --web --with-board (either order) also runs the score server until Ctrl-C.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-if [[ "${1:-}" == "--web" ]]; then
+web=0
+board=0
+while [[ "${1:-}" == "--web" || "${1:-}" == "--with-board" ]]; do
+    [[ "$1" == "--web" ]] && web=1 || board=1
+    shift
+done
+
+# The score server from the release build, in the background until this script ends.
+start_board() {
+    "$root/build/release/server/scoreserver" --port 8642 --sqlite "$root/build/release/scores.db" &
+    board_pid=$!
+    trap 'kill "$board_pid" 2>/dev/null; wait "$board_pid" 2>/dev/null || true' EXIT
+}
+
+if ((web)); then
     bash "$root/scripts/web.sh"
+    if ((board)); then
+        bash "$root/scripts/setup.sh" build/release -DCMAKE_BUILD_TYPE=Release -DSOLITAIRE_TESTS=OFF -DSOLITAIRE_BENCH=OFF
+        start_board
+        echo "play: the score board answers on http://127.0.0.1:8642/"
+    fi
     port="${SOLITAIRE_WEB_PORT:-8018}"
     echo "play: the game is at http://127.0.0.1:$port/ (Ctrl-C stops the server)"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$root/build/web/page"
+    python3 -m http.server "$port" --bind 127.0.0.1 --directory "$root/build/web/page"
+    exit $?
 fi
 bash "$root/scripts/setup.sh" build/release -DCMAKE_BUILD_TYPE=Release -DSOLITAIRE_TESTS=OFF -DSOLITAIRE_BENCH=OFF
-if [[ "${1:-}" == "--with-board" ]]; then
-    shift
-    "$root/build/release/server/scoreserver" --port 8642 --sqlite "$root/build/release/scores.db" &
-    board=$!
-    trap 'kill "$board" 2>/dev/null; wait "$board" 2>/dev/null || true' EXIT
+if ((board)); then
+    start_board
     "$root/build/release/app/solitaire" "$@"
     exit $?
 fi

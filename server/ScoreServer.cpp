@@ -57,8 +57,19 @@ ScoreServer::ScoreServer(ScoreStore& store, ServerOptions options)
         const std::string outcome = Answer(req.target, params, req.remote_addr, status, body, type);
         res.status = status;
         res.set_content(body, type.c_str());
+        // the browser game is served from another origin (its own port) and may read the
+        // board's replies, refusals included; the board is public and no cookie is involved
+        res.set_header("Access-Control-Allow-Origin", "*");
         if (options_.log)
             options_.log(std::string(ActionName(params)) + " " + outcome);
+    });
+    // A browser that asks first whether it may send the GET (a preflight) is told it may,
+    // with no headers of its own and for a day.
+    http_->Options("/score/score.php", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 204;
+        res.set_header("Access-Control-Allow-Origin", "*");
+        res.set_header("Access-Control-Allow-Methods", "GET");
+        res.set_header("Access-Control-Max-Age", "86400");
     });
     // other paths and methods get httplib's own 404 / 405
     port_ = options_.port == 0 ? http_->bind_to_any_port(options_.host)

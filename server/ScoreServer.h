@@ -5,7 +5,9 @@
 //   ...action=set&app_id=ID&name=NAME&score=N   keeps the score, answers "ok"
 //   ...action=remove&app_id=ID              forgets that device's line, answers "ok"
 // A refused query gets HTTP 400 with its reason as plain text, a client over its
-// rate 429, a database fault 500. Each request is logged with its action, its
+// rate 429, a database fault 500. Every reply lets a page of any origin read it (the
+// browser game is served from a port of its own), and a browser's OPTIONS preflight of the
+// board's address is answered. Each request is logged with its action, its
 // outcome and the hashes of its app id and address, never the ids themselves.
 
 #include "server/BoardCache.h"

@@ -16,13 +16,8 @@ public:
         return requests.back().request;
     }
     void Poll(double dt) override {
-        for (auto& r : requests) {
-            if (r.request->IsDone())
-                continue;
-            r.request->AddElapsed(dt);
-            if (r.request->Elapsed() >= r.options.timeoutSeconds - 1e-9)
-                r.request->Fail("timed out");
-        }
+        for (auto& r : requests)
+            r.request->AddFrameTime(dt, r.options.timeoutSeconds);
     }
     std::size_t RunningCount() const override {
         std::size_t n = 0;

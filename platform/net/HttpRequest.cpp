@@ -1,5 +1,7 @@
 #include "platform/net/HttpRequest.h"
 
+#include <cstdio>
+
 namespace platform {
 
 void HttpRequest::Complete(int status, std::string text) {
@@ -21,6 +23,23 @@ void HttpRequest::Fail(std::string error, int status) {
     state_ = State::Failed;
     status_ = status;
     error_ = std::move(error);
+}
+
+bool HttpRequest::AddFrameTime(double dt, double timeoutSeconds) {
+    if (IsDone())
+        return false;
+    elapsed_ += dt;
+    // frame times summed in floating point fall a hair short (50 x 0.1 < 5.0)
+    if (elapsed_ < timeoutSeconds - 1e-9)
+        return false;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", timeoutSeconds);
+    Fail(std::string("timed out after ") + seconds + " s");
+    return true;
+}
+
+void HttpRequest::FailTooLarge(std::size_t maxBytes, int status) {
+    Fail("reply larger than " + std::to_string(maxBytes) + " bytes", status);
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 // time-out, reply too large). Callers hold it read-only and look at it once per
 // frame; only the client that made it changes it.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,11 @@ public:
     void Fail(std::string error, int status = 0);
     /// Client side: another frame went by.
     void AddElapsed(double seconds) { elapsed_ += seconds; }
+    /// Client side: another frame of dt seconds went by; a request still running once
+    /// timeoutSeconds are spent fails ("timed out after 5 s"). True when this call ended it.
+    bool AddFrameTime(double dt, double timeoutSeconds);
+    /// Client side: the reply body went over maxBytes.
+    void FailTooLarge(std::size_t maxBytes, int status = 0);
 
 private:
     std::string url_;

@@ -117,14 +117,8 @@ void CurlHttpClient::Poll(double dt) {
             Finish(**it, msg->data.result);
     }
     for (auto& t : transfers_) {
-        if (t->request->IsDone())
-            continue;
-        t->request->AddElapsed(dt);
-        // frame times summed in floating point fall a hair short (50 x 0.1 < 5.0)
-        if (t->request->Elapsed() >= t->options.timeoutSeconds - 1e-9) {
+        if (t->request->AddFrameTime(dt, t->options.timeoutSeconds))
             LogWarning(kLog, "GET {} timed out", LoggedUrl(t->request->Url()));
-            t->request->Fail(fmt::format("timed out after {:g} s", t->options.timeoutSeconds));
-        }
     }
     for (auto& t : transfers_)
         if (t->request->IsDone())
@@ -144,13 +138,12 @@ void CurlHttpClient::Finish(Transfer& t, int curlCode) {
             LogWarning(kLog, "GET {}: {}", LoggedUrl(t.request->Url()), t.request->Error());
         return;
     }
-    std::string error;
     if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
-        error = "reply larger than " + std::to_string(t.options.maxReplyBytes) + " bytes";
+        t.request->FailTooLarge(t.options.maxReplyBytes, static_cast<int>(status));
     else
-        error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
-    LogWarning(kLog, "GET {} failed: {}", LoggedUrl(t.request->Url()), error);
-    t.request->Fail(error, static_cast<int>(status));
+        t.request->Fail(t.errorText[0] ? t.errorText : curl_easy_strerror(code),
+                        static_cast<int>(status));
+    LogWarning(kLog, "GET {} failed: {}", LoggedUrl(t.request->Url()), t.request->Error());
 }
 
 void CurlHttpClient::Remove(Transfer& t) {

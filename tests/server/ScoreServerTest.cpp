@@ -106,6 +106,28 @@ TEST_P(ScoreServerTest, AnEmptyBoardIsAnEmptyList) {
     EXPECT_EQ(Fetch("dev-a"), nlohmann::json::array());
 }
 
+// The browser game lives on another origin: it can read the board, a refusal's reason
+// too, only when the replies say so, and a preflight must not meet a 405.
+TEST_P(ScoreServerTest, APageOfAnotherOriginMayReadTheBoard) {
+    httplib::Client client(board->Base());
+    client.set_connection_timeout(5);
+    client.set_read_timeout(5);
+    const httplib::Headers origin{{"Origin", "http://127.0.0.1:8018"}};
+    for (const char* query : {"action=get&app_id=dev-a", "action=set&app_id=dev-a&name=Ann&score=3",
+                              "action=get"}) {
+        auto res = client.Get(std::string("/score/score.php?") + query, origin);
+        ASSERT_TRUE(res) << query;
+        EXPECT_EQ(res->get_header_value("Access-Control-Allow-Origin"), "*") << query;
+    }
+    auto preflight = client.Options("/score/score.php?action=get&app_id=dev-a",
+                                    {{"Origin", "http://127.0.0.1:8018"},
+                                     {"Access-Control-Request-Method", "GET"}});
+    ASSERT_TRUE(preflight);
+    EXPECT_EQ(preflight->status, 204);
+    EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Origin"), "*");
+    EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Methods"), "GET");
+}
+
 TEST_P(ScoreServerTest, MalformedQueriesGetA400WithAReasonAndChangeNothing) {
     struct Case {
         std::string query;
