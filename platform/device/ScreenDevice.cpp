@@ -85,6 +85,16 @@ void ScreenDevice::OnWindowResized(int width, int height) {
         screen_ = OrientationOfShape(width, height);
 }
 
+void ScreenDevice::SetCurrentInsets(const SafeInsets& insets) {
+    // kept as the upright screen's: the turn that undoes the screen's own
+    DeviceOrientation back = screen_;
+    if (screen_ == DeviceOrientation::LandscapeLeft)
+        back = DeviceOrientation::LandscapeRight;
+    else if (screen_ == DeviceOrientation::LandscapeRight)
+        back = DeviceOrientation::LandscapeLeft;
+    profile_.insets = TurnInsets(insets, back);
+}
+
 std::optional<ScreenSize> ScreenDevice::TakeWindowSizeRequest() {
     return std::exchange(pending_, std::nullopt);
 }

@@ -46,6 +46,9 @@ public:
 
     /// The window now has this size (the player resized it, or a turn was applied).
     void OnWindowResized(int width, int height);
+    /// The cut-outs as the screen measures them now, for the screen as it is turned now (a
+    /// browser's page reports them so); later turns turn them as they do the profile's.
+    void SetCurrentInsets(const SafeInsets& insets);
     /// The window size the device wants after a turn, once; nullopt when none is pending.
     std::optional<ScreenSize> TakeWindowSizeRequest();
 

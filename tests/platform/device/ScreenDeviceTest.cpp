@@ -88,5 +88,34 @@ TEST(ScreenDeviceTest, DesktopWindowIsReadFromItsShape) {
     EXPECT_EQ(device.SafeArea(), (RectI{0, 0, 600, 900}));
 }
 
+// A browser reports the cut-outs of the page as it is turned now; they are the safe area as
+// given, whichever way the page lies, and still turn with a later turn of the screen.
+TEST(ScreenDeviceTest, InsetsMeasuredOnTheTurnedScreenAreTakenAsTheyAre) {
+    struct Case {
+        O request;
+        int width, height;
+    };
+    const Case cases[] = {{O::Portrait, 1080, 2340},
+                          {O::PortraitUpsideDown, 1080, 2340},
+                          {O::LandscapeLeft, 2340, 1080},
+                          {O::LandscapeRight, 2340, 1080}};
+    const SafeInsets measured{10, 20, 30, 40};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.request));
+        ScreenDevice device(FindDeviceProfile("phone"));
+        device.RequestScreenOrientation(c.request);
+        device.SetCurrentInsets(measured);
+        EXPECT_EQ(device.CurrentInsets(), measured);
+        EXPECT_EQ(device.SafeArea(), (RectI{10, 20, c.width - 40, c.height - 60}));
+        // turned upside down, the insets change sides as the screen's own cut-outs do
+        const O opposite = c.request == O::Portrait              ? O::PortraitUpsideDown
+                           : c.request == O::PortraitUpsideDown ? O::Portrait
+                           : c.request == O::LandscapeLeft      ? O::LandscapeRight
+                                                                 : O::LandscapeLeft;
+        device.RequestScreenOrientation(opposite);
+        EXPECT_EQ(device.CurrentInsets(), (SafeInsets{30, 40, 10, 20}));
+    }
+}
+
 } // namespace
 } // namespace platform
