@@ -17,7 +17,7 @@ void SdlAudio::ChunkFree::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-SdlAudio::SdlAudio(const AssetStore& assets) : assets_(assets) {
+SdlAudio::SdlAudio(const AssetStore& assets) : clips_(assets) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         LogWarning(kLog, "no audio ({}); the game stays silent", SDL_GetError());
         return;
@@ -46,24 +46,18 @@ SdlAudio::~SdlAudio() {
 }
 
 AudioClip SdlAudio::LoadClip(const std::string& assetName) {
-    if (auto it = byName_.find(assetName); it != byName_.end())
-        return it->second;
-    AudioClip clip;
-    if (open_) {
-        try {
-            const auto path = assets_.SoundPath(assetName);
-            if (Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str())) {
-                chunks_.emplace_back(chunk);
-                clip.id = static_cast<std::uint32_t>(chunks_.size());
-            } else {
-                LogError(kLog, "cannot decode {}: {}", path.string(), Mix_GetError());
-            }
-        } catch (const AssetNotFound& e) {
-            LogError(kLog, "sound \"{}\": {}", assetName, e.what());
+    if (!open_)
+        return clips_.Load(assetName, nullptr);
+    return clips_.Load(assetName, [this](const std::filesystem::path& path) {
+        AudioClip clip;
+        if (Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str())) {
+            chunks_.emplace_back(chunk);
+            clip.id = static_cast<std::uint32_t>(chunks_.size());
+        } else {
+            LogError(kLog, "cannot decode {}: {}", path.string(), Mix_GetError());
         }
-    }
-    byName_[assetName] = clip;
-    return clip;
+        return clip;
+    });
 }
 
 void SdlAudio::Play(AudioClip clip) {

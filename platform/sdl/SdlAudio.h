@@ -3,9 +3,9 @@
 // be opened the game goes on silently (logged once).
 
 #include "platform/AssetStore.h"
+#include "platform/audio/ClipBook.h"
 #include "platform/audio/IAudio.h"
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -36,10 +36,9 @@ private:
         void operator()(Mix_Chunk* chunk) const;
     };
 
-    const AssetStore& assets_;
+    ClipBook clips_;
     bool subsystem_ = false;
     bool open_ = false;
-    std::map<std::string, AudioClip> byName_;                   // failures kept as the empty clip
     std::vector<std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_; // clip id - 1
 };
 
