@@ -1,6 +1,7 @@
 #include "platform/BackendDefaults.h"
 
-#include "platform/web/WebStandIns.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebHttpClient.h"
 #include "platform/web/WebSystem.h"
 
 namespace platform {
@@ -9,12 +10,12 @@ std::unique_ptr<ISystem> MakeBackendSystem(const std::filesystem::path& dataFold
     return std::make_unique<WebSystem>(dataFolder);
 }
 
-std::unique_ptr<IAudio> MakeBackendAudio(const AssetStore&) {
-    return std::make_unique<SilentAudio>();
+std::unique_ptr<IAudio> MakeBackendAudio(const AssetStore& assets) {
+    return std::make_unique<WebAudio>(assets);
 }
 
 std::unique_ptr<IHttpClient> MakeBackendHttp() {
-    return std::make_unique<OfflineHttpClient>();
+    return std::make_unique<WebHttpClient>();
 }
 
 } // namespace platform
