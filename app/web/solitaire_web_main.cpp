@@ -1,6 +1,6 @@
 // The game in a browser: the page's canvas, its WebGL2 renderer and input, the
 // preference store in localStorage, and the whole application on one scene,
-// stepped once per animation frame. The packaged assets are in the page's file
+// stepped on animation frames when something is due. The packaged assets are in the page's file
 // system under /assets; the data folder lives in its memory.
 #include "app/Application.h"
 #include "platform/AssetStore.h"
@@ -47,8 +47,11 @@ struct WebGame final : platform::IFrameSurface {
     std::unique_ptr<platform::FrameLoop> loop;
     bool tableShown = false;
 
+    double idleUntil = 0; // nothing is due before this (the clock's seconds)
+
     WebGame() {
         renderer.SetOutputSize(device.ScreenWidth(), device.ScreenHeight());
+        device.SetCurrentInsets(page.Profile().insets);
         app::ApplicationParts parts;
         parts.assets = &assets;
         parts.device = &device;
@@ -57,15 +60,37 @@ struct WebGame final : platform::IFrameSurface {
         parts.system = &system;
         game = std::make_unique<app::Application>(scene, parts);
         loop = std::make_unique<platform::FrameLoop>(scene, clock);
+        // hiding and leaving reach the game at once: it writes what it keeps there
+        page.SetUrgentSink([this](const platform::InputEvent& e) {
+            loop->Deliver(e);
+            idleUntil = 0;
+        });
     }
 
-    // One animation frame: a new canvas size, the input since the last frame, a step and,
+    // One animation frame. Like the desktop loop, which sleeps until the game has something
+    // due or input comes, a frame with no input, no change of the page and nothing due
+    // returns at once: nothing is stepped, drawn or uploaded. Otherwise a new canvas size,
+    // the input since the last frame, a step of the time since the last step (clamped) and,
     // when something changed, a drawing.
     void Frame() {
-        device.TakeWindowSizeRequest(); // the browser decides the page's shape
+        // The browser decides the page's shape: a turn the game asks for cannot turn it, so
+        // the screen is measured again and stays the canvas's.
+        const bool refused = device.TakeWindowSizeRequest().has_value();
         int w = 0, h = 0;
-        if (page.FitCanvas(w, h)) {
+        platform::SafeInsets insets;
+        bool reshaped = page.Reshape(w, h, insets);
+        if (refused && !reshaped) {
+            const platform::DeviceProfile now = page.Profile();
+            w = now.width;
+            h = now.height;
+            insets = now.insets;
+            reshaped = true;
+        }
+        if (!reshaped && !page.HasInput() && clock.Seconds() < idleUntil)
+            return;
+        if (reshaped) {
             device.OnWindowResized(w, h);
+            device.SetCurrentInsets(insets);
             renderer.SetOutputSize(w, h);
             platform::InputEvent resized;
             resized.type = platform::InputEvent::Type::WindowResized;
@@ -75,6 +100,9 @@ struct WebGame final : platform::IFrameSurface {
         }
         page.Poll([this](const platform::InputEvent& e) { loop->Deliver(e); });
         const platform::FrameResult frame = loop->Iterate(*this);
+        page.SetTextInput(loop->WantsTextInput());
+        // a little early, so the animation frame nearest the due time steps it
+        idleUntil = clock.Seconds() + loop->NextDueIn() - 0.008;
         if (!tableShown && frame.drawn && game->Stage()) {
             tableShown = true;
             solitaire_mark_table_shown();
