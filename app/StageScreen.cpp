@@ -183,8 +183,9 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     view.safeArea = [hudLayout, screen] { return hudLayout->TableRect(screen->ScreenSize()); };
     view.tableFloor = [hudLayout, screen] { return hudLayout->TableFloor(screen->ScreenSize()); };
     hudLayout->clearSpot = [v = &view] { return v->Layout().clearSpot; };
+    std::function<float()> density;
     if (platform::IDevice* device = o.device) {
-        auto density = [device] { return device->PixelsPerDp(); };
+        density = [device] { return device->PixelsPerDp(); };
         hudLayout->pixelsPerDp = density;
         if (platform::Node* table = scene.Root().FindChild("Table"))
             if (platform::Node* tab = table->FindChild("BottomPanelHandle"))
@@ -193,7 +194,8 @@ std::unique_ptr<StageScreen> BuildStageScreen(platform::Scene& scene, const Stag
     }
 
     // The windows above everything, inside the safe area and above the banner.
-    platform::Node* holder = screens::BuildWindowCanvas(scene.Root(), safe, o.adverts != nullptr);
+    platform::Node* holder =
+        screens::BuildWindowCanvas(scene.Root(), safe, o.adverts != nullptr, density);
     s->popups = std::make_unique<screens::PopUpManager>(scene, *holder);
     screens::PopUpManager& popups = *s->popups;
     screens::RegisterWindowTemplates(scene.Templates(), popups.settings);

@@ -138,10 +138,6 @@ void ContinueModeGame::SaveDataTable() {
     deal.isStandardSet = rules.scoring == ScoringMode::Standard;
     deal.isVegasSet = rules.scoring == ScoringMode::Vegas;
     deal.isCumulativeVegasSet = rules.scoring == ScoringMode::CumulativeVegas;
-    if (statusTask_) {
-        clock->Cancel(*statusTask_);
-        statusTask_.reset();
-    }
     ++writes_;
     store_.Write(dataInMatch, statusInMatch, deal);
     written_ = statusInMatch;
@@ -173,38 +169,15 @@ void ContinueModeGame::CancelWaits() {
         return;
     if (saveTask_)
         clock->Cancel(*saveTask_);
-    if (statusTask_)
-        clock->Cancel(*statusTask_);
     saveTask_.reset();
-    statusTask_.reset();
 }
 
 // ---- 3. the figures -----------------------------------------------------------------
 
 void ContinueModeGame::SaveTimeAndMove(int move, int timer, int score) {
+    // Kept in memory only: a second of the clock is not worth a write of the record. The
+    // next change of the table carries the figures, and so does the flush on hide and quit.
     statusInMatch = {score, timer, move};
-    // Nothing saved, nothing to go with; a record on its way carries them anyway.
-    if (storedEmpty_ || restoring_ || saveTask_ || statusInMatch == written_)
-        return;
-    if (!clock) {
-        WriteStatus();
-        return;
-    }
-    // Within a second of the last write the change waits for the second's end.
-    if (statusTask_)
-        return;
-    WriteStatus();
-    QuietSecond();
-}
-
-void ContinueModeGame::QuietSecond() {
-    statusTask_ = clock->After(STATUS_INTERVAL, [this] {
-        statusTask_.reset();
-        if (storedEmpty_ || saveTask_ || statusInMatch == written_)
-            return;
-        WriteStatus();
-        QuietSecond();
-    });
 }
 
 void ContinueModeGame::WriteStatus() {

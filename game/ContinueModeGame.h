@@ -2,8 +2,10 @@
 // The game in progress across restarts. It logs the player's actions and, with
 // every change of the log, writes the log, a snapshot of every pile, the
 // running figures and the deal with its rules as one record (at the end of the
-// frame, so the snapshot shows the table as the action left it). The figures
-// alone are written at most once a second when a shown one changed. When the
+// frame, so the snapshot shows the table as the action left it). The running
+// clock alone writes nothing: its figures go out with the next change of the
+// table, or when the app is hidden, sent to the background or ended, so a game
+// killed without a word comes back with the clock of its last move. When the
 // table starts and a record can be trusted, the deal it is bound to is dealt
 // again and the logged actions are replayed through full commands in one go;
 // the rebuilt table must match the snapshots, else the record is dropped with a
@@ -33,8 +35,6 @@ class StageManager;
 /// The saved game in progress.
 class ContinueModeGame : public ISavedGameStore {
 public:
-    /// Seconds between two writes of the figures alone.
-    static constexpr double STATUS_INTERVAL = 1.0;
     /// The live one (set while one exists).
     static ContinueModeGame* instance;
 
@@ -88,7 +88,6 @@ private:
     void ScheduleSave();
     void SaveDataTable();
     void WriteStatus();
-    void QuietSecond();
     void CancelWaits();
     void Drop(const std::string& fault);
     void CheckRateOnce();
@@ -98,7 +97,6 @@ private:
     std::optional<storage::SavedMatch> pending_; // read and checked, waiting for the deal
     std::optional<storage::DealInMatch> facts_;  // the daily facts of the game on the table
     std::optional<IGameClock::TaskId> saveTask_;
-    std::optional<IGameClock::TaskId> statusTask_;
     storage::StatusInMatch written_; // the figures last written
     bool storedEmpty_ = false;       // "no saved game" is what the store holds
     bool restoring_ = false;

@@ -114,8 +114,8 @@ constexpr float kLineHeight = 70, kLineGap = 6;    // a figure line and the room
 constexpr float kTitleRow = 80, kListPad = 20;     // the head line and the inset's padding
 constexpr float kListWidth = 880, kLinesWidth = 840;
 constexpr float kRowWidth = 880, kRowButton = 132; // upright: two buttons a row
-constexpr float kRowGap = 20, kColumnGap = 24;
-constexpr platform::Vec2 kColumnButton{560, 150}; // lying: one button a row
+constexpr float kRowGap = 20, kColumnGap = 12;
+constexpr platform::Vec2 kColumnButton{560, 160}; // lying: one button a row (48 dp scaled)
 constexpr float kBottomMargin = 44, kLyingMargin = 50;
 constexpr float kMaxLyingScale = 1.4f;
 } // namespace

@@ -24,8 +24,8 @@ struct WindowServices;
 class SettingsScreen : public platform::ComponentOf<SettingsScreen> {
 public:
     /// Height of the play-options block without and with the cumulative reset.
-    static constexpr float kPlayHeight = 450;
-    static constexpr float kPlayHeightWithReset = 600;
+    static constexpr float kPlayHeight = 660;
+    static constexpr float kPlayHeightWithReset = 820;
 
     WindowServices* services = nullptr; ///< the game (set by the template)
 

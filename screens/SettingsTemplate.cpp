@@ -33,16 +33,20 @@ void OnClick(Node& node, std::function<void()> action) {
 /// A captioned row with a switch at its right end.
 SwitchScript* SwitchRow(Node& content, const std::string& name, const std::string& caption,
                         std::function<void()> action) {
-    Node* row = Row(content, name, 104);
+    Node* row = Row(content, name, kFinger);
     Node* label = Place(*row, "Caption", {0, 0.5f}, {310, 0}, {620, 90});
     LeftLabel(*label, caption, kBodySize, kBody);
-    Node* track = Place(*row, "Switch", {1, 0.5f}, {-98, 0}, {176, 96});
+    // The switch takes a finger's touch around its smaller track.
+    Node* touch = Place(*row, "Switch", {1, 0.5f}, {-110, 0}, {220, kFinger});
+    touch->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});
+    touch->AddComponent<platform::Button>();
+    OnClick(*touch, std::move(action));
+    Node* track = Place(*touch, "Track", {0.5f, 0.5f}, {12, 0}, {176, 96});
     auto* back = track->AddComponent<platform::Image>("images/ui/switch_track_off");
-    track->AddComponent<platform::Button>();
-    OnClick(*track, std::move(action));
+    back->SetHitTestable(false);
     Node* knob = Place(*track, "Knob", {0.5f, 0.5f}, {-40, 0}, {80, 80});
     knob->AddComponent<platform::Image>("images/ui/switch_knob")->SetHitTestable(false);
-    auto* sw = track->AddComponent<SwitchScript>();
+    auto* sw = touch->AddComponent<SwitchScript>();
     sw->buttonBackImage = back;
     sw->switcherRT = knob->Ref();
     sw->backOnSprite = "images/ui/switch_track_on";
@@ -123,7 +127,7 @@ std::unique_ptr<Node> SettingsWindow(const std::string& name, WindowServices& se
 
     Heading(c, "OrientationHeading", "SCREEN ORIENTATION");
     s->orientationObj = ChoiceRow(
-        *Row(c, "Orientation", 110), {"Portrait", "Landscape", "Auto"},
+        *Row(c, "Orientation", kFinger), {"Portrait", "Landscape", "Auto"},
         {[s] { s->OnOrientation(1); }, [s] { s->OnOrientation(2); }, [s] { s->OnOrientation(0); }});
 
     // The play options: their block grows to show the cumulative reset.
@@ -131,7 +135,7 @@ std::unique_ptr<Node> SettingsWindow(const std::string& name, WindowServices& se
     s->layoutElementPlay = play->Ref();
     Node* playHead = Place(*play, "PlayHeading", {0.5f, 1}, {0, -42}, {kColumnWidth, 84});
     LeftLabel(*Stretch(*playHead, "Caption"), "PLAY", 48, {40, 96, 64, 255});
-    Node* draw = Place(*play, "Draw", {0.5f, 1}, {0, -138}, {kColumnWidth, 92});
+    Node* draw = Place(*play, "Draw", {0.5f, 1}, {0, -84 - kFinger / 2}, {kColumnWidth, kFinger});
     s->suitCardObjs =
         ChoiceRow(*draw, {"Draw 1", "Draw 3"},
                   {[s] { s->OnNumberOfSuits(true); }, [s] { s->OnNumberOfSuits(false); }});
@@ -139,10 +143,10 @@ std::unique_ptr<Node> SettingsWindow(const std::string& name, WindowServices& se
     const char* scoringNames[] = {"Standard", "Vegas", "CumulativeVegas"};
     for (int i = 0; i < 3; ++i)
         s->scroingObjs.push_back(Choice(*play, scoringNames[i], scorings[i], {0.5f, 1},
-                                        {0, -236.0f - static_cast<float>(i) * 88},
-                                        {kColumnWidth, 80}, [s, i] { s->OnScoring(i); }));
+                                        {0, -306.0f - static_cast<float>(i) * (kFinger + 8)},
+                                        {kColumnWidth, kFinger}, [s, i] { s->OnScoring(i); }));
     Node* reset = ActionButton(*play, "ResetScore", 0, "Reset Cumulative Score", {0.5f, 1},
-                               {0, -525}, {620, 110}, [s] { s->OnScoringReset(); });
+                               {0, -742}, {620, kFinger}, [s] { s->OnScoringReset(); });
     reset->SetActive(false);
     s->resetScore = reset->Ref();
 
@@ -155,14 +159,14 @@ std::unique_ptr<Node> SettingsWindow(const std::string& name, WindowServices& se
     s->visualCardFaceImage = Thumbnail(*looks, "CardFace", "Card Face", 280, {260, 195},
                                        [s] { s->OnVisualCardFacesSet(); });
 
-    Node* links = Row(c, "Links", 130);
+    Node* links = Row(c, "Links", kFinger + 6);
     ActionButton(*links, "HowToPlay", 1, "How to Play", {0.5f, 0.5f}, {-215, 0}, {400, kButton.y},
                  [s] { s->OnHowToPlay(); });
     ActionButton(*links, "Statistics", 1, "Statistics", {0.5f, 0.5f}, {215, 0}, {400, kButton.y},
                  [s] { s->ShowStats(); });
 
     if (services.scoreBoard) {
-        Node* board = Row(c, "ScoreBoard", 130);
+        Node* board = Row(c, "ScoreBoard", kFinger + 6);
         ActionButton(*board, "RemoveEntry", 2, "Remove Me from the Score Board", {0.5f, 0.5f},
                      {0, 0}, {830, kButton.y}, [s] { s->OnRemoveEntry(); });
     }

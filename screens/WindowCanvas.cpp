@@ -3,7 +3,9 @@
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Node.h"
 #include "platform/world/Scene.h"
+#include "platform/device/IDevice.h"
 #include "screens/HudLayout.h"
+#include "screens/WindowStyle.h"
 #include "table/orientation/AdjustRectTransformForSafeArea.h"
 #include "table/orientation/ChangeOrient.h"
 #include "table/orientation/ResolutionTablet.h"
@@ -18,15 +20,18 @@ void CanvasShapeFollower::LateUpdate(double) {
         return;
     const float match = scene->ScreenSize().y >= scene->ScreenSize().x ? 0.0f : 1.0f;
     const platform::Vec2 covered = node.Parent() ? node.Parent()->Size() : scene->ScreenSize();
-    if (canvas->matchWidthOrHeight != match || covered != covered_) {
+    const float floor =
+        platform::kMinTouchDp * (pixelsPerDp ? pixelsPerDp() : 1.0f) / style::kFinger;
+    if (canvas->matchWidthOrHeight != match || covered != covered_ || floor != floor_) {
         canvas->matchWidthOrHeight = match;
+        canvas->minScale = floor_ = floor;
         covered_ = covered;
         canvas->Apply();
     }
 }
 
 platform::Node* BuildWindowCanvas(platform::Node& parent, std::function<platform::RectI()> safeArea,
-                                  bool bannerSpace) {
+                                  bool bannerSpace, std::function<float()> pixelsPerDp) {
     // The safe-area panel works in screen pixels; the canvas inside it scales the windows to
     // the room that is left.
     platform::Node* safe = parent.CreateChild("WindowSafeArea");
@@ -42,7 +47,7 @@ platform::Node* BuildWindowCanvas(platform::Node& parent, std::function<platform
     auto* canvas = canvasNode->AddComponent<platform::Canvas>();
     canvas->scaleMode = platform::Canvas::ScaleMode::ScaleWithScreenSize;
     canvas->referenceResolution = {1080, 1920};
-    canvasNode->AddComponent<CanvasShapeFollower>();
+    canvasNode->AddComponent<CanvasShapeFollower>()->pixelsPerDp = std::move(pixelsPerDp);
     // Long screens keep the design size; on a squarer tablet the windows get a larger
     // reference, so they do not grow as wide as the screen.
     auto* sizes = canvasNode->AddComponent<table::ResolutionTablet>();

@@ -18,20 +18,27 @@ class Node;
 namespace screens {
 
 /// Canvas matching by shape (the width upright, the height lying), applied again whenever the
-/// shape or the size of the rect the canvas covers changes.
+/// shape or the size of the rect the canvas covers changes. Its scale never drops below the one
+/// that shows a control of style::kFinger units at 48 dp, so a lying phone's windows keep
+/// controls a finger can hit (and are laid out for the shorter room instead).
 class CanvasShapeFollower : public platform::ComponentOf<CanvasShapeFollower> {
 public:
-    /// Sets the canvas's match for the screen's current shape.
+    std::function<float()> pixelsPerDp; ///< the screen's density (none: one pixel a dp)
+
+    /// Sets the canvas's match and floor for the screen's current shape.
     void LateUpdate(double) override;
 
 private:
     platform::Vec2 covered_{};
+    float floor_ = 0;
 };
 
 /// Builds the windows' canvas under parent and returns its holder, kept inside safeArea (the
 /// whole screen when empty) and, when bannerSpace is set, with room for the banner once it
 /// can show.
+/// pixelsPerDp: the screen's density, for the canvas's floor (none: one pixel a dp).
 platform::Node* BuildWindowCanvas(platform::Node& parent, std::function<platform::RectI()> safeArea,
-                                  bool bannerSpace = false);
+                                  bool bannerSpace = false,
+                                  std::function<float()> pixelsPerDp = {});
 
 } // namespace screens

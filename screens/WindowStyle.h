@@ -21,7 +21,8 @@ inline constexpr platform::Color kGrey{150, 150, 150, 255};  ///< a caption with
 inline constexpr int kTitleSize = 58;                        ///< title type size
 inline constexpr int kBodySize = 44;                         ///< body type size
 inline constexpr int kButtonSize = 46;                       ///< button caption size
-inline constexpr platform::Vec2 kButton{272, 124};           ///< a window button
+inline constexpr float kFinger = 132; ///< the least height and width of a control, in window units
+inline constexpr platform::Vec2 kButton{272, kFinger};       ///< a window button
 inline constexpr float kPanelWidth = 960;                    ///< a window panel's width
 
 /// The picture of button skin 0, 1 or 2 (out-of-range skins fall back to 0).

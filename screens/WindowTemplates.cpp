@@ -27,6 +27,7 @@
 #include "screens/TitledWindowScreen.h"
 #include "screens/WinWindowsScreen.h"
 #include "screens/WindowSettings.h"
+#include "screens/ShapeLayout.h"
 #include "screens/WindowStyle.h"
 
 #include <memory>
@@ -98,12 +99,19 @@ std::unique_ptr<Node> Input(const std::string& name) {
 std::unique_ptr<Node> Collection(const std::string& name) {
     auto w = NewWindow(name);
     Node* panel = WindowFrame(*w, "", 1080);
+    // Upright the six medals stand in two rows of three; lying, where the room is shorter than
+    // that, in one row of six.
+    auto* shape = w->AddComponent<ShapeLayout>();
+    shape->AddLying(*panel, {0, 0}, {1500, 700});
     for (int i = 0; i < 6; ++i) {
         const float x = static_cast<float>((i % 3) - 1) * 280;
         const float y = i < 3 ? 220.0f : -140.0f;
-        Picture(*panel, "Medal" + std::to_string(i), "images/medals/medal_0", {0.5f, 0.5f}, {x, y},
-                {200, 200});
-        BodyText(*panel, "Month" + std::to_string(i), "", {x, y - 140}, {260, 60}, 36);
+        Node* medal = Picture(*panel, "Medal" + std::to_string(i), "images/medals/medal_0",
+                              {0.5f, 0.5f}, {x, y}, {200, 200});
+        Node* month = BodyText(*panel, "Month" + std::to_string(i), "", {x, y - 140}, {260, 60}, 36);
+        const float lyingX = (static_cast<float>(i) - 2.5f) * 235;
+        shape->AddLying(*medal, {lyingX, 70}, {180, 180});
+        shape->AddLying(*month, {lyingX, -70}, {225, 60});
     }
     ButtonRow(*panel, "Buttons", 110);
     w->AddComponent<UserWindow::CollectionWindowScreen>();
@@ -255,12 +263,23 @@ std::unique_ptr<Node> Menu(const std::string& name) {
     const Handler handlers[] = {
         &UserWindow::MainMenuScreen::PlayGame, &UserWindow::MainMenuScreen::ShowCallendar,
         &UserWindow::MainMenuScreen::ShowSettings, &UserWindow::MainMenuScreen::ShowStats};
+    // Lying, the room is shorter than the upright column: the buttons stand two by two.
+    auto* shape = w->AddComponent<ShapeLayout>();
+    float lyingHeight = 580;
+#ifdef SOLITAIRE_DEBUG_MENU
+    lyingHeight += 160;
+#endif
+    const float lyingTop = lyingHeight / 2 - 236; // the first row's centre, under the title
+    shape->AddLying(*panel, {0, 0}, {1400, lyingHeight});
+    shape->AddLying(*badge, {590, lyingTop}, badge->Rect().sizeDelta);
     for (int i = 0; i < 4; ++i) {
         Node* b = SkinnedButton(*panel, captions[i], skins[i], captions[i]);
         b->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        b->SetSizeDelta({620, 130});
+        b->SetSizeDelta({620, kFinger});
         b->SetAnchoredPosition({0, 200.0f - static_cast<float>(i) * 160});
         b->GetComponent<platform::Button>()->AddListener([menu, h = handlers[i]] { (menu->*h)(); });
+        shape->AddLying(*b, {i % 2 == 0 ? -330.0f : 330.0f, lyingTop - (i / 2) * 160.0f},
+                        {620, kFinger});
     }
 #ifdef SOLITAIRE_DEBUG_MENU
     // Debug builds offer the calendar start and the data reset under the menu's buttons.
@@ -270,10 +289,11 @@ std::unique_ptr<Node> Menu(const std::string& name) {
     for (int i = 0; i < 2; ++i) {
         Node* b = SkinnedButton(*panel, debug[i].first, 0, debug[i].first);
         b->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        b->SetSizeDelta({300, 100});
-        b->SetAnchoredPosition({i == 0 ? -160.0f : 160.0f, -420});
+        b->SetSizeDelta({300, kFinger});
+        b->SetAnchoredPosition({i == 0 ? -160.0f : 160.0f, -430});
         b->GetComponent<platform::Button>()->AddListener(
             [menu, h = debug[i].second] { (menu->*h)(); });
+        shape->AddLying(*b, {i == 0 ? -160.0f : 160.0f, lyingTop - 320}, {300, kFinger});
     }
 #endif
     badge->SetAsLastSibling();

@@ -6,7 +6,7 @@
 //   artmaker --sheet /tmp/cards.png      (sample cards to look at, not packaged)
 //   artmaker --board /tmp/all.png [--board-prefix images/ui/]   (every picture on a grid)
 //   artmaker --table /tmp/table.png [--lying] [--look STYLE BACK BACKGROUND]
-//   artmaker --window /tmp/result.png [--window-kind result|calendar|settings]
+//   artmaker --window /tmp/calendar.png [--window-kind calendar|settings]
 
 #include "tools/art/ArtMaker.h"
 #include "tools/art/Mockups.h"
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     bool lying = false;
     std::vector<int> look{0, 0, 0};
     std::string window;
-    std::string windowKind = "result";
+    std::string windowKind = "calendar";
     std::string boardPrefix = "images/";
     app.add_option("--out", out, "images folder to write (assets/images)");
     app.add_option("--settings", settings, "image settings record to write");
@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
     app.add_flag("--lying", lying, "the mock-up lies (2340 x 1080) instead of standing");
     app.add_option("--look", look, "face style, back and background of the mock-up")->expected(3);
     app.add_option("--window", window, "window mock-up PNG to write, for looking at");
-    app.add_option("--window-kind", windowKind, "result, calendar or settings")
-        ->check(CLI::IsMember({"result", "calendar", "settings"}));
+    app.add_option("--window-kind", windowKind, "calendar or settings")
+        ->check(CLI::IsMember({"calendar", "settings"}));
     CLI11_PARSE(app, argc, argv);
     if (out.empty() && settings.empty() && sheet.empty() && board.empty() && table.empty() &&
         window.empty()) {
@@ -71,9 +71,8 @@ int main(int argc, char** argv) {
             std::cout << "artmaker: wrote " << table << "\n";
         }
         if (!window.empty()) {
-            const art::WindowMock kind = windowKind == "calendar"   ? art::WindowMock::Calendar
-                                         : windowKind == "settings" ? art::WindowMock::Settings
-                                                                    : art::WindowMock::Result;
+            const art::WindowMock kind = windowKind == "settings" ? art::WindowMock::Settings
+                                                                  : art::WindowMock::Calendar;
             art::WriteWindowMock(window, kind);
             std::cout << "artmaker: wrote " << window << "\n";
         }

@@ -15,7 +15,8 @@ float Canvas::ScaleFor(Vec2 screen) const {
     const float logW = std::log2(screen.x / referenceResolution.x);
     const float logH = std::log2(screen.y / referenceResolution.y);
     const float m = matchWidthOrHeight < 0 ? 0 : (matchWidthOrHeight > 1 ? 1 : matchWidthOrHeight);
-    return std::exp2(logW + (logH - logW) * m);
+    const float scale = std::exp2(logW + (logH - logW) * m);
+    return scale < minScale ? minScale : scale;
 }
 
 void Canvas::Apply() {

@@ -20,6 +20,7 @@ public:
     float scaleFactor = 1.0f;                   ///< the scale of ConstantPixelSize
     Vec2 referenceResolution{1080.0f, 1920.0f}; ///< the design size of ScaleWithScreenSize
     float matchWidthOrHeight = 0.0f; ///< 0: follow the width, 1: the height, between: blend
+    float minScale = 0.0f; ///< ScaleWithScreenSize never goes below this (0: no floor)
 
     /// The scale factor for a screen (parent) of this size in pixels.
     float ScaleFor(Vec2 screen) const;

@@ -81,8 +81,7 @@ TEST_F(FirstMovePlayed, AGameGivenUpIsOnDiskAsALossAtOnce) {
 }
 
 TEST_F(FirstMovePlayed, AQuitWritesTheGameInProgressThatWasStillWaiting) {
-    // The clock's figures are written at most once a second; find a moment where the store
-    // on disk still lags behind the clock.
+    // The running clock alone writes nothing: soon the store on disk lags behind it.
     auto stored = [&] {
         platform::FilePrefsStore file(data.Path() / platform::kPrefsFileName);
         return file.GetString(storage::PrefKeys::StatusInMatch, "");

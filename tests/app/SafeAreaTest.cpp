@@ -2,14 +2,15 @@
 // window, with the advert banner: upright, lying and with either hand, no
 // control of the HUD, the table or a window (the settings, statistics, pickers,
 // manual and help pages included) lies outside the safe area or under the
-// banner; every control of the table, its HUD and the game's windows is at least
-// 48 dp high and wide; and the table's handle slides the bottom panel away and back.
+// banner; every control of the table, its HUD, the main menu and every window is at
+// least 48 dp high and wide; and the table's handle slides the bottom panel away and back.
 // Screenshots with the banner drawn go to the artifacts.
 //
 // Index
 //   1. poses, the clipped rect of a control and the fixture
 //   2. the table, the choice panel and the game's windows
-//   3. the option windows: settings, pickers, statistics, manual, help pages, message box
+//   3. the option windows: settings, pickers, statistics, manual, help pages, message box;
+//      the daily challenge's calendar, medal collection and record table
 //   4. the table's handle and the bottom panel
 //   5. the phone, desktop and tablet poses
 
@@ -24,6 +25,7 @@
 #include "platform/ui/Button.h"
 #include "screens/DialogWindowsBuilder.h"
 #include "screens/PopUpManager.h"
+#include "screens/ResultButtonIniter.h"
 #include "storage/GameSettings.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -36,10 +38,14 @@
 
 namespace {
 
-/// Every shown button below a node.
+/// Every shown button below a node (the windows' result buttons take their touches
+/// themselves).
 std::vector<platform::Node*> ShownButtons(platform::Node& root) {
     std::vector<platform::Node*> out;
     for (platform::Button* b : root.GetComponentsInChildren<platform::Button>())
+        out.push_back(&b->GetNode());
+    for (UserWindow::ResultButtonIniter* b :
+         root.GetComponentsInChildren<UserWindow::ResultButtonIniter>())
         out.push_back(&b->GetNode());
     return out;
 }
@@ -80,16 +86,21 @@ protected:
 
     /// Every shown control (HUD, table handle, windows) is inside the safe area and clear of
     /// the banner strip, whether the banner shows now or not.
-    /// fingerSized: each is also at least 48 dp high and wide (the main menu and the option
-    /// windows are not yet).
-    void ExpectControlsClear(const std::string& what, bool fingerSized = true) {
+    /// fingerSized: each is also at least 48 dp high and wide (the daily challenge's calendar
+    /// and record table are not yet). only: the controls below this node alone (a window
+    /// over others, whose backdrop takes the touches meant for those under it).
+    void ExpectControlsClear(const std::string& what, bool fingerSized = true,
+                             const std::string& only = {}) {
         SCOPED_TRACE(what);
         platform::Scene& scene = f.harness.GetScene();
         const platform::RectI safe = f.harness.Host().Device().SafeArea();
         const platform::RectF banner =
             f.ads->BannerRect(scene.ScreenSize().x, scene.ScreenSize().y);
         std::vector<platform::Node*> controls;
-        for (const char* root : {"HUD", "WindowSafeArea", "Table/BottomPanelHandle"})
+        std::vector<std::string> roots{"HUD", "WindowSafeArea", "Table/BottomPanelHandle"};
+        if (!only.empty())
+            roots = {only};
+        for (const std::string& root : roots)
             if (platform::Node* n = f.harness.Find(root))
                 for (platform::Node* b : ShownButtons(*n))
                     controls.push_back(b);
@@ -187,7 +198,7 @@ TEST_P(SafeAreaTest, NoControlUnderTheNotchOrTheBannerOnAnyScreen) {
     f.harness.StepSeconds(0.5);
     s.PopUps().ShowMenu();
     f.ShotWithAds("menu");
-    ExpectControlsClear("menu", false);
+    ExpectControlsClear("menu");
 }
 
 TEST_P(SafeAreaTest, NoControlOfTheOptionWindowsUnderTheNotchOrTheBanner) {
@@ -197,7 +208,7 @@ TEST_P(SafeAreaTest, NoControlOfTheOptionWindowsUnderTheNotchOrTheBanner) {
     const std::string settings = std::string(kWindows) + "SettingsPref/Panel/Viewport/Content/";
     const auto look = [&](const std::string& what) {
         f.harness.StepSeconds(0.6);
-        ExpectControlsClear(what, false);
+        ExpectControlsClear(what);
         f.ShotWithAds(what);
     };
     const auto back = [&] {
@@ -233,6 +244,38 @@ TEST_P(SafeAreaTest, NoControlOfTheOptionWindowsUnderTheNotchOrTheBanner) {
         "A new version is ready.\nInstall it now?", [] {}, [] {}, [] {});
     look("message_box");
     back();
+}
+
+TEST_P(SafeAreaTest, NoControlOfTheDailyWindowsUnderTheNotchOrTheBanner) {
+    const std::string buttons =
+        GetParam().lying ? "HUD/BottomPanelLandscape/MainButtons/" : "HUD/BottomPanel/MainButtons/";
+    f.harness.TapNode(buttons + "New");
+    f.harness.StepFrames(2);
+    f.harness.TapNode("HUD/ChoicePanel/Entry0"); // the daily challenge
+    f.harness.StepSeconds(0.6);
+    const platform::Node* window = f.app->Stage()->PopUps().Animator().FindWindow("CalendarPref");
+    ASSERT_NE(window, nullptr);
+    std::string layout; // the one of its three layouts this screen shows
+    for (const char* shape : {"Portrait", "Landscape", "LandscapeTablet"})
+        if (f.harness.IsShown(HarnessPath(*window) + "/" + shape))
+            layout = HarnessPath(*window) + "/" + shape + "/";
+    ASSERT_FALSE(layout.empty());
+    ExpectControlsClear("calendar", false);
+    f.ShotWithAds("calendar");
+    // The medal collection: lying, its medals stand in one row so its button keeps on screen.
+    f.harness.TapNode(layout + "Ranking/Collection");
+    f.harness.StepSeconds(0.6);
+    const platform::Node* medals =
+        f.app->Stage()->PopUps().Animator().FindWindow("CollectionPref");
+    ASSERT_NE(medals, nullptr);
+    ExpectControlsClear("collection", true, HarnessPath(*medals));
+    f.ShotWithAds("collection");
+    f.harness.PressKey(platform::Key::Back);
+    f.harness.StepSeconds(0.6);
+    f.harness.TapNode(layout + "Ranking/TopPlayers");
+    f.harness.StepSeconds(0.6);
+    ExpectControlsClear("record_table", false);
+    f.ShotWithAds("record_table");
 }
 
 TEST_P(SafeAreaTest, TheTablesHandleSlidesTheBottomPanelAwayAndBack) {

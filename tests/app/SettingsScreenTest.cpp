@@ -24,6 +24,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/PopUpManager.h"
+#include "screens/SettingsScreen.h"
 #include "screens/SwitchScript.h"
 #include "storage/GameSettings.h"
 #include "storage/StatsSettings.h"
@@ -113,7 +114,7 @@ TEST(SettingsScreenRestart, EveryControlChangesItsSettingShowsItAndSurvivesARest
             EXPECT_EQ(sw->isSwitchOn, !before[i]);
             EXPECT_FALSE(sw->isAnimate);
             EXPECT_EQ(sw->currentNormalizeAnimationPosition, before[i] ? 0.0f : 1.0f);
-            const float knobX = f.harness.Get(path + "/Knob").Rect().anchoredPosition.x;
+            const float knobX = f.harness.Get(path + "/Track/Knob").Rect().anchoredPosition.x;
             EXPECT_EQ(knobX > 0, !before[i]) << "the knob sits at the on end when on";
         }
         // Orientation marks run portrait, landscape, automatic; the handler's numbers differ.
@@ -299,7 +300,8 @@ TEST_F(SettingsScreenTest, CumulativeResetZeroesTheTotalsAndTheRunningGameKeepsO
     Set().scoreComulativeVegasOne = Set().scoreComulativeVegasThree = 300;
     Open();
     EXPECT_FALSE(f.harness.IsShown(kRows + "Play/ResetScore"));
-    EXPECT_EQ(f.harness.Get(kRows + "Play").Rect().sizeDelta.y, 450);
+    EXPECT_EQ(f.harness.Get(kRows + "Play").Rect().sizeDelta.y,
+              screens::SettingsScreen::kPlayHeight);
     Tap("Play/CumulativeVegas");
     f.harness.TapNode(kDialog + "Buttons/Button0");
     f.Settle();
@@ -307,7 +309,8 @@ TEST_F(SettingsScreenTest, CumulativeResetZeroesTheTotalsAndTheRunningGameKeepsO
     ASSERT_EQ(logic.score, 300) << "a cumulative game starts from the total";
     Open();
     EXPECT_TRUE(f.harness.IsShown(kRows + "Play/ResetScore"));
-    EXPECT_EQ(f.harness.Get(kRows + "Play").Rect().sizeDelta.y, 600);
+    EXPECT_EQ(f.harness.Get(kRows + "Play").Rect().sizeDelta.y,
+              screens::SettingsScreen::kPlayHeightWithReset);
     Tap("Play/ResetScore");
     EXPECT_EQ(DialogText("TitleStrip/Head"), "RESET CUMULATIVE SCORE");
     EXPECT_EQ(DialogText("Info"), "Delete current cumulative scores.\nAre you sure?");

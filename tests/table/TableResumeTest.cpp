@@ -221,7 +221,7 @@ TEST(TableResumeFaults, ARecordThatDisagreesWithItsLogGivesAFreshDealAndOneLogLi
 
 // ---- 4. what is written when ------------------------------------------------------------------
 
-TEST(TableSavedGameWrites, OneRecordPerFrameOfActionsTheFiguresAtMostOnceASecond) {
+TEST(TableSavedGameWrites, OneRecordPerFrameOfActionsTheClockWithTheNextOneOrOnHide) {
     platform::MemoryPrefsStore prefs;
     int rateChecks = 0;
     auto oneCard = [](storage::GameSettings& s) { s.isOneCardSet = true; };
@@ -251,19 +251,30 @@ TEST(TableSavedGameWrites, OneRecordPerFrameOfActionsTheFiguresAtMostOnceASecond
         EXPECT_EQ(prefs.GetString(storage::PrefKeys::StatusInMatch),
                   (storage::StatusInMatch{0, 0, 2}.ToJson()));
 
-        // The clock runs: the figures alone, once a second at most.
+        // The clock runs on an unchanged table: nothing is written, however long.
+        const auto storedTimer = [&prefs] {
+            return storage::StatusInMatch::Parse(prefs.GetString(storage::PrefKeys::StatusInMatch))
+                ->timer;
+        };
         saves = prefs.SaveCount();
         run.harness.StepSeconds(5.0);
-        EXPECT_GE(prefs.SaveCount() - saves, 3);
-        EXPECT_LE(prefs.SaveCount() - saves, 5);
+        EXPECT_EQ(prefs.SaveCount(), saves);
+        EXPECT_EQ(storedTimer(), 0);
+        ASSERT_GE(stage.GetManagerLogic().WholeSeconds(), 4);
+        // The next action's record carries the clock of its moment.
+        stage.OnClickDeck();
+        run.harness.StepFrames(2);
+        EXPECT_EQ(prefs.SaveCount(), saves + 1);
+        EXPECT_EQ(storedTimer(), stage.GetManagerLogic().WholeSeconds());
+        EXPECT_EQ((*groups())[0].dataCardResumes.size(), 3u);
         // Hidden, nothing waits: the figures of now are written at once.
-        run.harness.StepSeconds(0.5);
+        run.harness.StepSeconds(2.5);
+        ASSERT_NE(storedTimer(), stage.GetManagerLogic().WholeSeconds());
         run.saved.Flush();
-        EXPECT_EQ(storage::StatusInMatch::Parse(
-                      prefs.GetString(storage::PrefKeys::StatusInMatch))->timer,
-                  stage.GetManagerLogic().WholeSeconds());
+        EXPECT_EQ(storedTimer(), stage.GetManagerLogic().WholeSeconds());
 
         // Undoing every action leaves an empty log, still with the 13 pile snapshots.
+        stage.OnUndoPressed();
         stage.OnUndoPressed();
         stage.OnUndoPressed();
         run.Settle();

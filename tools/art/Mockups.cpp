@@ -249,36 +249,17 @@ void WriteWindowMock(const std::filesystem::path& file, WindowMock kind) {
     cairo_t* cr = canvas.Context();
     SetColor(cr, WithAlpha(palette::Black(), 0.45));
     cairo_paint(cr);
-    const double x = 80, w = 920, y = 420, h = kind == WindowMock::Result ? 1320 : 1560;
+    const double x = 80, w = 920, y = 420, h = 1560;
     NineSlice(cr, Find(catalog, names::Ui("window_panel")), x, y, w, h);
     NineSlice(cr, Find(catalog, names::Ui("window_title")), x + 10, y + 10, w - 20, 150);
     const Font bold{"DejaVu Sans", true, false};
     const Font plain{"DejaVu Sans", false, false};
-    const char* title = kind == WindowMock::Result     ? "YOU WIN!"
-                        : kind == WindowMock::Calendar ? "DAILY CHALLENGE"
-                                                       : "SETTINGS";
+    const char* title = kind == WindowMock::Calendar ? "DAILY CHALLENGE" : "SETTINGS";
     DrawText(cr, title, bold, TextBox{x + 140, y + 48, w - 280, 64, 0.5, 0.5, "Kg"},
              palette::White);
     Picture(cr, catalog, names::Icon("close"), x + w - 130, y + 45, 80, 80);
     const Rgba ink = palette::Ink;
-    if (kind == WindowMock::Result) {
-        Picture(cr, catalog, "images/effects/best_time", x + w / 2 - 260, y + 170, 520, 520);
-        Picture(cr, catalog, "images/awards/laurel", x + w / 2 - 230, y + 200, 460, 460);
-        Picture(cr, catalog, "images/awards/trophy", x + w / 2 - 140, y + 290, 280, 280);
-        const char* lines[][2] = {
-            {"Time", "00:03:41"}, {"Moves", "112"}, {"Score", "1,250"}, {"Best time", "00:03:41"}};
-        for (int i = 0; i < 4; ++i) {
-            const double ly = y + 720 + i * 90;
-            DrawText(cr, lines[i][0], plain, TextBox{x + 110, ly, 360, 50, 0, 0.5, "Kg"}, ink);
-            DrawText(cr, lines[i][1], bold, TextBox{x + 470, ly, 340, 50, 1, 0.5, "Kg"}, ink);
-            if (i == 3) {
-                Picture(cr, catalog, "images/awards/cup_mark", x + 40, ly - 5, 60, 60);
-            }
-        }
-        Button(cr, catalog, 2, "New Game", x + 50, y + h - 200, 260, 120);
-        Button(cr, catalog, 0, "Restart", x + 330, y + h - 200, 260, 120);
-        Button(cr, catalog, 1, "Continue", x + 610, y + h - 200, 260, 120);
-    } else if (kind == WindowMock::Calendar) {
+    if (kind == WindowMock::Calendar) {
         DrawText(cr, "DECEMBER 2026", bold, TextBox{x + 200, y + 200, w - 400, 56, 0.5, 0.5, "Kg"},
                  ink);
         TintedPicture(cr, catalog, names::Icon("back"), x + 70, y + 190, 76, 76, palette::Navy);

@@ -24,8 +24,9 @@ void WritePictureBoard(const std::vector<PictureEntry>& pictures, const std::str
 void WriteTableMock(const std::filesystem::path& file, bool portrait, int style, int back,
                     int background);
 
-/// The windows that can be mocked up over the table.
-enum class WindowMock { Result, Calendar, Settings };
+/// The windows that can be mocked up over the table. The result window has no mock-up: its
+/// layout follows the game's figures, so look at the game's own screenshot of it instead.
+enum class WindowMock { Calendar, Settings };
 
 /// An upright table with a window over it, built from the 9-slice panel, title bar and button
 /// skins as the screens use them, for looking at.
