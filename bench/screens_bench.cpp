@@ -2,13 +2,16 @@
 // (1080x2340): start-up to the first drawn frame of the table (the splash's
 // fixed waits pass on the virtual clock and cost nothing), the cost of a frame
 // while a window slides in or out and while the celebration runs, and a full
-// redraw of the dealt table beside them.
+// redraw of the dealt table beside them. The frames run with the software renderer's
+// drawing held back (held:1, covered parts left out, opaque cores copied) and drawn as
+// it comes (held:0, the old way).
 
 #include "app/Application.h"
 #include "app/StageScreen.h"
 #include "game/ITableView.h"
 #include "platform/AssetStore.h"
 #include "platform/harness/SceneHarness.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/world/Scene.h"
 #include "screens/PopUpManager.h"
 
@@ -59,6 +62,15 @@ Table& Shared() {
     return table;
 }
 
+// A harness's drawing held back or not, as state.range(0) says; back on after.
+struct Held {
+    Held(platform::SceneHarness& h, const benchmark::State& state) : harness(h) {
+        harness.Host().Backend().SetHeldDrawing(state.range(0) != 0);
+    }
+    ~Held() { harness.Host().Backend().SetHeldDrawing(true); }
+    platform::SceneHarness& harness;
+};
+
 // From nothing to the first drawn frame of the table, as a player starts the game: SDL
 // with its window and software renderer, a fresh data folder, the splash preparing the
 // stored data, the table screen built and dealing, its pictures and texts loaded and
@@ -95,6 +107,7 @@ BENCHMARK(BM_StartToFirstTableFrame)->Unit(benchmark::kMillisecond);
 // Every timed frame is one of a slide: the settings window slides in (0.4 s), then out.
 void BM_FrameWhileWindowSlides(benchmark::State& state) {
     Table& t = Shared();
+    const Held held(t.harness, state);
     screens::PopUpManager& popups = t.screen->PopUps();
     std::uint64_t drawn = t.harness.Host().Draws(), frames = 0;
     for (auto _ : state) {
@@ -116,10 +129,15 @@ void BM_FrameWhileWindowSlides(benchmark::State& state) {
     if (drawn != frames)
         state.SkipWithError("a frame of a slide was not drawn");
 }
-BENCHMARK(BM_FrameWhileWindowSlides)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWhileWindowSlides)
+    ->ArgName("held")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_FrameDuringCelebration(benchmark::State& state) {
     Table& t = Shared();
+    const Held held(t.harness, state);
     bool running = false;
     for (auto _ : state) {
         if (!running) {
@@ -132,17 +150,26 @@ void BM_FrameDuringCelebration(benchmark::State& state) {
         t.harness.StepFrames(1);
     }
 }
-BENCHMARK(BM_FrameDuringCelebration)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameDuringCelebration)
+    ->ArgName("held")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 // The dealt table drawn in full (what every frame of a card flight costs).
 void BM_FullRedrawOfDealtTable(benchmark::State& state) {
     static Table table; // its own, so no celebration has hidden the cards
+    const Held held(table.harness, state);
     for (auto _ : state) {
         table.harness.GetScene().MarkDirty();
         table.harness.StepFrames(1);
     }
 }
-BENCHMARK(BM_FullRedrawOfDealtTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRedrawOfDealtTable)
+    ->ArgName("held")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

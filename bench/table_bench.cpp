@@ -7,7 +7,9 @@
 // the clock stopped or running, stepped every frame (the old loop) and stepped only when
 // due (the real loop's sleep); and the rules' look-ups on the live table (one
 // card through the view's id map, the same by walking the node tree, and a whole pass of
-// the rules' reads).
+// the rules' reads). The drag and the full redraw run with the software renderer's
+// drawing held back (held:1, covered parts left out, opaque cores copied) and drawn as
+// it comes (held:0, the old way).
 
 #include <benchmark/benchmark.h>
 
@@ -19,14 +21,15 @@
 
 #include "PhoneTable.h"
 #include "app/StageScreen.h"
+#include "game/ManagerLogic.h"
 #include "game/NoSavedGame.h"
 #include "game/Speed.h"
-#include "game/ManagerLogic.h"
 #include "game/StageManager.h"
 #include "game/StoredDealSource.h"
 #include "platform/AssetStore.h"
 #include "platform/harness/SceneHarness.h"
 #include "platform/scene/Node.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "storage/GameSettings.h"
 #include "storage/StatsSettings.h"
 #include "table/CardItem.h"
@@ -55,6 +58,15 @@ Table& Shared() {
     return table;
 }
 
+// The table with its drawing held back or not, as state.range(0) says; back on after.
+struct Held {
+    Held(Table& t, const benchmark::State& state) : table(t) {
+        table.harness.Host().Backend().SetHeldDrawing(state.range(0) != 0);
+    }
+    ~Held() { table.harness.Host().Backend().SetHeldDrawing(true); }
+    Table& table;
+};
+
 void BM_FrameDuringDeal(benchmark::State& state) {
     Table& t = Shared();
     for (auto _ : state) {
@@ -71,6 +83,7 @@ void BM_FrameDuringDeal(benchmark::State& state) {
 
 void BM_FrameDuringDrag(benchmark::State& state) {
     Table& t = Shared();
+    const Held held(t, state);
     t.harness.StepSeconds(1.0);
     const table::CardItem* card = t.View().tableuStacks[6]->getChildestCard();
     const float h = t.harness.GetScene().ScreenSize().y;
@@ -120,6 +133,7 @@ void BM_FrameIdle(benchmark::State& state) {
 // Everything drawn again, as after a turn of the screen.
 void BM_FullRedrawDealtTable(benchmark::State& state) {
     Table& t = Shared();
+    const Held held(t, state);
     t.harness.StepSeconds(2.0);
     for (auto _ : state) {
         t.harness.GetScene().MarkDirty();
@@ -137,8 +151,9 @@ void BM_ClockSecondRedraw(benchmark::State& state) {
         logic.IncreaseTimers(1.0f);
         t.harness.StepFrames(1);
     }
-    state.counters["part"] = benchmark::Counter(
-        static_cast<double>(t.harness.Host().AreaDraws() - parts), benchmark::Counter::kAvgIterations);
+    state.counters["part"] =
+        benchmark::Counter(static_cast<double>(t.harness.Host().AreaDraws() - parts),
+                           benchmark::Counter::kAvgIterations);
 }
 
 // One second of virtual time on a table nobody touches: state.range(0) 1 steps only when
@@ -160,8 +175,7 @@ void BM_IdleSecond(benchmark::State& state) {
             passed += t.harness.Host().StepWhenDue(1.0 - passed);
     }
     t.settings.isGameStarted = false;
-    state.counters["frames/s"] =
-        benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.counters["draws/s"] = benchmark::Counter(
         static_cast<double>(t.harness.Host().Draws() - draws), benchmark::Counter::kAvgIterations);
 }
@@ -227,10 +241,10 @@ BENCHMARK(BM_FindCardItem)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindCardItemByTreeWalk)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RulesReadTheTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameDuringDeal)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameDuringDrag)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameDuringDrag)->ArgName("held")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameDuringSolution3x)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameIdle)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullRedrawDealtTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRedrawDealtTable)->ArgName("held")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClockSecondRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleSecond)
     ->ArgsProduct({{0, 1}, {0, 1}})

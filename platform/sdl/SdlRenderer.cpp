@@ -10,6 +10,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include "platform/Log.h"
+#include "platform/sdl/OpaqueCore.h"
 #include "platform/sdl/SdlHandles.h"
 
 #include <SDL_image.h>
@@ -26,6 +27,7 @@ struct SdlRenderer::Texture {
     sdl::TexturePtr texture;
     int width = 0, height = 0;
     bool opaque = false; // no pixel lets anything through: copied, not blended
+    RectI core{};        // the largest all-opaque part of a translucent one (software)
 };
 
 void SdlRenderer::FontDeleter::operator()(_TTF_Font* font) const {
@@ -86,11 +88,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets,
       texts_(textCacheBytes, [this](TextureHandle t) { DestroyTexture(t); }),
       scaled_(
           kScaledCopyBytes, [this](const ScaledCopyKey& key) { return MakeScaledCopy(key); },
-          [this](TextureHandle t) { Erase(t.id); }) {
+          [this](TextureHandle t) { Erase(t.id); }),
+      held_(renderer) {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     shortcuts_ = software_;
+    holding_ = software_;
     // Premultiplied blending only where the renderer can do it (not in software).
     sdl::TexturePtr probe(
         SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, 1, 1));
@@ -105,19 +109,35 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets,
 }
 
 SdlRenderer::~SdlRenderer() {
+    DrawHeld();
     texts_.Clear();
     scaled_.Clear();
 }
 
 void SdlRenderer::SetSoftwareShortcuts(bool on) {
+    DrawHeld();
     shortcuts_ = on;
+    holding_ = on && software_;
     if (!on) {
         scaled_.Clear();
         strips_.clear();
     }
 }
 
+void SdlRenderer::SetHeldDrawing(bool on) {
+    DrawHeld();
+    holding_ = on && shortcuts_ && software_;
+}
+
+void SdlRenderer::DrawHeld() {
+    if (held_.Empty())
+        return;
+    held_.Flush(width_, height_);
+    ApplyClip();
+}
+
 void SdlRenderer::SetOutputSize(int width, int height) {
+    DrawHeld();
     if (width != width_)
         strips_.clear(); // a strip spans the screen's width
     width_ = width;
@@ -127,6 +147,7 @@ void SdlRenderer::SetOutputSize(int width, int height) {
 // ---- 3. frames and read-back -----------------------------------------------------------
 
 void SdlRenderer::Clear(Color color) {
+    DrawHeld();
     SDL_SetRenderTarget(renderer_, nullptr);
     targets_.clear();
     clips_.clear();
@@ -146,6 +167,7 @@ bool SdlRenderer::BeginArea(const RectI& area, Color color) {
     const int x1 = std::min(width_, area.x + area.w), y1 = std::min(height_, area.y + area.h);
     if (x1 <= x0 || y1 <= y0)
         return false;
+    DrawHeld();
     SDL_SetRenderTarget(renderer_, nullptr);
     targets_.clear();
     area_ = {x0, y0, x1 - x0, y1 - y0};
@@ -191,6 +213,7 @@ bool SdlRenderer::CoversScreen(int x, int y, int w, int h) const {
 
 void SdlRenderer::Present() {
     FlushClear();
+    DrawHeld();
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     if (clearArea_ && window) {
         // Drawn in the window's own pixels: only the frame's area goes to the display
@@ -204,6 +227,7 @@ void SdlRenderer::Present() {
 
 std::vector<std::uint8_t> SdlRenderer::ReadPixels(int& width, int& height) {
     FlushClear();
+    DrawHeld();
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
     if (pixels.empty() ||
@@ -232,6 +256,7 @@ bool SdlRenderer::SavePng(const std::filesystem::path& file) {
 // ---- 4. textures ---------------------------------------------------------------------
 
 void SdlRenderer::Erase(std::uint32_t id) {
+    DrawHeld(); // what is held may still draw it
     textures_.erase(id);
 }
 
@@ -305,7 +330,10 @@ TextureHandle SdlRenderer::CreateTexture(int width, int height, const std::uint8
         SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
     }
     const TextureHandle handle = Adopt(texture, width, height);
-    Lookup(handle)->opaque = opaque;
+    Texture* made = Lookup(handle);
+    made->opaque = opaque;
+    if (software_ && !opaque)
+        made->core = OpaqueCore(width, height, rgba, width * 4);
     return handle;
 }
 
@@ -332,6 +360,7 @@ void SdlRenderer::DestroyTexture(TextureHandle texture) {
     auto it = textures_.find(texture.id);
     if (it == textures_.end())
         return;
+    DrawHeld();
     scaled_.Forget(texture.id);
     textures_.erase(it);
     for (auto n = byName_.begin(); n != byName_.end(); ++n)
@@ -440,6 +469,7 @@ void SdlRenderer::Copy(TextureHandle texture, const RectI& src, const RectF& dst
     if (s.w <= 0 || s.h <= 0)
         s = {0, 0, t->width, t->height};
     const SDL_Rect* sp = &s;
+    const Texture* drawn = t; // the picture drawn: t or a scaled copy of it
     // A picture with no transparent pixel, drawn untinted by alpha, looks the same copied
     // as blended, and copying is much cheaper.
     const bool copied = t->opaque && tint.a == 255;
@@ -463,10 +493,24 @@ void SdlRenderer::Copy(TextureHandle texture, const RectI& src, const RectF& dst
             if (const Texture* copy = Lookup(scaled_.Find(key))) {
                 tex = copy->texture.get();
                 sp = nullptr;
+                drawn = copy;
             }
+        }
+        if (holding_ && targets_.empty()) {
+            SoftwareDrawList::Picture picture;
+            picture.texture = tex;
+            picture.src = sp ? s : SDL_Rect{0, 0, whole.w, whole.h};
+            picture.dst = whole;
+            picture.tint = tint;
+            picture.opaque = t->opaque;
+            picture.core = drawn->core;
+            picture.blend = SDL_BlendMode(blendMode_);
+            held_.AddPicture(picture, clips_.empty() ? nullptr : &clips_.back());
+            return;
         }
     } else {
         FlushClear();
+        DrawHeld();
     }
     if (premultiplied_)
         SDL_SetTextureColorMod(tex, Mul(tint.r, tint.a), Mul(tint.g, tint.a), Mul(tint.b, tint.a));
@@ -503,10 +547,20 @@ TextureHandle SdlRenderer::MakeScaledCopy(const ScaledCopyKey& key) {
     const SDL_Rect s{key.src.x, key.src.y, key.src.w, key.src.h};
     const SDL_Rect d{0, 0, key.width, key.height};
     SDL_RenderCopy(renderer_, tex, &s, &d);
+    RectI core{};
+    if (!source->opaque && source->core.w > 0 && source->core.h > 0) {
+        // Where the copy is opaque, read back from what it holds.
+        std::vector<std::uint8_t> pixels(std::size_t(key.width) * key.height * 4);
+        if (SDL_RenderReadPixels(renderer_, nullptr, kPixelFormat, pixels.data(), key.width * 4) ==
+            0)
+            core = OpaqueCore(key.width, key.height, pixels.data(), key.width * 4);
+    }
     SDL_SetRenderTarget(renderer_, previous);
     ApplyClip();
     const TextureHandle handle = Adopt(copy, key.width, key.height);
-    Lookup(handle)->opaque = source->opaque;
+    Texture* made = Lookup(handle);
+    made->opaque = source->opaque;
+    made->core = core;
     return handle;
 }
 
@@ -531,8 +585,10 @@ SDL_Texture* SdlRenderer::FillStrip(Color color) {
     entry->texture.reset(strip);
     entry->width = width_;
     entry->height = kStripHeight;
-    if (strips_.size() >= kMaxStrips)
+    if (strips_.size() >= kMaxStrips) {
+        DrawHeld(); // what is held may still draw it
         strips_.erase(strips_.begin());
+    }
     strips_.emplace_back(solid, std::move(entry));
     return strip;
 }
@@ -552,6 +608,11 @@ void SdlRenderer::FillRect(const RectF& rect, Color color) {
         if (x1 <= x0 || y1 <= y0)
             return;
         if (SDL_Texture* strip = FillStrip(color)) {
+            if (holding_) {
+                held_.AddFill(strip, kStripHeight, {x0, y0, x1 - x0, y1 - y0}, color.a,
+                              clips_.empty() ? nullptr : &clips_.back());
+                return;
+            }
             SDL_SetTextureAlphaMod(strip, color.a);
             for (int y = y0; y < y1; y += kStripHeight) {
                 const int h = std::min(kStripHeight, y1 - y);
@@ -562,6 +623,7 @@ void SdlRenderer::FillRect(const RectF& rect, Color color) {
             return;
         }
     }
+    DrawHeld();
     SDL_SetRenderDrawBlendMode(renderer_,
                                color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -599,7 +661,8 @@ void SdlRenderer::PopClip() {
 }
 
 void SdlRenderer::BeginTarget(TextureHandle target) {
-    FlushClear();              // the screen's clear belongs before what is drawn into targets
+    FlushClear(); // the screen's clear belongs before what is drawn into targets
+    DrawHeld();
     scaled_.Forget(target.id); // its copies would show what it held before
     const Texture* t = Lookup(target);
     if (!t)

@@ -13,12 +13,16 @@
 // it fills (within two levels of the fill's rounding); and the clear at the start
 // of a frame is left out when the first thing drawn covers the whole screen. A
 // scaled picture cut by a clip or the screen's edge shows exactly the pixels it has
-// uncut (SDL's own clipped scaling can sample them a source pixel off).
+// uncut (SDL's own clipped scaling can sample them a source pixel off). Pictures
+// and translucent fills drawn on the screen are held back until the frame is
+// shown (SoftwareDrawList): what opaque pixels drawn later cover is left out, and
+// a translucent picture is copied where it is opaque and blended only around that.
 
 #include "platform/AssetStore.h"
 #include "platform/render/Renderer.h"
-#include "platform/sdl/ScaledCopyCache.h"
 #include "platform/render/TextCache.h"
+#include "platform/sdl/ScaledCopyCache.h"
+#include "platform/sdl/SoftwareDrawList.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -61,6 +65,11 @@ public:
     void SetSoftwareShortcuts(bool on);
     /// The scaled copies of pictures (their counts).
     const ScaledCopyCache& ScaledCopies() const { return scaled_; }
+    /// Turns holding back the screen's drawing (leaving out what is covered, copying
+    /// opaque cores) on or off; on with the software shortcuts, which it needs.
+    void SetHeldDrawing(bool on);
+    /// Pictures and fills left out as covered so far.
+    std::uint64_t LeftOut() const { return held_.LeftOut(); }
 
     /// Clears the screen to a colour before a frame is drawn.
     void Clear(Color color);
@@ -115,6 +124,7 @@ private:
     TextureHandle MakeScaledCopy(const ScaledCopyKey& key);
     SDL_Texture* FillStrip(Color color);
     void FlushClear();
+    void DrawHeld();
     bool CoversScreen(int x, int y, int w, int h) const;
     Texture* Lookup(TextureHandle handle) const;
     _TTF_Font* FontFor(const std::string& name, int pixelSize);
@@ -126,6 +136,7 @@ private:
     bool premultiplied_ = false;
     bool software_ = false;
     bool shortcuts_ = false; // scaled copies and strip fills
+    bool holding_ = false;   // the screen's pictures and fills go to held_
     bool clearPending_ = false;
     bool clearArea_ = false; // the pending clear fills the frame's area, not the screen
     RectI area_{};           // the part of the screen an area frame draws
@@ -142,6 +153,7 @@ private:
     std::vector<std::pair<Color, std::unique_ptr<Texture>>> strips_; // fill strips, newest last
     std::vector<RectI> clips_;
     std::vector<std::pair<TextureHandle, std::vector<RectI>>> targets_; // target, outer clips
+    SoftwareDrawList held_;
 };
 
 } // namespace platform

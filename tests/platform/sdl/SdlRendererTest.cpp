@@ -300,6 +300,85 @@ TEST_P(SdlRendererTest, TheSoftwareShortcutsLeaveThePictureAsItWas) {
     EXPECT_LE(worst, 2);
 }
 
+// A card-like picture: an opaque body of changing colours inside rounded transparent
+// corners and a soft shadow two pixels wide.
+std::vector<std::uint8_t> CardPixels(int w, int h, int seed) {
+    std::vector<std::uint8_t> px;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int edge = std::min({x, y, w - 1 - x, h - 1 - y});
+            const int cx = std::max(0, 5 - std::min(x, w - 1 - x));
+            const int cy = std::max(0, 5 - std::min(y, h - 1 - y));
+            std::uint8_t a = edge < 2 ? std::uint8_t(60 + 70 * edge) : 255;
+            if (cx * cx + cy * cy > 16)
+                a = cx * cx + cy * cy > 25 ? 0 : 90; // the rounded corner
+            px.insert(px.end(), {std::uint8_t(x * 9 + seed), std::uint8_t(y * 7),
+                                 std::uint8_t(seed * 31 + x * y), a});
+        }
+    return px;
+}
+
+// Held-back drawing leaves out what opaque pixels drawn later cover and copies the
+// opaque body of translucent pictures; the frame must come out exactly as drawn in
+// full, whatever covers what: piles of cards at their own size and scaled, a clip, a
+// tinted and a faded card, a translucent fill, a turned card between them, a window's
+// opaque background over everything.
+TEST_P(SdlRendererTest, HeldDrawingLeavesThePictureAsItWas) {
+    if (!r->Software())
+        GTEST_SKIP() << "only the software renderer holds its drawing back";
+    const std::vector<std::uint8_t> a = CardPixels(16, 22, 1), b = CardPixels(16, 22, 7);
+    const TextureHandle card = r->CreateTexture(16, 22, a.data());
+    const TextureHandle other = r->CreateTexture(16, 22, b.data());
+    const TextureHandle mark = Solid({200, 10, 10, 140}, 6, 6);
+    std::vector<std::uint8_t> ground;
+    for (int i = 0; i < kW * kH; ++i)
+        ground.insert(ground.end(), {std::uint8_t(i * 3), std::uint8_t(i / 7), 90, 255});
+    const TextureHandle table = r->CreateTexture(kW, kH, ground.data());
+    const Color white{255, 255, 255, 255};
+    struct Case {
+        const char* what;
+        bool windowOver; // an opaque picture over the screen, a card on it
+    };
+    const Case cases[] = {{"table", false}, {"window over the table", true}};
+    for (const Case& c : cases) {
+        auto draw = [&] {
+            r->Clear({0, 0, 0, 255});
+            r->DrawTexture(table, {}, {0, 0, float(kW), float(kH)}, 0, 0, 0, white);
+            for (int k = 0; k < 5; ++k) { // a pile, each card showing its top strip
+                r->DrawTexture(k % 2 ? other : card, {}, {2, 1.0f + 4 * k, 16, 22}, 0, 0, 0,
+                               white);
+                if (k == 2) // a mark on its face, wholly under the next card
+                    r->DrawTexture(mark, {}, {6, 20, 6, 6}, 0, 0, 0, white);
+            }
+            r->DrawTexture(card, {}, {2, 17, 16, 22}, 0, 0, 0, white); // the same place twice
+            r->DrawTexture(other, {}, {2, 17, 16, 22}, 0, 0, 0, white);
+            r->PushClip({20, 0, 22, 30});
+            for (int k = 0; k < 4; ++k) // a fan, drawn scaled
+                r->DrawTexture(k % 2 ? card : other, {}, {19.0f + 5 * k, 3, 20, 27}, 0, 0, 0,
+                               white);
+            r->PopClip();
+            r->FillRect({0, 30, 50, 10}, {250, 240, 10, 160});
+            r->DrawTexture(card, {}, {30, 28, 16, 22}, 0, 0, 0, {120, 255, 60, 255});   // tinted
+            r->DrawTexture(other, {}, {34, 30, 16, 22}, 0, 0, 0, {255, 255, 255, 180}); // faded
+            r->DrawTexture(card, {}, {46, 20, 16, 22}, 30, 8, 11, white);               // turned
+            r->DrawTexture(other, {}, {48, 24, 16, 22}, 0, 0, 0, white);
+            if (c.windowOver) {
+                r->DrawTexture(table, {}, {0, 0, float(kW), float(kH)}, 0, 0, 0, white);
+                r->DrawTexture(card, {}, {10, 10, 16, 22}, 0, 0, 0, white);
+            }
+            int w = 0, h = 0;
+            return r->ReadPixels(w, h);
+        };
+        r->SetHeldDrawing(false);
+        const std::vector<std::uint8_t> full = draw();
+        r->SetHeldDrawing(true);
+        draw(); // the scaled copies are made on a second use
+        const std::uint64_t before = r->LeftOut();
+        EXPECT_EQ(draw(), full) << c.what;
+        EXPECT_GT(r->LeftOut(), before) << c.what << ": the covered card was drawn";
+    }
+}
+
 TEST_P(SdlRendererTest, TheClearIsLeftOutOnlyWhenAnOpaquePictureCoversTheScreen) {
     const TextureHandle red = Solid({255, 0, 0, 255});
     const TextureHandle halfRed = Solid({255, 0, 0, 128});

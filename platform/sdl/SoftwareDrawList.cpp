@@ -1,0 +1,196 @@
+#include "platform/sdl/SoftwareDrawList.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kMaxPieces = 8; // parts one drawing is cut into at most
+constexpr int kMinCover = 8 * 8; // smaller opaque parts are not worth testing against
+
+bool IsEmpty(const RectI& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+
+bool Holds(const RectI& outer, const RectI& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// What of r lies outside cut, as up to four rectangles: the rows above and below it in
+// full, then the columns beside it.
+int Subtract(const RectI& r, const RectI& cut, RectI out[4]) {
+    const RectI shared = Intersect(r, cut);
+    if (IsEmpty(shared)) {
+        out[0] = r;
+        return 1;
+    }
+    int n = 0;
+    if (shared.y > r.y)
+        out[n++] = {r.x, r.y, r.w, shared.y - r.y};
+    if (shared.y + shared.h < r.y + r.h)
+        out[n++] = {r.x, shared.y + shared.h, r.w, r.y + r.h - shared.y - shared.h};
+    if (shared.x > r.x)
+        out[n++] = {r.x, shared.y, shared.x - r.x, shared.h};
+    if (shared.x + shared.w < r.x + r.w)
+        out[n++] = {shared.x + shared.w, shared.y, r.x + r.w - shared.x - shared.w, shared.h};
+    return n;
+}
+
+SDL_Rect ToSdl(const RectI& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+} // namespace
+
+void SoftwareDrawList::AddPicture(const Picture& picture, const RectI* clip) {
+    Op op;
+    op.picture = picture;
+    op.rect = {picture.dst.x, picture.dst.y, picture.dst.w, picture.dst.h};
+    if (clip) {
+        op.clip = *clip;
+        op.clipped = true;
+    }
+    ops_.push_back(op);
+}
+
+void SoftwareDrawList::AddFill(SDL_Texture* strip, int stripRows, const RectI& rect,
+                               std::uint8_t alpha, const RectI* clip) {
+    Op op;
+    op.fill = true;
+    op.picture.texture = strip;
+    op.picture.tint = {255, 255, 255, alpha};
+    op.stripRows = stripRows;
+    op.rect = rect;
+    if (clip) {
+        op.clip = *clip;
+        op.clipped = true;
+    }
+    ops_.push_back(op);
+}
+
+void SoftwareDrawList::Flush(int screenWidth, int screenHeight) {
+    if (ops_.empty())
+        return;
+    const RectI screen{0, 0, screenWidth, screenHeight};
+    // From the last drawing back to the first: what the later ones cover for sure.
+    if (pieces_.size() < ops_.size())
+        pieces_.resize(ops_.size());
+    covers_.clear();
+    for (std::size_t i = ops_.size(); i-- > 0;) {
+        const Op& op = ops_[i];
+        const Picture& p = op.picture;
+        RectI shown = Intersect(op.rect, screen);
+        if (op.clipped)
+            shown = Intersect(shown, op.clip);
+        if (IsEmpty(shown)) {
+            pieces_[i].clear();
+            continue;
+        }
+        const bool scaled = !op.fill && (p.src.w != p.dst.w || p.src.h != p.dst.h);
+        std::vector<RectI>& parts = pieces_[i];
+        parts.assign(1, shown);
+        for (const RectI& cover : covers_) {
+            if (parts.empty())
+                break;
+            if (scaled) {
+                // Left out whole or drawn whole.
+                if (Holds(cover, parts[0]))
+                    parts.clear();
+                continue;
+            }
+            rest_.clear();
+            for (const RectI& part : parts) {
+                RectI out[4];
+                const int n = Subtract(part, cover, out);
+                rest_.insert(rest_.end(), out, out + n);
+            }
+            if (rest_.size() <= kMaxPieces)
+                parts.swap(rest_);
+        }
+        if (parts.empty())
+            ++leftOut_;
+        // What this one hides of the drawing before it.
+        if (op.fill || p.tint.a != 255)
+            continue;
+        RectI cover{};
+        if (p.opaque)
+            cover = shown;
+        else if (!scaled && !IsEmpty(p.core))
+            cover =
+                Intersect(shown, Intersect(RectI{p.core.x - p.src.x + p.dst.x,
+                                                 p.core.y - p.src.y + p.dst.y, p.core.w, p.core.h},
+                                           op.rect));
+        if (cover.w * cover.h >= kMinCover)
+            covers_.push_back(cover);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    bool clipSet = false;
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+        const Op& op = ops_[i];
+        const Picture& p = op.picture;
+        const bool scaled = !op.fill && (p.src.w != p.dst.w || p.src.h != p.dst.h);
+        if (scaled) {
+            if (pieces_[i].empty())
+                continue;
+            // Drawn whole, cut only by its own clip.
+            const SDL_Rect c = ToSdl(op.clip);
+            SDL_RenderSetClipRect(renderer_, op.clipped ? &c : nullptr);
+            clipSet = op.clipped;
+            Copy(p, p.src, p.dst, p.opaque && p.tint.a == 255 ? SDL_BLENDMODE_NONE : p.blend);
+            continue;
+        }
+        if (clipSet) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            clipSet = false;
+        }
+        for (const RectI& part : pieces_[i])
+            Draw(op, part);
+    }
+    ops_.clear();
+}
+
+void SoftwareDrawList::Copy(const Picture& p, const SDL_Rect& src, const SDL_Rect& dst,
+                            SDL_BlendMode mode) {
+    SDL_SetTextureColorMod(p.texture, p.tint.r, p.tint.g, p.tint.b);
+    SDL_SetTextureAlphaMod(p.texture, p.tint.a);
+    SDL_SetTextureBlendMode(p.texture, mode);
+    SDL_RenderCopy(renderer_, p.texture, &src, &dst);
+}
+
+// One visible part of a drawing at its own size: the source pixels under it are found
+// by the offset between source and screen.
+void SoftwareDrawList::Draw(const Op& op, const RectI& part) {
+    const Picture& p = op.picture;
+    if (op.fill) {
+        for (int y = part.y; y < part.y + part.h; y += op.stripRows) {
+            const int h = std::min(op.stripRows, part.y + part.h - y);
+            Copy(p, {0, 0, part.w, h}, {part.x, y, part.w, h}, SDL_BLENDMODE_BLEND);
+        }
+        return;
+    }
+    const int dx = p.src.x - p.dst.x, dy = p.src.y - p.dst.y;
+    auto draw = [&](const RectI& r, SDL_BlendMode mode) {
+        Copy(p, {r.x + dx, r.y + dy, r.w, r.h}, ToSdl(r), mode);
+    };
+    if (p.opaque && p.tint.a == 255) {
+        draw(part, SDL_BLENDMODE_NONE);
+        return;
+    }
+    const RectI core = p.tint.a == 255
+                           ? Intersect(part, {p.core.x - dx, p.core.y - dy, p.core.w, p.core.h})
+                           : RectI{};
+    if (IsEmpty(core)) {
+        draw(part, p.blend);
+        return;
+    }
+    // Opaque pixels come out the same copied as blended.
+    draw(core, SDL_BLENDMODE_NONE);
+    RectI edges[4];
+    const int n = Subtract(part, core, edges);
+    for (int k = 0; k < n; ++k)
+        draw(edges[k], p.blend);
+}
+
+} // namespace platform
