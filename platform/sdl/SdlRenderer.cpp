@@ -26,8 +26,9 @@ namespace platform {
 struct SdlRenderer::Texture {
     sdl::TexturePtr texture;
     int width = 0, height = 0;
-    bool opaque = false; // no pixel lets anything through: copied, not blended
-    RectI core{};        // the largest all-opaque part of a translucent one (software)
+    bool opaque = false;       // no pixel lets anything through: copied, not blended
+    RectI core{};              // the largest all-opaque part of a translucent one (software)
+    std::uint64_t content = 0; // changes whenever what it holds does
 };
 
 void SdlRenderer::FontDeleter::operator()(_TTF_Font* font) const {
@@ -89,7 +90,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets,
       scaled_(
           kScaledCopyBytes, [this](const ScaledCopyKey& key) { return MakeScaledCopy(key); },
           [this](TextureHandle t) { Erase(t.id); }),
-      held_(renderer) {
+      held_(renderer, SDL_PIXELFORMAT_RGB888) {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -103,6 +104,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets,
     const SoftwareFormats formats = software_ ? FormatsFor(renderer_) : SoftwareFormats{};
     opaqueFormat_ = formats.opaque;
     translucentFormat_ = formats.translucent;
+    if (software_ && opaqueFormat_ != kPixelFormat)
+        held_ = SoftwareDrawList(renderer_, opaqueFormat_); // the backdrop in the screen's pixels
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     LogDebug("render", "{} alpha, {}", premultiplied_ ? "premultiplied" : "straight",
              software_ ? "software" : "accelerated");
@@ -130,14 +133,21 @@ void SdlRenderer::SetHeldDrawing(bool on) {
 }
 
 void SdlRenderer::DrawHeld() {
+    const bool opensFrame = heldOpensFrame_;
+    heldOpensFrame_ = false; // anything drawn after is no frame's start
     if (held_.Empty())
         return;
-    held_.Flush(width_, height_);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const bool whole = opensFrame && ow == width_ && oh == height_;
+    held_.Flush(width_, height_, whole ? &clearColor_ : nullptr);
     ApplyClip();
 }
 
 void SdlRenderer::SetOutputSize(int width, int height) {
     DrawHeld();
+    if (width != width_ || height != height_)
+        held_.DropBackdrop();
     if (width != width_)
         strips_.clear(); // a strip spans the screen's width
     width_ = width;
@@ -156,6 +166,7 @@ void SdlRenderer::Clear(Color color) {
     clearColor_ = color;
     clearPending_ = true;
     clearArea_ = false;
+    heldOpensFrame_ = true;
 }
 
 bool SdlRenderer::BeginArea(const RectI& area, Color color) {
@@ -266,6 +277,7 @@ TextureHandle SdlRenderer::Adopt(SDL_Texture* texture, int width, int height) {
     entry->texture.reset(texture);
     entry->width = width;
     entry->height = height;
+    entry->content = nextContent_++;
     const TextureHandle handle{nextId_++};
     textures_.emplace(handle.id, std::move(entry));
     return handle;
@@ -499,6 +511,7 @@ void SdlRenderer::Copy(TextureHandle texture, const RectI& src, const RectF& dst
         if (holding_ && targets_.empty()) {
             SoftwareDrawList::Picture picture;
             picture.texture = tex;
+            picture.content = drawn->content;
             picture.src = sp ? s : SDL_Rect{0, 0, whole.w, whole.h};
             picture.dst = whole;
             picture.tint = tint;
@@ -609,7 +622,7 @@ void SdlRenderer::FillRect(const RectF& rect, Color color) {
             return;
         if (SDL_Texture* strip = FillStrip(color)) {
             if (holding_) {
-                held_.AddFill(strip, kStripHeight, {x0, y0, x1 - x0, y1 - y0}, color.a,
+                held_.AddFill(strip, kStripHeight, {x0, y0, x1 - x0, y1 - y0}, color,
                               clips_.empty() ? nullptr : &clips_.back());
                 return;
             }
@@ -664,7 +677,9 @@ void SdlRenderer::BeginTarget(TextureHandle target) {
     FlushClear(); // the screen's clear belongs before what is drawn into targets
     DrawHeld();
     scaled_.Forget(target.id); // its copies would show what it held before
-    const Texture* t = Lookup(target);
+    Texture* t = Lookup(target);
+    if (t)
+        t->content = nextContent_++;
     if (!t)
         LogWarning("render", "drawing into an unknown target goes to the screen");
     // The target gets its own clip stack; the outer one comes back at EndTarget.

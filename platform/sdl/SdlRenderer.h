@@ -68,8 +68,8 @@ public:
     /// Turns holding back the screen's drawing (leaving out what is covered, copying
     /// opaque cores) on or off; on with the software shortcuts, which it needs.
     void SetHeldDrawing(bool on);
-    /// Pictures and fills left out as covered so far.
-    std::uint64_t LeftOut() const { return held_.LeftOut(); }
+    /// The held drawing (what it left out, its backdrop).
+    const SoftwareDrawList& Held() const { return held_; }
 
     /// Clears the screen to a colour before a frame is drawn.
     void Clear(Color color);
@@ -138,13 +138,15 @@ private:
     bool shortcuts_ = false; // scaled copies and strip fills
     bool holding_ = false;   // the screen's pictures and fills go to held_
     bool clearPending_ = false;
-    bool clearArea_ = false; // the pending clear fills the frame's area, not the screen
-    RectI area_{};           // the part of the screen an area frame draws
+    bool heldOpensFrame_ = false; // what is held was drawn from a whole frame's start on
+    bool clearArea_ = false;      // the pending clear fills the frame's area, not the screen
+    RectI area_{};                // the part of the screen an area frame draws
     Color clearColor_;
     int blendMode_ = 0; // the SDL_BlendMode textures are drawn with
     // SDL pixel formats of opaque and translucent textures (RGBA, or the screen's in software)
     std::uint32_t opaqueFormat_ = 0, translucentFormat_ = 0;
     std::uint32_t nextId_ = 1;
+    std::uint64_t nextContent_ = 1; // tells apart what textures held, ever
     std::unordered_map<std::uint32_t, std::unique_ptr<Texture>> textures_;
     std::map<std::string, TextureHandle> byName_; // loaded pictures; {} marks a failed load
     std::map<std::pair<std::string, int>, Font> fonts_;

@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kMaxPieces = 8; // parts one drawing is cut into at most
-constexpr int kMinCover = 8 * 8; // smaller opaque parts are not worth testing against
+constexpr int kMinCover = 8 * 8;      // smaller opaque parts are not worth testing against
 
 bool IsEmpty(const RectI& r) {
     return r.w <= 0 || r.h <= 0;
@@ -55,12 +55,13 @@ void SoftwareDrawList::AddPicture(const Picture& picture, const RectI* clip) {
     ops_.push_back(op);
 }
 
-void SoftwareDrawList::AddFill(SDL_Texture* strip, int stripRows, const RectI& rect,
-                               std::uint8_t alpha, const RectI* clip) {
+void SoftwareDrawList::AddFill(SDL_Texture* strip, int stripRows, const RectI& rect, Color color,
+                               const RectI* clip) {
     Op op;
     op.fill = true;
     op.picture.texture = strip;
-    op.picture.tint = {255, 255, 255, alpha};
+    op.picture.content = (std::uint64_t(color.r) << 16) | (std::uint64_t(color.g) << 8) | color.b;
+    op.picture.tint = {255, 255, 255, color.a};
     op.stripRows = stripRows;
     op.rect = rect;
     if (clip) {
@@ -70,15 +71,103 @@ void SoftwareDrawList::AddFill(SDL_Texture* strip, int stripRows, const RectI& r
     ops_.push_back(op);
 }
 
-void SoftwareDrawList::Flush(int screenWidth, int screenHeight) {
+bool SoftwareDrawList::Same(const Op& a, const Op& b) {
+    auto same = [](const SDL_Rect& x, const SDL_Rect& y) {
+        return x.x == y.x && x.y == y.y && x.w == y.w && x.h == y.h;
+    };
+    const Picture &p = a.picture, &q = b.picture;
+    return a.fill == b.fill && a.rect == b.rect && a.clipped == b.clipped &&
+           (!a.clipped || a.clip == b.clip) && p.texture == q.texture && p.content == q.content &&
+           same(p.src, q.src) && same(p.dst, q.dst) && p.tint == q.tint && p.opaque == q.opaque &&
+           p.blend == q.blend;
+}
+
+void SoftwareDrawList::DropBackdrop() {
+    backdrop_.reset();
+    backdropW_ = backdropH_ = 0;
+    underKept_ = false;
+}
+
+// The screen as drawn so far, read into the backdrop; false (and none kept) on failure.
+bool SoftwareDrawList::KeepBackdrop(const RectI& screen) {
+    if (!backdrop_ || backdropW_ != screen.w || backdropH_ != screen.h) {
+        DropBackdrop();
+        backdrop_.reset(
+            SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, screen.w, screen.h));
+        if (!backdrop_)
+            return false;
+        backdropW_ = screen.w;
+        backdropH_ = screen.h;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(backdrop_.get(), nullptr, &pixels, &pitch) != 0) {
+        DropBackdrop();
+        return false;
+    }
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, format_, pixels, pitch) == 0;
+    SDL_UnlockTexture(backdrop_.get());
+    if (!read)
+        DropBackdrop();
+    return read;
+}
+
+void SoftwareDrawList::Flush(int screenWidth, int screenHeight, const Color* clearedTo) {
     if (ops_.empty())
         return;
     const RectI screen{0, 0, screenWidth, screenHeight};
+    // The last fill that dims the whole screen: what a window lies over ends there.
+    std::size_t dim = ops_.size();
+    for (std::size_t i = ops_.size(); clearedTo && i-- > 0;) {
+        const Op& op = ops_[i];
+        if (op.fill && Holds(op.clipped ? Intersect(op.rect, op.clip) : op.rect, screen)) {
+            dim = i;
+            break;
+        }
+    }
+    if (dim == ops_.size()) {
+        if (clearedTo) { // a whole frame without a dim: nothing to keep
+            under_.clear();
+            DropBackdrop();
+        }
+        DrawRange(0, ops_.size(), screen);
+        ops_.clear();
+        return;
+    }
+    const std::size_t end = dim + 1;
+    const bool same =
+        under_.size() == end && underClear_ == *clearedTo &&
+        std::equal(ops_.begin(), ops_.begin() + std::ptrdiff_t(end), under_.begin(), Same);
+    if (same && underKept_ && backdropW_ == screen.w && backdropH_ == screen.h) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+        const SDL_Rect all = ToSdl(screen);
+        SDL_RenderCopy(renderer_, backdrop_.get(), &all, &all);
+        ++backdropUses_;
+        DrawRange(end, ops_.size(), screen);
+    } else if (same) {
+        // The second frame alike: what it draws up to the dim is kept.
+        DrawRange(0, end, screen);
+        underKept_ = KeepBackdrop(screen);
+        DrawRange(end, ops_.size(), screen);
+    } else {
+        under_.assign(ops_.begin(), ops_.begin() + std::ptrdiff_t(end));
+        underClear_ = *clearedTo;
+        DropBackdrop();
+        DrawRange(0, ops_.size(), screen);
+    }
+    ops_.clear();
+}
+
+// Draws ops_[begin, end): what the later ones among them cover is left out.
+void SoftwareDrawList::DrawRange(std::size_t begin, std::size_t end, const RectI& screen) {
+    if (begin >= end)
+        return;
     // From the last drawing back to the first: what the later ones cover for sure.
     if (pieces_.size() < ops_.size())
         pieces_.resize(ops_.size());
     covers_.clear();
-    for (std::size_t i = ops_.size(); i-- > 0;) {
+    for (std::size_t i = end; i-- > begin;) {
         const Op& op = ops_[i];
         const Picture& p = op.picture;
         RectI shown = Intersect(op.rect, screen);
@@ -127,7 +216,7 @@ void SoftwareDrawList::Flush(int screenWidth, int screenHeight) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     bool clipSet = false;
-    for (std::size_t i = 0; i < ops_.size(); ++i) {
+    for (std::size_t i = begin; i < end; ++i) {
         const Op& op = ops_[i];
         const Picture& p = op.picture;
         const bool scaled = !op.fill && (p.src.w != p.dst.w || p.src.h != p.dst.h);
@@ -148,7 +237,6 @@ void SoftwareDrawList::Flush(int screenWidth, int screenHeight) {
         for (const RectI& part : pieces_[i])
             Draw(op, part);
     }
-    ops_.clear();
 }
 
 void SoftwareDrawList::Copy(const Picture& p, const SDL_Rect& src, const SDL_Rect& dst,

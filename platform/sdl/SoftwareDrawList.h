@@ -9,9 +9,15 @@
 //   - a translucent picture drawn at its own size is copied where it is opaque
 //     (its opaque core) and blended only around it (rounded corners, shadow).
 // Pictures drawn scaled are never cut: a clip can change which source pixels a
-// scaled draw samples.
+// scaled draw samples. Behind a window, the screen is dimmed by a translucent fill
+// over all of it: once two whole frames in a row draw the same things up to that
+// fill, what they give is kept as one picture of the screen (the backdrop) and later
+// frames copy it instead of drawing the table and blending the dim again, until
+// anything under the dim changes (or no frame dims the screen).
 
 #include "platform/render/Renderer.h"
+
+#include "platform/sdl/SdlHandles.h"
 
 #include <SDL.h>
 
@@ -26,6 +32,7 @@ public:
     /// A picture drawn unturned at whole pixels.
     struct Picture {
         SDL_Texture* texture = nullptr;
+        std::uint64_t content = 0; ///< what the texture holds: changes whenever that changes
         SDL_Rect src{}, dst{};
         Color tint;          ///< colour and alpha modulation
         bool opaque = false; ///< every pixel opaque: copied, not blended
@@ -33,20 +40,30 @@ public:
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND; ///< how a translucent picture is drawn
     };
 
-    explicit SoftwareDrawList(SDL_Renderer* renderer) : renderer_(renderer) {}
+    /// Drawing on renderer, whose screen has pixels of screenFormat (an SDL pixel format).
+    SoftwareDrawList(SDL_Renderer* renderer, std::uint32_t screenFormat)
+        : renderer_(renderer), format_(screenFormat) {}
 
     /// Adds a picture, cut by clip (null: none).
     void AddPicture(const Picture& picture, const RectI* clip);
-    /// Adds a fill drawn from strip (a texture of its colour kStripRows high, blended at alpha).
-    void AddFill(SDL_Texture* strip, int stripRows, const RectI& rect, std::uint8_t alpha,
+    /// Adds a translucent fill drawn from strip (a texture of its colour stripRows high).
+    void AddFill(SDL_Texture* strip, int stripRows, const RectI& rect, Color color,
                  const RectI* clip);
     bool Empty() const { return ops_.empty(); }
     /// Draws everything held on a screen of the given size and empties the list; the SDL
-    /// clip is left changed.
-    void Flush(int screenWidth, int screenHeight);
+    /// clip is left changed. clearedTo is given when what is held opens a frame that draws
+    /// the whole screen in its own pixels, cleared to that colour (a backdrop may be kept
+    /// and used); null otherwise.
+    void Flush(int screenWidth, int screenHeight, const Color* clearedTo);
+    /// Forgets the kept backdrop (the screen changed size or format).
+    void DropBackdrop();
 
     /// Pictures and fills left out as covered, since this list was made.
     std::uint64_t LeftOut() const { return leftOut_; }
+    /// Frames that copied the kept backdrop instead of drawing what is under the dim.
+    std::uint64_t BackdropUses() const { return backdropUses_; }
+    /// True while a backdrop is kept (one screen of pixels).
+    bool HoldsBackdrop() const { return backdrop_ != nullptr; }
 
 private:
     struct Op {
@@ -57,11 +74,21 @@ private:
         RectI clip{};
         bool clipped = false;
     };
+    static bool Same(const Op& a, const Op& b);
+    void DrawRange(std::size_t begin, std::size_t end, const RectI& screen);
+    bool KeepBackdrop(const RectI& screen);
     void Draw(const Op& op, const RectI& part);
     void Copy(const Picture& p, const SDL_Rect& src, const SDL_Rect& dst, SDL_BlendMode mode);
 
     SDL_Renderer* renderer_;
+    std::uint32_t format_;
     std::vector<Op> ops_;
+    std::vector<Op> under_;    // what the last whole frame drew up to its dim
+    Color underClear_;         // the colour that frame was cleared to
+    bool underKept_ = false;   // backdrop_ shows what under_ draws
+    sdl::TexturePtr backdrop_; // the screen as under_ left it
+    int backdropW_ = 0, backdropH_ = 0;
+    std::uint64_t backdropUses_ = 0;
     // scratch of Flush: the parts of each drawing that show, what later drawings cover
     std::vector<std::vector<RectI>> pieces_;
     std::vector<RectI> covers_, rest_;

@@ -373,10 +373,71 @@ TEST_P(SdlRendererTest, HeldDrawingLeavesThePictureAsItWas) {
         const std::vector<std::uint8_t> full = draw();
         r->SetHeldDrawing(true);
         draw(); // the scaled copies are made on a second use
-        const std::uint64_t before = r->LeftOut();
+        const std::uint64_t before = r->Held().LeftOut();
         EXPECT_EQ(draw(), full) << c.what;
-        EXPECT_GT(r->LeftOut(), before) << c.what << ": the covered card was drawn";
+        EXPECT_GT(r->Held().LeftOut(), before) << c.what << ": the covered card was drawn";
     }
+}
+
+// Behind a window the table is dimmed; once the same table and dim come twice, later
+// frames copy what they gave instead of drawing them again. Every frame must still show
+// what drawing it in full shows while the window moves, after a composed picture under
+// the dim is drawn into again, after a card under it moves and with the dim gone.
+TEST_P(SdlRendererTest, TheDimmedTableIsKeptOnlyWhileNothingUnderTheDimChanges) {
+    if (!r->Software())
+        GTEST_SKIP() << "only the software renderer holds its drawing back";
+    const std::vector<std::uint8_t> a = CardPixels(16, 22, 3);
+    const TextureHandle card = r->CreateTexture(16, 22, a.data());
+    const TextureHandle table = Solid({30, 90, 40, 255}, kW, kH);
+    const TextureHandle face = r->CreateTargetTexture(8, 8);
+    const Color white{255, 255, 255, 255};
+    auto compose = [&](Color c) {
+        r->BeginTarget(face);
+        r->FillRect({0, 0, 8, 8}, c);
+        r->EndTarget();
+    };
+    const Color kNotDrawn{0, 0, 0, 0};
+    struct Frame {
+        const char* what;
+        float window;   // where the window's card is
+        Color face;     // drawn into the composed picture before the frame (a == 0: not)
+        float cardX;    // where the card under the dim is
+        bool dimmed;
+    };
+    const Frame frames[] = {
+        {"first", 4, {200, 0, 0, 255}, 2, true},
+        {"second alike", 10, kNotDrawn, 2, true},
+        {"third alike", 16, kNotDrawn, 2, true},
+        {"fourth alike", 22, kNotDrawn, 2, true},
+        {"composed picture drawn into", 28, {0, 0, 200, 255}, 2, true},
+        {"alike again", 34, kNotDrawn, 2, true},
+        {"and again", 40, kNotDrawn, 2, true},
+        {"card under the dim moved", 46, kNotDrawn, 9, true},
+        {"no dim", 46, kNotDrawn, 9, false},
+    };
+    auto draw = [&](const Frame& f) {
+        if (f.face.a)
+            compose(f.face);
+        r->Clear({0, 0, 0, 255});
+        r->DrawTexture(table, {}, {0, 0, float(kW), float(kH)}, 0, 0, 0, white);
+        r->DrawTexture(card, {}, {f.cardX, 12, 16, 22}, 0, 0, 0, white);
+        r->DrawTexture(face, {}, {30, 30, 8, 8}, 0, 0, 0, white);
+        if (f.dimmed)
+            r->FillRect({-10, -10, float(kW) + 20, float(kH) + 20}, {0, 0, 0, 170});
+        r->DrawTexture(card, {}, {f.window, 20, 16, 22}, 0, 0, 0, white);
+        int w = 0, h = 0;
+        return r->ReadPixels(w, h);
+    };
+    r->SetHeldDrawing(false);
+    std::vector<std::vector<std::uint8_t>> full;
+    for (const Frame& f : frames)
+        full.push_back(draw(f));
+    r->SetHeldDrawing(true);
+    const std::uint64_t uses = r->Held().BackdropUses();
+    for (std::size_t i = 0; i < std::size(frames); ++i)
+        EXPECT_EQ(draw(frames[i]), full[i]) << frames[i].what;
+    EXPECT_GE(r->Held().BackdropUses() - uses, 3u) << "the kept table was not used";
+    EXPECT_FALSE(r->Held().HoldsBackdrop()) << "kept after the dim went";
 }
 
 TEST_P(SdlRendererTest, TheClearIsLeftOutOnlyWhenAnOpaquePictureCoversTheScreen) {
