@@ -214,6 +214,7 @@ void SoftwareDrawList::DrawRange(std::size_t begin, std::size_t end, const RectI
         if (cover.w * cover.h >= kMinCover)
             covers_.push_back(cover);
     }
+    PrepareFills(begin, end, screen);
     SDL_RenderSetClipRect(renderer_, nullptr);
     bool clipSet = false;
     for (std::size_t i = begin; i < end; ++i) {
@@ -234,9 +235,117 @@ void SoftwareDrawList::DrawRange(std::size_t begin, std::size_t end, const RectI
             SDL_RenderSetClipRect(renderer_, nullptr);
             clipSet = false;
         }
+        if (op.fill && preparedFor_[i]) {
+            // The kept copy covers the fill's whole rectangle, cut or not.
+            RectI whole = Intersect(op.rect, screen);
+            if (op.clipped)
+                whole = Intersect(whole, op.clip);
+            SDL_SetTextureBlendMode(preparedFor_[i], SDL_BLENDMODE_NONE);
+            for (const RectI& part : preparedParts_[i]) {
+                const SDL_Rect from{part.x - whole.x, part.y - whole.y, part.w, part.h};
+                const SDL_Rect to = ToSdl(part);
+                SDL_RenderCopy(renderer_, preparedFor_[i], &from, &to);
+            }
+            ++preparedUses_;
+        }
         for (const RectI& part : pieces_[i])
             Draw(op, part);
     }
+}
+
+// A fill over an opaque picture at its own size that holds all of it takes a kept copy of
+// that part of the picture with the fill blended in, where nothing was drawn between the
+// picture and the fill; the picture leaves those parts out. (What of them the picture's
+// own parts miss, drawings after the fill cover, or they would have cut the fill too.)
+void SoftwareDrawList::PrepareFills(std::size_t begin, std::size_t end, const RectI& screen) {
+    preparedFor_.assign(ops_.size(), nullptr);
+    if (preparedParts_.size() < ops_.size())
+        preparedParts_.resize(ops_.size());
+    auto shownOf = [&](const Op& op) {
+        const RectI r = Intersect(op.rect, screen);
+        return op.clipped ? Intersect(r, op.clip) : r;
+    };
+    for (std::size_t i = begin; i < end; ++i) {
+        preparedParts_[i].clear();
+        if (!ops_[i].fill || pieces_[i].empty())
+            continue;
+        const RectI whole = shownOf(ops_[i]);
+        std::size_t under = i;
+        while (under-- > begin) {
+            const Op& u = ops_[under];
+            const Picture& p = u.picture;
+            if (!u.fill && p.opaque && p.tint == Color{} && p.src.w == p.dst.w &&
+                p.src.h == p.dst.h && Holds(shownOf(u), whole))
+                break;
+        }
+        if (under >= i || under < begin)
+            continue;
+        // The parts of the fill nothing between the picture and the fill reaches.
+        std::vector<RectI>& parts = pieces_[i];
+        std::vector<RectI>& kept = preparedParts_[i];
+        for (std::size_t k = 0; k < parts.size();) {
+            bool reached = false;
+            for (std::size_t j = under + 1; j < i && !reached; ++j)
+                for (const RectI& q : pieces_[j])
+                    reached = reached || !IsEmpty(Intersect(q, parts[k]));
+            if (reached) {
+                ++k;
+                continue;
+            }
+            kept.push_back(parts[k]);
+            parts.erase(parts.begin() + std::ptrdiff_t(k));
+        }
+        if (kept.empty())
+            continue;
+        preparedFor_[i] = Prepared(ops_[under], ops_[i], whole);
+        if (!preparedFor_[i]) {
+            parts.insert(parts.end(), kept.begin(), kept.end());
+            kept.clear();
+            continue;
+        }
+        for (const RectI& shows : kept) {
+            rest_.clear();
+            for (const RectI& q : pieces_[under]) {
+                RectI out[4];
+                const int n = Subtract(q, shows, out);
+                rest_.insert(rest_.end(), out, out + n);
+            }
+            pieces_[under].swap(rest_);
+        }
+    }
+}
+
+SDL_Texture* SoftwareDrawList::Prepared(const Op& under, const Op& fill, const RectI& part) {
+    const Picture& p = under.picture;
+    const RectI src{part.x - p.dst.x + p.src.x, part.y - p.dst.y + p.src.y, part.w, part.h};
+    for (auto it = prepared_.begin(); it != prepared_.end(); ++it)
+        if (it->picture == p.content && it->texture == p.texture && it->src == src &&
+            it->fill == fill.picture.content && it->tint == fill.picture.tint) {
+            std::rotate(it, it + 1, prepared_.end());
+            return prepared_.back().copy.get();
+        }
+    const std::size_t bytes = std::size_t(part.w) * std::size_t(part.h) * 4;
+    if (bytes > kPreparedBytes)
+        return nullptr;
+    std::size_t held = bytes;
+    for (const PreparedFill& f : prepared_)
+        held += std::size_t(f.src.w) * std::size_t(f.src.h) * 4;
+    for (auto it = prepared_.begin(); held > kPreparedBytes && it != prepared_.end();) {
+        held -= std::size_t(it->src.w) * std::size_t(it->src.h) * 4;
+        it = prepared_.erase(it);
+    }
+    sdl::TexturePtr copy(
+        SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, part.w, part.h));
+    if (!copy || SDL_SetRenderTarget(renderer_, copy.get()) != 0)
+        return nullptr;
+    // Drawn as on the screen: the picture copied, the fill blended over it.
+    Copy(p, ToSdl(src), {0, 0, part.w, part.h}, SDL_BLENDMODE_NONE);
+    Draw(fill, {0, 0, part.w, part.h});
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    prepared_.push_back(
+        {p.content, fill.picture.content, p.texture, src, fill.picture.tint, std::move(copy)});
+    return prepared_.back().copy.get();
 }
 
 void SoftwareDrawList::Copy(const Picture& p, const SDL_Rect& src, const SDL_Rect& dst,

@@ -13,7 +13,10 @@
 // over all of it: once two whole frames in a row draw the same things up to that
 // fill, what they give is kept as one picture of the screen (the backdrop) and later
 // frames copy it instead of drawing the table and blending the dim again, until
-// anything under the dim changes (or no frame dims the screen).
+// anything under the dim changes (or no frame dims the screen). A translucent fill
+// whose only drawing underneath is one opaque picture (a panel over the table's
+// background) is drawn as a kept copy of that part of the picture with the fill
+// already blended in (up to kPreparedBytes of them, least recently used dropped).
 
 #include "platform/render/Renderer.h"
 
@@ -40,6 +43,9 @@ public:
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND; ///< how a translucent picture is drawn
     };
 
+    /// Bytes of pixels of the kept fills over pictures.
+    static constexpr std::size_t kPreparedBytes = 4u << 20;
+
     /// Drawing on renderer, whose screen has pixels of screenFormat (an SDL pixel format).
     SoftwareDrawList(SDL_Renderer* renderer, std::uint32_t screenFormat)
         : renderer_(renderer), format_(screenFormat) {}
@@ -64,6 +70,8 @@ public:
     std::uint64_t BackdropUses() const { return backdropUses_; }
     /// True while a backdrop is kept (one screen of pixels).
     bool HoldsBackdrop() const { return backdrop_ != nullptr; }
+    /// Fills drawn as a kept copy of the picture under them with the fill blended in.
+    std::uint64_t PreparedFills() const { return preparedUses_; }
 
 private:
     struct Op {
@@ -77,6 +85,8 @@ private:
     static bool Same(const Op& a, const Op& b);
     void DrawRange(std::size_t begin, std::size_t end, const RectI& screen);
     bool KeepBackdrop(const RectI& screen);
+    void PrepareFills(std::size_t begin, std::size_t end, const RectI& screen);
+    SDL_Texture* Prepared(const Op& under, const Op& fill, const RectI& part);
     void Draw(const Op& op, const RectI& part);
     void Copy(const Picture& p, const SDL_Rect& src, const SDL_Rect& dst, SDL_BlendMode mode);
 
@@ -89,6 +99,18 @@ private:
     sdl::TexturePtr backdrop_; // the screen as under_ left it
     int backdropW_ = 0, backdropH_ = 0;
     std::uint64_t backdropUses_ = 0;
+    struct PreparedFill {
+        std::uint64_t picture = 0, fill = 0; // contents of the picture and the fill's colour
+        SDL_Texture* texture = nullptr;      // the picture's texture
+        RectI src{};                         // the part of the picture
+        Color tint;                          // the fill's alpha
+        sdl::TexturePtr copy;
+    };
+    std::vector<PreparedFill> prepared_; // most recent last
+    // scratch of DrawRange: each fill's kept copy and the parts of the fill drawn from it
+    std::vector<SDL_Texture*> preparedFor_;
+    std::vector<std::vector<RectI>> preparedParts_;
+    std::uint64_t preparedUses_ = 0;
     // scratch of Flush: the parts of each drawing that show, what later drawings cover
     std::vector<std::vector<RectI>> pieces_;
     std::vector<RectI> covers_, rest_;

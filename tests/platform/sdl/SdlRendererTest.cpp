@@ -321,8 +321,9 @@ std::vector<std::uint8_t> CardPixels(int w, int h, int seed) {
 // Held-back drawing leaves out what opaque pixels drawn later cover and copies the
 // opaque body of translucent pictures; the frame must come out exactly as drawn in
 // full, whatever covers what: piles of cards at their own size and scaled, a clip, a
-// tinted and a faded card, a translucent fill, a turned card between them, a window's
-// opaque background over everything.
+// tinted and a faded card, a translucent fill over cards and one over the table alone
+// (drawn from a kept copy), a turned card between them, a window's opaque background
+// over everything.
 TEST_P(SdlRendererTest, HeldDrawingLeavesThePictureAsItWas) {
     if (!r->Software())
         GTEST_SKIP() << "only the software renderer holds its drawing back";
@@ -345,8 +346,7 @@ TEST_P(SdlRendererTest, HeldDrawingLeavesThePictureAsItWas) {
             r->Clear({0, 0, 0, 255});
             r->DrawTexture(table, {}, {0, 0, float(kW), float(kH)}, 0, 0, 0, white);
             for (int k = 0; k < 5; ++k) { // a pile, each card showing its top strip
-                r->DrawTexture(k % 2 ? other : card, {}, {2, 1.0f + 4 * k, 16, 22}, 0, 0, 0,
-                               white);
+                r->DrawTexture(k % 2 ? other : card, {}, {2, 1.0f + 4 * k, 16, 22}, 0, 0, 0, white);
                 if (k == 2) // a mark on its face, wholly under the next card
                     r->DrawTexture(mark, {}, {6, 20, 6, 6}, 0, 0, 0, white);
             }
@@ -358,6 +358,8 @@ TEST_P(SdlRendererTest, HeldDrawingLeavesThePictureAsItWas) {
                                white);
             r->PopClip();
             r->FillRect({0, 30, 50, 10}, {250, 240, 10, 160});
+            r->FillRect({44, -4, 30, 12}, {10, 20, 200, 150}); // a panel over the table alone
+            r->DrawTexture(other, {}, {38, -8, 16, 22}, 0, 0, 0, white); // over the panel
             r->DrawTexture(card, {}, {30, 28, 16, 22}, 0, 0, 0, {120, 255, 60, 255});   // tinted
             r->DrawTexture(other, {}, {34, 30, 16, 22}, 0, 0, 0, {255, 255, 255, 180}); // faded
             r->DrawTexture(card, {}, {46, 20, 16, 22}, 30, 8, 11, white);               // turned
@@ -373,9 +375,10 @@ TEST_P(SdlRendererTest, HeldDrawingLeavesThePictureAsItWas) {
         const std::vector<std::uint8_t> full = draw();
         r->SetHeldDrawing(true);
         draw(); // the scaled copies are made on a second use
-        const std::uint64_t before = r->Held().LeftOut();
+        const std::uint64_t before = r->Held().LeftOut(), panels = r->Held().PreparedFills();
         EXPECT_EQ(draw(), full) << c.what;
         EXPECT_GT(r->Held().LeftOut(), before) << c.what << ": the covered card was drawn";
+        EXPECT_GT(r->Held().PreparedFills(), panels) << c.what << ": the panel was blended";
     }
 }
 
@@ -399,9 +402,9 @@ TEST_P(SdlRendererTest, TheDimmedTableIsKeptOnlyWhileNothingUnderTheDimChanges) 
     const Color kNotDrawn{0, 0, 0, 0};
     struct Frame {
         const char* what;
-        float window;   // where the window's card is
-        Color face;     // drawn into the composed picture before the frame (a == 0: not)
-        float cardX;    // where the card under the dim is
+        float window; // where the window's card is
+        Color face;   // drawn into the composed picture before the frame (a == 0: not)
+        float cardX;  // where the card under the dim is
         bool dimmed;
     };
     const Frame frames[] = {
