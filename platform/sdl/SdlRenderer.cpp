@@ -137,10 +137,7 @@ void SdlRenderer::DrawHeld() {
     heldOpensFrame_ = false; // anything drawn after is no frame's start
     if (held_.Empty())
         return;
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    const bool whole = opensFrame && ow == width_ && oh == height_;
-    held_.Flush(width_, height_, whole ? &clearColor_ : nullptr);
+    held_.Flush(width_, height_, opensFrame && unscaled_ ? &clearColor_ : nullptr);
     ApplyClip();
 }
 
@@ -167,6 +164,7 @@ void SdlRenderer::Clear(Color color) {
     clearPending_ = true;
     clearArea_ = false;
     heldOpensFrame_ = true;
+    unscaled_ = OutputUnscaled();
 }
 
 bool SdlRenderer::BeginArea(const RectI& area, Color color) {
@@ -187,6 +185,7 @@ bool SdlRenderer::BeginArea(const RectI& area, Color color) {
     clearColor_ = color;
     clearPending_ = true;
     clearArea_ = true;
+    unscaled_ = true;
     return true;
 }
 
@@ -213,13 +212,17 @@ void SdlRenderer::FlushClear() {
     ApplyClip();
 }
 
+bool SdlRenderer::OutputUnscaled() const {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    return ow == width_ && oh == height_;
+}
+
 bool SdlRenderer::CoversScreen(int x, int y, int w, int h) const {
     if (!targets_.empty() || !clips_.empty() || x > 0 || y > 0 || x + w < width_ || y + h < height_)
         return false;
     // Drawing in the screen's own pixels: a scaled-down window has bars outside them.
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    return ow == width_ && oh == height_;
+    return OutputUnscaled();
 }
 
 void SdlRenderer::Present() {
@@ -508,7 +511,7 @@ void SdlRenderer::Copy(TextureHandle texture, const RectI& src, const RectF& dst
                 drawn = copy;
             }
         }
-        if (holding_ && targets_.empty()) {
+        if (holding_ && targets_.empty() && unscaled_) {
             SoftwareDrawList::Picture picture;
             picture.texture = tex;
             picture.content = drawn->content;
@@ -613,7 +616,7 @@ void SdlRenderer::FillRect(const RectF& rect, Color color) {
         !(color.a == 255 && CoversScreen(int(rect.x), int(rect.y), int(rect.w), int(rect.h))))
         FlushClear();
     clearPending_ = false;
-    if (shortcuts_ && color.a < 255 && !premultiplied_ && targets_.empty()) {
+    if (shortcuts_ && color.a < 255 && !premultiplied_ && targets_.empty() && unscaled_) {
         // Whole pixels as the renderer's own fill takes them, kept on the screen.
         const int x0 = std::max(0, int(rect.x)), y0 = std::max(0, int(rect.y));
         const int x1 = std::min(width_, int(rect.x) + std::max(1, int(rect.w)));

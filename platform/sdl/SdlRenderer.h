@@ -14,9 +14,12 @@
 // of a frame is left out when the first thing drawn covers the whole screen. A
 // scaled picture cut by a clip or the screen's edge shows exactly the pixels it has
 // uncut (SDL's own clipped scaling can sample them a source pixel off). Pictures
-// and translucent fills drawn on the screen are held back until the frame is
-// shown (SoftwareDrawList): what opaque pixels drawn later cover is left out, and
-// a translucent picture is copied where it is opaque and blended only around that.
+// and translucent fills drawn on the screen in its own pixels are held back until
+// the frame is shown (SoftwareDrawList): what opaque pixels drawn later cover is
+// left out, and a translucent picture is copied where it is opaque and blended only
+// around that. A window scaled to fit its display gets everything drawn whole, as
+// it comes (each piece of a cut picture or a strip fill would be scaled on its own
+// and show its seams).
 
 #include "platform/AssetStore.h"
 #include "platform/render/Renderer.h"
@@ -126,6 +129,7 @@ private:
     void FlushClear();
     void DrawHeld();
     bool CoversScreen(int x, int y, int w, int h) const;
+    bool OutputUnscaled() const;
     Texture* Lookup(TextureHandle handle) const;
     _TTF_Font* FontFor(const std::string& name, int pixelSize);
     void ApplyClip();
@@ -139,8 +143,11 @@ private:
     bool holding_ = false;   // the screen's pictures and fills go to held_
     bool clearPending_ = false;
     bool heldOpensFrame_ = false; // what is held was drawn from a whole frame's start on
-    bool clearArea_ = false;      // the pending clear fills the frame's area, not the screen
-    RectI area_{};                // the part of the screen an area frame draws
+    // The frame is drawn in the screen's own pixels: a window scaled to fit its display
+    // scales every piece on its own, and pieces cut apart would show their seams.
+    bool unscaled_ = true;
+    bool clearArea_ = false; // the pending clear fills the frame's area, not the screen
+    RectI area_{};           // the part of the screen an area frame draws
     Color clearColor_;
     int blendMode_ = 0; // the SDL_BlendMode textures are drawn with
     // SDL pixel formats of opaque and translucent textures (RGBA, or the screen's in software)
