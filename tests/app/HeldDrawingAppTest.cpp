@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ Look BothWays(AppFixture& f, const std::string& name) {
     platform::SdlRenderer& r = f.harness.Host().Backend();
     Look look;
     int w = 0, h = 0;
+    std::filesystem::create_directories(AppFixture::ArtifactDir());
     EXPECT_TRUE(f.harness.Host().Screenshot(AppFixture::ArtifactDir() / ("held_" + name + ".png")));
     look.held = r.ReadPixels(w, h);
     r.SetHeldDrawing(false);
