@@ -1,8 +1,18 @@
+// Index
+//   1. rectangles
+//   2. holding drawings back
+//   3. the frame: the backdrop behind a dim
+//   4. what shows of each drawing
+//   5. fills over one picture
+//   6. drawing the parts that show
+
 #include "platform/sdl/SoftwareDrawList.h"
 
 #include <algorithm>
 
 namespace platform {
+
+// ---- 1. rectangles -------------------------------------------------------------------------
 
 namespace {
 
@@ -44,6 +54,8 @@ SDL_Rect ToSdl(const RectI& r) {
 
 } // namespace
 
+// ---- 2. holding drawings back --------------------------------------------------------------
+
 void SoftwareDrawList::AddPicture(const Picture& picture, const RectI* clip) {
     Op op;
     op.picture = picture;
@@ -70,6 +82,8 @@ void SoftwareDrawList::AddFill(SDL_Texture* strip, int stripRows, const RectI& r
     }
     ops_.push_back(op);
 }
+
+// ---- 3. the frame: the backdrop behind a dim -----------------------------------------------
 
 bool SoftwareDrawList::Same(const Op& a, const Op& b) {
     auto same = [](const SDL_Rect& x, const SDL_Rect& y) {
@@ -158,6 +172,8 @@ void SoftwareDrawList::Flush(int screenWidth, int screenHeight, const Color* cle
     }
     ops_.clear();
 }
+
+// ---- 4. what shows of each drawing ---------------------------------------------------------
 
 // Draws ops_[begin, end): what the later ones among them cover is left out.
 void SoftwareDrawList::DrawRange(std::size_t begin, std::size_t end, const RectI& screen) {
@@ -253,6 +269,8 @@ void SoftwareDrawList::DrawRange(std::size_t begin, std::size_t end, const RectI
     }
 }
 
+// ---- 5. fills over one picture -------------------------------------------------------------
+
 // A fill over an opaque picture at its own size that holds all of it takes a kept copy of
 // that part of the picture with the fill blended in, where nothing was drawn between the
 // picture and the fill; the picture leaves those parts out. (What of them the picture's
@@ -347,6 +365,8 @@ SDL_Texture* SoftwareDrawList::Prepared(const Op& under, const Op& fill, const R
         {p.content, fill.picture.content, p.texture, src, fill.picture.tint, std::move(copy)});
     return prepared_.back().copy.get();
 }
+
+// ---- 6. drawing the parts that show --------------------------------------------------------
 
 void SoftwareDrawList::Copy(const Picture& p, const SDL_Rect& src, const SDL_Rect& dst,
                             SDL_BlendMode mode) {

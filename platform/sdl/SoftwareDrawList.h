@@ -3,9 +3,9 @@
 // frame is shown (or anything else has to be drawn) and then drawn in order with
 // two savings that leave every pixel as it was:
 //   - what later opaque pixels cover is left out: a picture or fill wholly under
-//     them is not drawn, one under them across a whole side is cut to the part
-//     that shows (cards in a pile under the cards above them, the table under a
-//     window's opaque background);
+//     them is not drawn, one partly under them is cut to the parts that show (up
+//     to eight of them: cards in a pile under the cards above them, the table
+//     under a window's opaque background);
 //   - a translucent picture drawn at its own size is copied where it is opaque
 //     (its opaque core) and blended only around it (rounded corners, shadow).
 // Pictures drawn scaled are never cut: a clip can change which source pixels a
@@ -13,7 +13,8 @@
 // over all of it: once two whole frames in a row draw the same things up to that
 // fill, what they give is kept as one picture of the screen (the backdrop) and later
 // frames copy it instead of drawing the table and blending the dim again, until
-// anything under the dim changes (or no frame dims the screen). A translucent fill
+// anything under the dim changes (or no frame dims the screen): one screen of
+// pixels, 10 MB at 1080x2340, kept only while a dimmed window shows. A translucent fill
 // whose only drawing underneath is one opaque picture (a panel over the table's
 // background) is drawn as a kept copy of that part of the picture with the fill
 // already blended in (up to kPreparedBytes of them, least recently used dropped).
