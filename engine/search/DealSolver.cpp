@@ -21,8 +21,13 @@ void DealSolver::SetRules(const SearchRules& rules) {
     generator_ = MoveGenerator(rules);
     // With one card drawn at a time and no recycle limit, every deck card is always in
     // reach, so where the waste ends makes no difference to the position.
-    withCursor_ = !(rules.drawCount == 1 && rules.recycleLimit == SearchRules::kUnlimited);
-    drawThreeUnlimited_ = rules.drawCount == 3 && rules.recycleLimit == SearchRules::kUnlimited;
+    const bool unlimited = rules.recycleLimit == SearchRules::kUnlimited;
+    if (rules.drawCount == 1) {
+        keying_ = unlimited ? Keying::Layout : Keying::RecyclesThenCursor;
+    } else {
+        keying_ = unlimited ? Keying::CursorClass : Keying::RecyclesAndCursorClass;
+    }
+    limitedRecycles_ = rules.recycleLimit != SearchRules::kUnlimited;
 }
 
 std::size_t DealSolver::Bytes() const {
@@ -90,7 +95,7 @@ void DealSolver::Begin(const SearchPosition& position) {
     last_ = Outcome::Stopped;
     stop_ = StopReason::None;
     // Cards buried for ever under cards that need them first end the search before it starts.
-    buried_ = BuriedCards::AnyIn(state_);
+    buried_ = BuriedCards::AnyIn(state_, rules_.drawCount, rules_.MayRecycle(0));
 }
 
 bool DealSolver::Step(double seconds) {
@@ -182,33 +187,54 @@ DealSolver::Outcome DealSolver::RunPhase(Clock::time_point deadline) {
     return Search(0, 0, 0, 0);
 }
 
-int DealSolver::CursorKey() const {
-    if (!withCursor_) {
+int DealSolver::CursorKey(int recyclesUsed) const {
+    const int cursor = state_.cursor;
+    switch (keying_) {
+    case Keying::Layout:
+    case Keying::RecyclesThenCursor:
         return -1;
-    }
-    // Three at a time with no recycle limit, the waste tops in reach from cursor c are the
-    // ones every pass shows (indices 2, 5, 8, .. and the last card), plus the current top
-    // and every third card after it: indices c - 1, c + 2, .. . A cursor at a multiple of
-    // three (like a fresh stock) or at the stock's end adds nothing to the passes; the
-    // others add a tail of the indices one below theirs modulo three. Within such a class a
-    // lower cursor reaches every card a higher one does (see CursorRank); the key is the
-    // class.
-    if (drawThreeUnlimited_) {
-        const int cursor = state_.cursor;
+    case Keying::CursorClass:
+        // Three at a time with no recycle limit, the waste tops in reach from cursor c are
+        // the ones every pass shows (indices 2, 5, 8, .. and the last card), plus the current
+        // top and every third card after it: indices c - 1, c + 2, .. . A cursor at a
+        // multiple of three (like a fresh stock) or at the stock's end adds nothing to the
+        // passes; the others add a tail of the indices one below theirs modulo three. Within
+        // such a class a lower cursor reaches every card a higher one does (see TableRank);
+        // the key is the class.
         return cursor % 3 == 0 || cursor == state_.deckCount ? 0 : cursor % 3;
+    case Keying::RecyclesAndCursorClass:
+        // With a recycle limit, the current top and every third card after it are in reach
+        // without a recycle, the rest only after one: cursors one apart modulo three reach
+        // different cards, and so do positions with different recycles left.
+        return recyclesUsed * 3 + cursor % 3;
     }
-    return state_.cursor;
+    return cursor;
 }
 
 int DealSolver::TableRank(int recyclesUsed) const {
-    if (drawThreeUnlimited_) {
+    const int cursor = state_.cursor;
+    switch (keying_) {
+    case Keying::Layout:
+        return 0;
+    case Keying::CursorClass:
         // Every deck move leads where it leads whatever the cursor was, and the other moves
         // keep it, so a position with a lower cursor of the same class can do all that one
         // with a higher cursor can: the table takes it as already seen.
-        const int cursor = state_.cursor;
         return cursor % 3 == 0 || cursor == state_.deckCount ? 0 : cursor / 3;
+    case Keying::RecyclesThenCursor: {
+        // One at a time with a recycle limit, the cards in reach without a recycle are the
+        // waste top and the whole stock, indices c - 1 and up, and a recycle brings any card
+        // up. So fewer recycles used can do all that more can, whatever the cursors (the
+        // recycle the other side saves reaches any card its cursor does), and with as many
+        // recycles a lower cursor can do all that a higher one can: one number orders both.
+        const int reach = cursor > 0 ? cursor - 1 : 0;
+        return std::min(recyclesUsed * kMaxDeckCards + reach, TranspositionTable::kTopRank);
     }
-    return rules_.recycleLimit == SearchRules::kUnlimited ? 0 : recyclesUsed;
+    case Keying::RecyclesAndCursorClass:
+        // Within a class, a lower cursor reaches every card a higher one does.
+        return cursor / 3;
+    }
+    return recyclesUsed;
 }
 
 bool DealSolver::OutOfTime() {
@@ -221,10 +247,10 @@ bool DealSolver::OutOfTime() {
     return false;
 }
 
-std::uint64_t DealSolver::KeyOf(CardId host) const {
+std::uint64_t DealSolver::KeyOf(CardId host, int recyclesUsed) const {
     // A position where only building on a card is worth trying has its own entry: what
     // its few moves found says nothing about the same position with every move open.
-    const std::uint64_t key = state_.HashWith(CursorKey());
+    const std::uint64_t key = state_.HashWith(CursorKey(recyclesUsed));
     return host ? key ^ (0x9e3779b97f4a7c15ULL * (host + 1)) : key;
 }
 
@@ -257,7 +283,7 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host,
     // the line being searched when the run stopped. Those unfinished positions are forgotten
     // as the run unwinds, so a later run searches them again, and any win they lead to is
     // still reachable from the start through positions that are not in the table.
-    const std::uint64_t hash = key ? key : KeyOf(host);
+    const std::uint64_t hash = key ? key : KeyOf(host, recyclesUsed);
     if (table_.Enter(hash, TableRank(recyclesUsed))) {
         return Outcome::Lost;
     }
@@ -265,6 +291,12 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host,
         stop_ = StopReason::Memory;
         table_.Forget(hash);
         return Outcome::Stopped;
+    }
+    // With the last recycle made, the deck holds cards down like face-down cards: a position
+    // that can never free one of them is lost, and so stays in the table.
+    if (limitedRecycles_ && !rules_.MayRecycle(recyclesUsed) &&
+        BuriedCards::AnyIn(state_, rules_.drawCount, false)) {
+        return Outcome::Lost;
     }
     SearchMove* moves = &moves_[static_cast<std::size_t>(depth) * MoveGenerator::kMaxMoves];
     const int count = generator_.Generate(state_, recyclesUsed, moves, host);
@@ -277,7 +309,8 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host,
             // Fetch the next sibling's table slot while this child is searched; its key and
             // its piles' hashes are kept for when it is entered.
             const MoveUndo next = state_.Apply(moves[i + 1]);
-            nextKey = KeyOf(generator_.HostOf(moves[i + 1], next.card));
+            nextKey = KeyOf(generator_.HostOf(moves[i + 1], next.card),
+                            recyclesUsed + moves[i + 1].recycle);
             nextPiles = state_.KeysAfter(moves[i + 1]);
             table_.Prefetch(nextKey);
             state_.Revert(moves[i + 1], next);

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "engine/search/BruteForce.h"
+#include "engine/search/BuriedCards.h"
 #include "engine/search/DealSolver.h"
 #include "engine/search/EngineReplay.h"
 #include "engine/search/SmallPositions.h"
@@ -54,6 +55,56 @@ TEST(BruteForceCheckTest, SolverAgreesWithEveryMoveTriedOnSmallPositions) {
     // Lost positions are the rarer answer; the comparison must hold enough of them.
     EXPECT_GE(compared - won, 6);
     EXPECT_GE(won, compared / 2);
+}
+
+// The same with part of the deck already drawn to the waste, under the recycle limits:
+// there, where the deck cursor stands and how many recycles are left decide which cards are
+// still in reach, and the table takes positions with more in reach as covering the others.
+// The deck's own proof of a loss (cards held down in the waste with no recycle left) must
+// only ever fire on lost positions, and must fire on some.
+TEST(BruteForceCheckTest, WasteAlreadyDrawnUnderRecycleLimits) {
+    std::mt19937 random(20261225);
+    int compared = 0;
+    int won = 0;
+    int provedByTheDeck = 0;
+    for (int round = 0; round < 160; ++round) {
+        const SearchPosition position = SearchTest::RandomSmallPositionWithWaste(random);
+        const SearchState state = SearchState::FromPosition(position);
+        for (int drawCount : {1, 3}) {
+            for (int limit : {0, 1, 2}) {
+                SearchRules rules;
+                rules.drawCount = drawCount;
+                rules.recycleLimit = limit;
+                SearchTest::BruteForce brute(rules, 40000);
+                const bool truth = brute.Winnable(position);
+                if (!brute.Decided() && !truth) {
+                    continue;
+                }
+                SCOPED_TRACE(::testing::Message()
+                             << "round " << round << " draw " << drawCount << " limit " << limit);
+                if (limit == 0 && BuriedCards::AnyIn(state, drawCount, false)) {
+                    EXPECT_FALSE(truth) << "the deck's proof fired on a winnable position";
+                    provedByTheDeck += BuriedCards::AnyIn(state) ? 0 : 1;
+                }
+                SearchBudget budget;
+                budget.seconds = 60;
+                budget.tableBytes = std::size_t{1} << 20;
+                const SearchResult result = DealSolver(rules, budget).Solve(position);
+                ASSERT_NE(result.verdict, Verdict::Undecided);
+                EXPECT_EQ(result.verdict == Verdict::Winnable, truth);
+                if (result.verdict == Verdict::Winnable) {
+                    EXPECT_EQ(
+                        SearchTest::ReplayPosition(position, drawCount, limit, result.line).error,
+                        "");
+                }
+                ++compared;
+                won += truth ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GE(compared - won, 20);
+    EXPECT_GE(won, compared / 4);
+    EXPECT_GT(provedByTheDeck, 0) << "no position was proved lost by its deck alone";
 }
 
 } // namespace
