@@ -184,7 +184,7 @@ DealSolver::Outcome DealSolver::RunPhase(Clock::time_point deadline) {
     stop_ = StopReason::None;
     pathLength_ = 0;
     deadline_ = deadline;
-    return Search(0, 0, 0, 0);
+    return Search(0, 0, 0, 0, false); // Begin looked for buried cards
 }
 
 int DealSolver::CursorKey(int recyclesUsed) const {
@@ -254,8 +254,17 @@ std::uint64_t DealSolver::KeyOf(CardId host, int recyclesUsed) const {
     return host ? key ^ (0x9e3779b97f4a7c15ULL * (host + 1)) : key;
 }
 
+bool DealSolver::MayHoldCardsDown(const SearchMove& move) {
+    // The other moves only ever free more: a card turned up, a card brought down from its
+    // foundation, a deck card played (which brings the one under it to the waste top), with
+    // the piles, the deck and the foundations otherwise as they were. So a position they
+    // lead to frees all that the one before did.
+    return move.recycle != 0 || move.kind == MoveKind::TableauToFoundation ||
+           move.kind == MoveKind::DeckToFoundation;
+}
+
 DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host,
-                                       std::uint64_t key) {
+                                       std::uint64_t key, bool newlyHeld) {
     if (state_.IsWon()) {
         pathLength_ = depth;
         return Outcome::Won;
@@ -273,7 +282,7 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host,
     if (generator_.FindForced(state_, forced)) {
         const MoveUndo undo = state_.Apply(forced);
         path_[depth] = forced;
-        const Outcome outcome = Search(depth + 1, recyclesUsed + forced.recycle, host, 0);
+        const Outcome outcome = Search(depth + 1, recyclesUsed + forced.recycle, host, 0, true);
         state_.Revert(forced, undo);
         return outcome;
     }
@@ -294,7 +303,7 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host,
     }
     // With the last recycle made, the deck holds cards down like face-down cards: a position
     // that can never free one of them is lost, and so stays in the table.
-    if (limitedRecycles_ && !rules_.MayRecycle(recyclesUsed) &&
+    if (newlyHeld && limitedRecycles_ && !rules_.MayRecycle(recyclesUsed) &&
         BuriedCards::AnyIn(state_, rules_.drawCount, false)) {
         return Outcome::Lost;
     }
@@ -319,7 +328,8 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host,
         const MoveUndo undo = state_.Apply(move, i > 0 ? &childPiles : nullptr);
         const CardId childHost = generator_.HostOf(move, undo.card);
         path_[depth] = move;
-        const Outcome outcome = Search(depth + 1, recyclesUsed + move.recycle, childHost, childKey);
+        const Outcome outcome = Search(depth + 1, recyclesUsed + move.recycle, childHost, childKey,
+                                       MayHoldCardsDown(move));
         state_.Revert(move, undo);
         if (outcome != Outcome::Lost) {
             if (outcome == Outcome::Stopped) {

@@ -62,7 +62,10 @@ private:
     Outcome RunPhase(Clock::time_point deadline);
     void Finish(Outcome outcome);
     // `key` is the position's table key when the caller has it already, else 0.
-    Outcome Search(int depth, int recyclesUsed, CardId host, std::uint64_t key);
+    // `newlyHeld` says the move that led here may have left a card held down for ever (see
+    // MayHoldCardsDown); forced moves always may.
+    Outcome Search(int depth, int recyclesUsed, CardId host, std::uint64_t key, bool newlyHeld);
+    static bool MayHoldCardsDown(const SearchMove& move);
     std::uint64_t KeyOf(CardId host, int recyclesUsed) const;
     bool OutOfTime();
     int CursorKey(int recyclesUsed) const;

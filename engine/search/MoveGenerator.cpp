@@ -107,7 +107,10 @@ int MoveGenerator::GenerateOnto(const SearchState& state, int recyclesUsed, Sear
                           move.kind != MoveKind::DeckToFoundation && move.to == pile;
         // Other cards brought down to build on may have to come first (see guestMayCome).
         const bool another = HostOf(move, state.MovedCard(move)) != 0;
-        if (onto || another) {
+        // Unless every deck card is always in reach, a deck move changes what the deck
+        // offers, so the card just played could not wait until after it.
+        const bool deck = !deckAlwaysInReach_ && move.kind == MoveKind::DeckToFoundation;
+        if (onto || another || deck) {
             out[kept++] = move;
         }
     }
