@@ -53,8 +53,11 @@ constexpr Phase kQuickPhases[] = {{0, 0.005}, {1, 0.005}, {2, 0.005}, {3, 0.005}
                                   {0, 0.03},  {1, 0.03},  {2, 0.03},  {3, 0.03},
                                   {0, 0.42},  {1, 0.16},  {2, 0.14},  {3, 0.14}};
 
-MoveOrder OrderOf(int index) {
+MoveOrder OrderOf(int index, bool limitedRecycles) {
     MoveOrder order;
+    // Under a recycle limit, a card that needs the waste turned over comes after the cards
+    // this pass still offers: a recycle spent early is missed at the end.
+    order.recycle = limitedRecycles ? 45 : 0;
     if (index == 1) {
         order.deckToTableau = 90; // deck cards onto the tableau before anything else but home
     } else if (index == 2) {
@@ -125,7 +128,7 @@ bool DealSolver::Step(double seconds) {
                 budget_.nodes
                     ? static_cast<std::uint64_t>(static_cast<double>(budget_.nodes) * nodeShare_)
                     : ~std::uint64_t{0};
-            generator_.SetOrder(OrderOf(phase.order));
+            generator_.SetOrder(OrderOf(phase.order, limitedRecycles_));
             phaseOpen_ = true;
         }
         const Clock::time_point begun = Clock::now();
@@ -254,12 +257,16 @@ std::uint64_t DealSolver::KeyOf(CardId host, int recyclesUsed) const {
     return host ? key ^ (0x9e3779b97f4a7c15ULL * (host + 1)) : key;
 }
 
-bool DealSolver::MayHoldCardsDown(const SearchMove& move) {
+bool DealSolver::MayHoldCardsDown(const SearchMove& move, int cursorBefore) {
     // The other moves only ever free more: a card turned up, a card brought down from its
-    // foundation, a deck card played (which brings the one under it to the waste top), with
-    // the piles, the deck and the foundations otherwise as they were. So a position they
-    // lead to frees all that the one before did.
-    return move.recycle != 0 || move.kind == MoveKind::TableauToFoundation ||
+    // foundation, the waste top played (which brings up the one under it), with the piles,
+    // the deck and the foundations otherwise as they were. So a position they lead to frees
+    // all that the one before did. A deck card drawn to first leaves the cards drawn over
+    // it in the waste.
+    const bool drawn = (move.kind == MoveKind::DeckToTableau ||
+                        move.kind == MoveKind::DeckToFoundation) &&
+                       move.from + 1 != cursorBefore;
+    return drawn || move.recycle != 0 || move.kind == MoveKind::TableauToFoundation ||
            move.kind == MoveKind::DeckToFoundation;
 }
 
@@ -329,7 +336,7 @@ DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host,
         const CardId childHost = generator_.HostOf(move, undo.card);
         path_[depth] = move;
         const Outcome outcome = Search(depth + 1, recyclesUsed + move.recycle, childHost, childKey,
-                                       MayHoldCardsDown(move));
+                                       MayHoldCardsDown(move, undo.cursor));
         state_.Revert(move, undo);
         if (outcome != Outcome::Lost) {
             if (outcome == Outcome::Stopped) {

@@ -65,7 +65,7 @@ private:
     // `newlyHeld` says the move that led here may have left a card held down for ever (see
     // MayHoldCardsDown); forced moves always may.
     Outcome Search(int depth, int recyclesUsed, CardId host, std::uint64_t key, bool newlyHeld);
-    static bool MayHoldCardsDown(const SearchMove& move);
+    static bool MayHoldCardsDown(const SearchMove& move, int cursorBefore);
     std::uint64_t KeyOf(CardId host, int recyclesUsed) const;
     bool OutOfTime();
     int CursorKey(int recyclesUsed) const;

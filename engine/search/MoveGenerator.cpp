@@ -107,9 +107,9 @@ int MoveGenerator::GenerateOnto(const SearchState& state, int recyclesUsed, Sear
                           move.kind != MoveKind::DeckToFoundation && move.to == pile;
         // Other cards brought down to build on may have to come first (see guestMayCome).
         const bool another = HostOf(move, state.MovedCard(move)) != 0;
-        // Unless every deck card is always in reach, a deck move changes what the deck
-        // offers, so the card just played could not wait until after it.
-        const bool deck = !deckAlwaysInReach_ && move.kind == MoveKind::DeckToFoundation;
+        // Three at a time with no recycle limit, a deck move changes what the deck offers,
+        // so a deck card just played could not have waited until after it.
+        const bool deck = deckHostsWait_ && move.kind == MoveKind::DeckToFoundation;
         if (onto || another || deck) {
             out[kept++] = move;
         }
@@ -382,7 +382,8 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
         const int recycle = reach & 2 ? 1 : 0;
         const CardId card = state.deck[index];
         if (CanGoHome(state, card)) {
-            list.Add(Make(MoveKind::DeckToFoundation, index, 0, 1, recycle), order_.homeFromDeck);
+            list.Add(Make(MoveKind::DeckToFoundation, index, 0, 1, recycle),
+                     order_.homeFromDeck - recycle * order_.recycle);
         }
         if (deckAlwaysInReach && !guestMayCome(card)) {
             continue;
@@ -390,12 +391,13 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
         if (RankOf(card) == 13) {
             if (emptyPile >= 0) {
                 list.Add(Make(MoveKind::DeckToTableau, index, emptyPile, 1, recycle),
-                         order_.deckToTableau - 5);
+                         order_.deckToTableau - 5 - recycle * order_.recycle);
             }
             continue;
         }
         forEachHost(card, [&](int to) {
-            list.Add(Make(MoveKind::DeckToTableau, index, to, 1, recycle), order_.deckToTableau);
+            list.Add(Make(MoveKind::DeckToTableau, index, to, 1, recycle),
+                     order_.deckToTableau - recycle * order_.recycle);
         });
     }
 

@@ -19,6 +19,7 @@ struct MoveOrder {
     int emptyPile = 50;        ///< a whole pile onto another, to free a place for a king
     int swap = 20;             ///< a run off a face-up card
     int fromHome = 10;         ///< a foundation top back to the tableau
+    int recycle = 0;           ///< taken off a deck move that turns the waste over first
 };
 
 /// Move generation with the solver's pruning rules, each of which keeps some winning line
@@ -49,7 +50,8 @@ public:
     /// A generator for the given rules.
     explicit MoveGenerator(const SearchRules& rules)
         : rules_(rules), unlimited_(rules.recycleLimit == SearchRules::kUnlimited),
-          deckAlwaysInReach_(rules.drawCount == 1 && unlimited_) {}
+          deckAlwaysInReach_(rules.drawCount == 1 && unlimited_),
+          deckHostsWait_(unlimited_ && !deckAlwaysInReach_) {}
 
     /// Sets the order in which moves are listed.
     void SetOrder(const MoveOrder& order) { order_ = order; }
@@ -96,6 +98,8 @@ private:
     MoveOrder order_;
     bool unlimited_ = false;         // no recycle limit
     bool deckAlwaysInReach_ = false; // one card drawn at a time, no recycle limit
+    bool deckHostsWait_ = false;     // a deck card to the tableau hosts the next move, and
+                                     // deck moves may come in between (three at a time)
 };
 
 } // namespace SolitaireEngine::Search
