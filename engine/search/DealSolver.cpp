@@ -262,12 +262,11 @@ bool DealSolver::MayHoldCardsDown(const SearchMove& move, int cursorBefore) {
     // foundation, the waste top played (which brings up the one under it), with the piles,
     // the deck and the foundations otherwise as they were. So a position they lead to frees
     // all that the one before did. A deck card drawn to first leaves the cards drawn over
-    // it in the waste.
-    const bool drawn = (move.kind == MoveKind::DeckToTableau ||
-                        move.kind == MoveKind::DeckToFoundation) &&
-                       move.from + 1 != cursorBefore;
-    return drawn || move.recycle != 0 || move.kind == MoveKind::TableauToFoundation ||
-           move.kind == MoveKind::DeckToFoundation;
+    // it in the waste; a card gone home no longer takes a card on the tableau.
+    const bool deck =
+        move.kind == MoveKind::DeckToTableau || move.kind == MoveKind::DeckToFoundation;
+    return (deck && move.from + 1 != cursorBefore) || move.recycle != 0 ||
+           move.kind == MoveKind::TableauToFoundation || move.kind == MoveKind::DeckToFoundation;
 }
 
 DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host,
