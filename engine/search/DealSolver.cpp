@@ -58,6 +58,9 @@ MoveOrder OrderOf(int index, bool limitedRecycles) {
     // Under a recycle limit, a card that needs the waste turned over comes after the cards
     // this pass still offers: a recycle spent early is missed at the end.
     order.recycle = limitedRecycles ? 45 : 0;
+    // In the last pass, the cards a draw goes over are held down in the waste from then on:
+    // the nearer deck cards come first.
+    order.drawnOver = 10;
     if (index == 1) {
         order.deckToTableau = 90; // deck cards onto the tableau before anything else but home
     } else if (index == 2) {

@@ -20,6 +20,7 @@ struct MoveOrder {
     int swap = 20;             ///< a run off a face-up card
     int fromHome = 10;         ///< a foundation top back to the tableau
     int recycle = 0;           ///< taken off a deck move that turns the waste over first
+    int drawnOver = 0;         ///< taken off a deck move in the last pass per card it draws over
 };
 
 /// Move generation with the solver's pruning rules, each of which keeps some winning line
