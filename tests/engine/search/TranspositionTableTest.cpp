@@ -1,6 +1,5 @@
-// The position table: a position is taken as seen only when it was entered with a rank no
-// higher than now, over the whole range of ranks the search uses (recycles and cursor in one
-// number), and never across a Clear or after Forget.
+// The position table over the whole range of ranks the search uses (recycles and cursor in
+// one number), and across many clears. Forgetting is tested with the line actions.
 
 #include <gtest/gtest.h>
 
@@ -32,19 +31,14 @@ TEST(TranspositionTableTest, SeenOnlyWithNoLowerRankThanBefore) {
     }
 }
 
-TEST(TranspositionTableTest, ClearAndForgetDropEntries) {
+// Clearing is a generation count kept in each entry; once it runs out the table is wiped,
+// and no entry of an old generation may ever pass for a new one.
+TEST(TranspositionTableTest, ManyClearsNeverBringBackOldEntries) {
     TranspositionTable table(1 << 16);
-    const std::uint64_t a = 0x0123456789abcdefULL;
-    const std::uint64_t b = a ^ (std::uint64_t{1} << 40); // same slot: it probes past a
-    ASSERT_FALSE(table.Enter(a, 3));
-    ASSERT_FALSE(table.Enter(b, 3));
-    table.Forget(a);
-    EXPECT_FALSE(table.Enter(a, 3));
-    EXPECT_TRUE(table.Enter(b, 3)) << "forgetting one entry lost another";
-    // Many clears in a row (past the point where the generation count wraps) leave nothing.
+    const std::uint64_t hash = 0x0123456789abcdefULL;
     for (int i = 0; i < 1500; ++i) {
         table.Clear();
-        ASSERT_FALSE(table.Enter(a, 0)) << "after clear " << i;
+        ASSERT_FALSE(table.Enter(hash, i % 100)) << "after clear " << i;
     }
     EXPECT_EQ(table.Used(), 1u);
 }
