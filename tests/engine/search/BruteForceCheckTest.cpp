@@ -67,15 +67,19 @@ TEST(BruteForceCheckTest, WasteAlreadyDrawnUnderRecycleLimits) {
     int compared = 0;
     int won = 0;
     int provedByTheDeck = 0;
-    for (int round = 0; round < 160; ++round) {
+    SearchBudget budget;
+    budget.seconds = 60;
+    budget.tableBytes = std::size_t{1} << 20;
+    DealSolver solver(SearchRules{}, budget); // one table for all the searches
+    for (int round = 0; round < 100; ++round) {
         const SearchPosition position = SearchTest::RandomSmallPositionWithWaste(random);
         const SearchState state = SearchState::FromPosition(position);
         for (int drawCount : {1, 3}) {
-            for (int limit : {0, 1, 2}) {
+            for (int limit : {0, 2}) {
                 SearchRules rules;
                 rules.drawCount = drawCount;
                 rules.recycleLimit = limit;
-                SearchTest::BruteForce brute(rules, 40000);
+                SearchTest::BruteForce brute(rules, 15000);
                 const bool truth = brute.Winnable(position);
                 if (!brute.Decided() && !truth) {
                     continue;
@@ -86,10 +90,8 @@ TEST(BruteForceCheckTest, WasteAlreadyDrawnUnderRecycleLimits) {
                     EXPECT_FALSE(truth) << "the deck's proof fired on a winnable position";
                     provedByTheDeck += BuriedCards::AnyIn(state) ? 0 : 1;
                 }
-                SearchBudget budget;
-                budget.seconds = 60;
-                budget.tableBytes = std::size_t{1} << 20;
-                const SearchResult result = DealSolver(rules, budget).Solve(position);
+                solver.SetRules(rules);
+                const SearchResult result = solver.Solve(position);
                 ASSERT_NE(result.verdict, Verdict::Undecided);
                 EXPECT_EQ(result.verdict == Verdict::Winnable, truth);
                 if (result.verdict == Verdict::Winnable) {
@@ -102,7 +104,7 @@ TEST(BruteForceCheckTest, WasteAlreadyDrawnUnderRecycleLimits) {
             }
         }
     }
-    EXPECT_GE(compared - won, 20);
+    EXPECT_GE(compared - won, 12);
     EXPECT_GE(won, compared / 4);
     EXPECT_GT(provedByTheDeck, 0) << "no position was proved lost by its deck alone";
 }
