@@ -18,6 +18,29 @@ namespace {
 using namespace SolitaireEngine::Search;
 using SearchTest::RandomSmallPosition;
 
+// The solver's verdict on a position against the exhaustive answer, and its line, if any,
+// through the engine's replay.
+void ExpectSolverAgrees(DealSolver& solver, const SearchPosition& position,
+                        const SearchRules& rules, bool truth) {
+    solver.SetRules(rules);
+    const SearchResult result = solver.Solve(position);
+    ASSERT_NE(result.verdict, Verdict::Undecided);
+    EXPECT_EQ(result.verdict == Verdict::Winnable, truth);
+    if (result.verdict == Verdict::Winnable) {
+        EXPECT_EQ(SearchTest::ReplayPosition(position, rules.drawCount, rules.recycleLimit,
+                                             result.line)
+                      .error,
+                  "");
+    }
+}
+
+SearchBudget CheckBudget() {
+    SearchBudget budget;
+    budget.seconds = 60;
+    budget.tableBytes = std::size_t{1} << 20;
+    return budget;
+}
+
 TEST(BruteForceCheckTest, SolverAgreesWithEveryMoveTriedOnSmallPositions) {
     std::mt19937 random(20261223);
     int compared = 0;
@@ -34,19 +57,10 @@ TEST(BruteForceCheckTest, SolverAgreesWithEveryMoveTriedOnSmallPositions) {
                 if (!brute.Decided() && !truth) {
                     continue;
                 }
-                SearchBudget budget;
-                budget.seconds = 60;
-                budget.tableBytes = std::size_t{1} << 20;
-                const SearchResult result = DealSolver(rules, budget).Solve(position);
                 SCOPED_TRACE(::testing::Message()
                              << "round " << round << " draw " << drawCount << " limit " << limit);
-                ASSERT_NE(result.verdict, Verdict::Undecided);
-                EXPECT_EQ(result.verdict == Verdict::Winnable, truth);
-                if (result.verdict == Verdict::Winnable) {
-                    EXPECT_EQ(
-                        SearchTest::ReplayPosition(position, drawCount, limit, result.line).error,
-                        "");
-                }
+                DealSolver solver(rules, CheckBudget());
+                ASSERT_NO_FATAL_FAILURE(ExpectSolverAgrees(solver, position, rules, truth));
                 ++compared;
                 won += truth ? 1 : 0;
             }
@@ -67,10 +81,7 @@ TEST(BruteForceCheckTest, WasteAlreadyDrawnUnderRecycleLimits) {
     int compared = 0;
     int won = 0;
     int provedByTheDeck = 0;
-    SearchBudget budget;
-    budget.seconds = 60;
-    budget.tableBytes = std::size_t{1} << 20;
-    DealSolver solver(SearchRules{}, budget); // one table for all the searches
+    DealSolver solver(SearchRules{}, CheckBudget()); // one table for all the searches
     for (int round = 0; round < 100; ++round) {
         const SearchPosition position = SearchTest::RandomSmallPositionWithWaste(random);
         const SearchState state = SearchState::FromPosition(position);
@@ -90,15 +101,7 @@ TEST(BruteForceCheckTest, WasteAlreadyDrawnUnderRecycleLimits) {
                     EXPECT_FALSE(truth) << "the deck's proof fired on a winnable position";
                     provedByTheDeck += BuriedCards::AnyIn(state) ? 0 : 1;
                 }
-                solver.SetRules(rules);
-                const SearchResult result = solver.Solve(position);
-                ASSERT_NE(result.verdict, Verdict::Undecided);
-                EXPECT_EQ(result.verdict == Verdict::Winnable, truth);
-                if (result.verdict == Verdict::Winnable) {
-                    EXPECT_EQ(
-                        SearchTest::ReplayPosition(position, drawCount, limit, result.line).error,
-                        "");
-                }
+                ASSERT_NO_FATAL_FAILURE(ExpectSolverAgrees(solver, position, rules, truth));
                 ++compared;
                 won += truth ? 1 : 0;
             }
