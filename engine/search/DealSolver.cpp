@@ -1,3 +1,9 @@
+// Index
+//   1. rules, buffers, the schedule of move orders
+//   2. beginning, stepping and finishing a search
+//   3. table keys and ranks: the deck cursor and the recycles made
+//   4. the depth-first search
+
 #include "engine/search/DealSolver.h"
 
 #include <algorithm>
@@ -15,6 +21,8 @@ DealSolver::DealSolver(const SearchRules& rules, const SearchBudget& budget)
       path_(static_cast<std::size_t>(budget.maxDepth + 1)) {
     SetRules(rules);
 }
+
+// ---- 1. rules, buffers, the schedule of move orders ------------------------------------------
 
 void DealSolver::SetRules(const SearchRules& rules) {
     rules_ = rules;
@@ -75,6 +83,8 @@ MoveOrder OrderOf(int index, bool limitedRecycles) {
 
 } // namespace
 
+// ---- 2. beginning, stepping and finishing a search -------------------------------------------
+
 SearchResult DealSolver::Solve(const SearchPosition& position) {
     Begin(position);
     // One step longer than the whole budget: only the budget ends it.
@@ -115,8 +125,9 @@ bool DealSolver::Step(double seconds) {
             Finish(Outcome::Lost);
             break;
         }
-        const std::span<const Phase> phases =
-            budget_.quickStart ? std::span<const Phase>(kQuickPhases) : std::span<const Phase>(kPhases);
+        const std::span<const Phase> phases = budget_.quickStart
+                                                  ? std::span<const Phase>(kQuickPhases)
+                                                  : std::span<const Phase>(kPhases);
         if (phase_ >= phases.size()) {
             Finish(last_);
             break;
@@ -193,6 +204,8 @@ DealSolver::Outcome DealSolver::RunPhase(Clock::time_point deadline) {
     return Search(0, 0, 0, 0, false); // Begin looked for buried cards
 }
 
+// ---- 3. table keys and ranks: the deck cursor and the recycles made ---------------------------
+
 int DealSolver::CursorKey(int recyclesUsed) const {
     const int cursor = state_.cursor;
     switch (keying_) {
@@ -243,6 +256,8 @@ int DealSolver::TableRank(int recyclesUsed) const {
     return recyclesUsed;
 }
 
+// ---- 4. the depth-first search ---------------------------------------------------------------
+
 bool DealSolver::OutOfTime() {
     if (nodes_ >= nodeLimit_ ||
         ((nodes_ & 1023) == 0 &&
@@ -272,8 +287,8 @@ bool DealSolver::MayHoldCardsDown(const SearchMove& move, int cursorBefore) {
            move.kind == MoveKind::TableauToFoundation || move.kind == MoveKind::DeckToFoundation;
 }
 
-DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host,
-                                       std::uint64_t key, bool newlyHeld) {
+DealSolver::Outcome DealSolver::Search(int depth, int recyclesUsed, CardId host, std::uint64_t key,
+                                       bool newlyHeld) {
     if (state_.IsWon()) {
         pathLength_ = depth;
         return Outcome::Won;

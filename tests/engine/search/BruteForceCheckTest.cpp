@@ -27,10 +27,10 @@ void ExpectSolverAgrees(DealSolver& solver, const SearchPosition& position,
     ASSERT_NE(result.verdict, Verdict::Undecided);
     EXPECT_EQ(result.verdict == Verdict::Winnable, truth);
     if (result.verdict == Verdict::Winnable) {
-        EXPECT_EQ(SearchTest::ReplayPosition(position, rules.drawCount, rules.recycleLimit,
-                                             result.line)
-                      .error,
-                  "");
+        EXPECT_EQ(
+            SearchTest::ReplayPosition(position, rules.drawCount, rules.recycleLimit, result.line)
+                .error,
+            "");
     }
 }
 

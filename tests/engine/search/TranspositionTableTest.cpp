@@ -17,10 +17,10 @@ TEST(TranspositionTableTest, SeenOnlyWithNoLowerRankThanBefore) {
         int second;
         bool seen;
     };
-    for (const Case c : {Case{0, 0, true}, Case{0, 5, true}, Case{5, 4, false}, Case{15, 16, true},
-                         Case{16, 15, false}, Case{71, 71, true}, Case{71, 72, true},
-                         Case{126, 126, true}, Case{126, 125, false}, Case{kTop, kTop, false},
-                         Case{kTop + 40, kTop + 40, false}}) {
+    for (const Case c :
+         {Case{0, 0, true}, Case{0, 5, true}, Case{5, 4, false}, Case{15, 16, true},
+          Case{16, 15, false}, Case{71, 71, true}, Case{71, 72, true}, Case{126, 126, true},
+          Case{126, 125, false}, Case{kTop, kTop, false}, Case{kTop + 40, kTop + 40, false}}) {
         SCOPED_TRACE(::testing::Message() << c.first << " then " << c.second);
         TranspositionTable table(1 << 16);
         const std::uint64_t hash = 0x9e3779b97f4a7c15ULL;
