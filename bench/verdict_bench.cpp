@@ -12,8 +12,8 @@
 //   tables                      tables decided
 //   search_MB                   memory the search holds; peak_MB of the whole program
 //   Mnodes_per_cpu_s            positions searched per second of processor time
-// Arguments: draw count (1 or 3), recycle limit (-1 standard, 2 Vegas), games, the quick
-// start of the live verdict (1) or the deal solver's usual schedule (0).
+// Arguments: draw count (1 or 3), recycle limit (-1 standard, 2 Vegas, 0 cumulative Vegas),
+// games, the quick start of the live verdict (1) or the deal solver's usual schedule (0).
 //
 // BM_FrameWithVerdict: frames of the table screen (phone, software renderer) while the
 // verdict searches: a card is drawn every 30 frames, so a new search starts again and
@@ -160,6 +160,8 @@ BENCHMARK(BM_DecidePositionsAlongGames)
     ->Args({3, -1, 200, 1})
     ->Args({1, 2, 200, 1})
     ->Args({3, 2, 200, 1})
+    ->Args({1, 0, 200, 1})
+    ->Args({3, 0, 200, 1})
     ->Args({1, -1, 200, 0})
     ->Args({3, -1, 200, 0})
     ->Iterations(1)

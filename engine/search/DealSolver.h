@@ -62,10 +62,13 @@ private:
     Outcome RunPhase(Clock::time_point deadline);
     void Finish(Outcome outcome);
     // `key` is the position's table key when the caller has it already, else 0.
-    Outcome Search(int depth, int recyclesUsed, CardId host, std::uint64_t key);
-    std::uint64_t KeyOf(CardId host) const;
+    // `newlyHeld` says the move that led here may have left a card held down for ever (see
+    // MayHoldCardsDown); forced moves always may.
+    Outcome Search(int depth, int recyclesUsed, CardId host, std::uint64_t key, bool newlyHeld);
+    static bool MayHoldCardsDown(const SearchMove& move, int cursorBefore);
+    std::uint64_t KeyOf(CardId host, int recyclesUsed) const;
     bool OutOfTime();
-    int CursorKey() const;
+    int CursorKey(int recyclesUsed) const;
     int TableRank(int recyclesUsed) const;
 
     SearchRules rules_;
@@ -75,8 +78,11 @@ private:
     std::vector<SearchMove> moves_; // kMaxMoves per depth
     std::vector<SearchMove> path_;  // the current line, one move per depth
     SearchState state_;
-    bool withCursor_ = true;
-    bool drawThreeUnlimited_ = false;
+    // How the deck cursor and the recycles made enter a position's table key and rank
+    // (see CursorKey and TableRank).
+    enum class Keying { Layout, CursorClass, RecyclesThenCursor, RecyclesAndCursorClass };
+    Keying keying_ = Keying::Layout;
+    bool limitedRecycles_ = false;
     StopReason stop_ = StopReason::None;
     bool depthCut_ = false;
     std::uint64_t nodes_ = 0;

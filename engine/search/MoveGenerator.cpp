@@ -107,7 +107,10 @@ int MoveGenerator::GenerateOnto(const SearchState& state, int recyclesUsed, Sear
                           move.kind != MoveKind::DeckToFoundation && move.to == pile;
         // Other cards brought down to build on may have to come first (see guestMayCome).
         const bool another = HostOf(move, state.MovedCard(move)) != 0;
-        if (onto || another) {
+        // Three at a time with no recycle limit, a deck move changes what the deck offers,
+        // so a deck card just played could not have waited until after it.
+        const bool deck = deckHostsWait_ && move.kind == MoveKind::DeckToFoundation;
+        if (onto || another || deck) {
             out[kept++] = move;
         }
     }
@@ -371,6 +374,7 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
     // card goes to the tableau only when something can be built on it at once.
     const bool deckAlwaysInReach =
         rules_.drawCount == 1 && rules_.recycleLimit == SearchRules::kUnlimited;
+    const bool lastPass = !rules_.MayRecycle(recyclesUsed);
     for (int index = 0; index < state.deckCount; ++index) {
         const int reach = static_cast<int>(deckReach >> (index * 2) & 3);
         if (!reach) {
@@ -378,8 +382,12 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
         }
         const int recycle = reach & 2 ? 1 : 0;
         const CardId card = state.deck[index];
+        // What the move gives up: a recycle, or in the last pass the cards it draws over.
+        const int drawnOver = index > state.cursor ? index - state.cursor : 0;
+        const int cost = recycle ? order_.recycle : lastPass ? drawnOver * order_.drawnOver : 0;
         if (CanGoHome(state, card)) {
-            list.Add(Make(MoveKind::DeckToFoundation, index, 0, 1, recycle), order_.homeFromDeck);
+            list.Add(Make(MoveKind::DeckToFoundation, index, 0, 1, recycle),
+                     order_.homeFromDeck - cost);
         }
         if (deckAlwaysInReach && !guestMayCome(card)) {
             continue;
@@ -387,12 +395,13 @@ int MoveGenerator::Generate(const SearchState& state, int recyclesUsed, SearchMo
         if (RankOf(card) == 13) {
             if (emptyPile >= 0) {
                 list.Add(Make(MoveKind::DeckToTableau, index, emptyPile, 1, recycle),
-                         order_.deckToTableau - 5);
+                         order_.deckToTableau - 5 - cost);
             }
             continue;
         }
         forEachHost(card, [&](int to) {
-            list.Add(Make(MoveKind::DeckToTableau, index, to, 1, recycle), order_.deckToTableau);
+            list.Add(Make(MoveKind::DeckToTableau, index, to, 1, recycle),
+                     order_.deckToTableau - cost);
         });
     }
 

@@ -19,6 +19,8 @@ struct MoveOrder {
     int emptyPile = 50;        ///< a whole pile onto another, to free a place for a king
     int swap = 20;             ///< a run off a face-up card
     int fromHome = 10;         ///< a foundation top back to the tableau
+    int recycle = 0;           ///< taken off a deck move that turns the waste over first
+    int drawnOver = 0;         ///< taken off a deck move in the last pass per card it draws over
 };
 
 /// Move generation with the solver's pruning rules, each of which keeps some winning line
@@ -34,9 +36,13 @@ struct MoveOrder {
 ///   foundations are the exception: one may only come back onto another that came back
 ///   before it, so a card whose possible guest is still home (and not safe there) may come
 ///   back too;
-/// - after a foundation card comes back (and, drawing one at a time with no recycle limit,
-///   after a deck card goes to the tableau), the next move builds on it or brings down
-///   another such card (HostOf).
+/// - after a foundation card comes back, the next move builds on it or brings down another
+///   such card (HostOf);
+/// - with no recycle limit, after a deck card goes to the tableau, the next move builds on
+///   it, brings down another card to build on, or (unless every deck card is always in
+///   reach) takes another deck card: the moves in between that leave the deck alone could
+///   all have come before it, with the card still where it was in the deck. (The same holds
+///   under a limit, but there the positions it keys apart cost more than it saves.)
 class MoveGenerator {
 public:
     /// Room a caller must provide for one call of Generate.
@@ -44,8 +50,9 @@ public:
 
     /// A generator for the given rules.
     explicit MoveGenerator(const SearchRules& rules)
-        : rules_(rules), deckAlwaysInReach_(rules.drawCount == 1 &&
-                                            rules.recycleLimit == SearchRules::kUnlimited) {}
+        : rules_(rules), unlimited_(rules.recycleLimit == SearchRules::kUnlimited),
+          deckAlwaysInReach_(rules.drawCount == 1 && unlimited_),
+          deckHostsWait_(unlimited_ && !deckAlwaysInReach_) {}
 
     /// Sets the order in which moves are listed.
     void SetOrder(const MoveOrder& order) { order_ = order; }
@@ -57,13 +64,13 @@ public:
     int Generate(const SearchState& state, int recyclesUsed, SearchMove* out,
                  CardId host = 0) const;
 
-    /// The card a move brings down only so that something is built on it at once (a
-    /// foundation card back to the tableau, and, drawing one at a time with no recycle
-    /// limit, a deck card onto the tableau), or 0 for a move that is worth something by
-    /// itself. `moved` is the card the move picked up (MoveUndo::card).
+    /// The card a move brings down that the next move should build on (a foundation card
+    /// back to the tableau, or a deck card onto the tableau; see the class comment), or 0
+    /// for a move after which anything may follow. `moved` is the card the move picked up
+    /// (MoveUndo::card).
     CardId HostOf(const SearchMove& move, CardId moved) const {
         const bool hostOnly = move.kind == MoveKind::FoundationToTableau ||
-                              (move.kind == MoveKind::DeckToTableau && deckAlwaysInReach_);
+                              (move.kind == MoveKind::DeckToTableau && unlimited_);
         return hostOnly ? moved : 0;
     }
 
@@ -90,7 +97,10 @@ private:
                      CardId host) const;
     SearchRules rules_;
     MoveOrder order_;
+    bool unlimited_ = false;         // no recycle limit
     bool deckAlwaysInReach_ = false; // one card drawn at a time, no recycle limit
+    bool deckHostsWait_ = false;     // a deck card to the tableau hosts the next move, and
+                                     // deck moves may come in between (three at a time)
 };
 
 } // namespace SolitaireEngine::Search

@@ -11,15 +11,18 @@ namespace SolitaireEngine::Search {
 
 namespace {
 
-// Entry layout: bits 15..63 fingerprint, bit 14 set on a forgotten entry, bits 4..13
-// generation, bits 0..3 rank (recycles used, or the place of the deck cursor). A forgotten entry
-// keeps its slot, so that the probe runs of other entries stay unbroken, but never matches again.
-constexpr std::uint64_t kFingerprintMask = ~std::uint64_t{0x7FFF};
-constexpr std::uint64_t kForgottenBit = 0x4000;
-constexpr std::uint64_t kGenerationMask = 0x3FF0;
-constexpr std::uint64_t kGenerationCount = 1024;
-constexpr int kTopRank = 15;
-constexpr std::uint64_t kRankMask = 15;
+// Entry layout: bits 17..63 fingerprint, bit 16 set on a forgotten entry, bits 7..15
+// generation, bits 0..6 rank (recycles used, the place of the deck cursor, or both). A
+// forgotten entry keeps its slot, so that the probe runs of other entries stay unbroken, but
+// never matches again.
+constexpr std::uint64_t kFingerprintMask = ~std::uint64_t{0x1FFFF};
+constexpr std::uint64_t kForgottenBit = 0x10000;
+constexpr int kGenerationShift = 7;
+constexpr std::uint64_t kGenerationMask = 0xFF80;
+constexpr std::uint64_t kGenerationCount = 512;
+constexpr std::uint64_t kRankMask = 0x7F;
+constexpr int kTopRank = TranspositionTable::kTopRank;
+static_assert(kTopRank == static_cast<int>(kRankMask));
 
 } // namespace
 
@@ -57,7 +60,7 @@ void TranspositionTable::Clear() {
 bool TranspositionTable::Enter(std::uint64_t hash, int recyclesUsed) {
     const std::uint64_t fingerprint = hash & kFingerprintMask;
     const std::uint64_t recycles = static_cast<std::uint64_t>(std::min(recyclesUsed, kTopRank));
-    const std::uint64_t tag = generation_ << 4;
+    const std::uint64_t tag = generation_ << kGenerationShift;
     // The slot index comes from the low bits, the fingerprint from the high ones.
     for (std::size_t index = static_cast<std::size_t>(hash) & mask_;; index = (index + 1) & mask_) {
         std::uint64_t& slot = slots_[index];
@@ -79,7 +82,7 @@ bool TranspositionTable::Enter(std::uint64_t hash, int recyclesUsed) {
 
 void TranspositionTable::Forget(std::uint64_t hash) {
     const std::uint64_t fingerprint = hash & kFingerprintMask;
-    const std::uint64_t tag = generation_ << 4;
+    const std::uint64_t tag = generation_ << kGenerationShift;
     for (std::size_t index = static_cast<std::size_t>(hash) & mask_;; index = (index + 1) & mask_) {
         std::uint64_t& slot = slots_[index];
         if ((slot & kGenerationMask) != tag) {

@@ -18,9 +18,13 @@ public:
     /// Forgets every entry.
     void Clear();
 
+    /// Ranks at or above this are never taken as seen.
+    static constexpr int kTopRank = 127;
+
     /// Records the position; true when it was already entered with no more recycles used
-    /// (so entering it again cannot find anything new). Any rank 0..14 where a lower one can
-    /// do all a higher one can may stand for the recycles; 15 or more is never taken as seen.
+    /// (so entering it again cannot find anything new). Any rank 0..126 where a lower one can
+    /// do all a higher one can may stand for the recycles; kTopRank or more is never taken as
+    /// seen.
     bool Enter(std::uint64_t hash, int recyclesUsed);
 
     /// Forgets the entry of one position (if it is there), as if it had never been entered.

@@ -62,4 +62,31 @@ inline SolitaireEngine::Search::SearchPosition RandomSmallPosition(std::mt19937&
     return position;
 }
 
+// The same with more of the cards in the deck (tableau tops taken into it, the card below
+// turned up) and some of the deck already drawn to the waste.
+inline SolitaireEngine::Search::SearchPosition RandomSmallPositionWithWaste(std::mt19937& random) {
+    using namespace SolitaireEngine::Search;
+    auto uniform = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    SearchPosition position = RandomSmallPosition(random);
+    const int wanted = uniform(3, 8);
+    for (int tries = 0; tries < 40 && static_cast<int>(position.deck.size()) < wanted; ++tries) {
+        auto& cards = position.tableau[static_cast<std::size_t>(uniform(0, kPileCount - 1))];
+        if (cards.empty()) {
+            continue;
+        }
+        const int top = cards.back();
+        cards.pop_back();
+        const int at = uniform(0, static_cast<int>(position.deck.size()));
+        position.deck.insert(position.deck.begin() + at, top);
+    }
+    for (int pile = 0; pile < kPileCount; ++pile) {
+        const int size = static_cast<int>(position.tableau[pile].size());
+        position.faceDown[pile] = std::min(position.faceDown[pile], size > 0 ? size - 1 : 0);
+    }
+    position.wasteCount = uniform(0, static_cast<int>(position.deck.size()));
+    return position;
+}
+
 } // namespace SearchTest
