@@ -35,6 +35,10 @@ const kWindows = "WindowSafeArea/PopUpWindow/Holder/";
 const kSettings = `${kWindows}SettingsPref/Panel/`;
 const kManual = `${kWindows}ManualPref/Panel/`;
 
+const begun = Date.now();
+// A line of the check's log, with the seconds since it began.
+const say = (text) => console.log(`[${((Date.now() - begun) / 1000).toFixed(1).padStart(5)} s] ${text}`);
+
 export const devices = [
     // the native phone keeps its notch (132 pixels) and gesture bar (48) out of the safe area
     { name: "phone", width: 1080, height: 2340, scale: 2.75, insets: [132, 48] },
@@ -87,7 +91,7 @@ async function compareWithNative(browser, d, shot) {
     const r = await compareShots(browser, native, shot, path.join(shotDir, `${d.name}-dealt-difference.png`));
     const line = `${d.name}: dealt table against the native renderer: ${(r.differing * 100).toFixed(2)}% of blocks ` +
                  `differ (mean ${r.mean.toFixed(2)} of 255; native ${r.width}x${r.height}, page ${r.otherWidth}x${r.otherHeight})`;
-    console.log(line);
+    say(line);
     if (Math.abs(r.width - r.otherWidth) > 1 || Math.abs(r.height - r.otherHeight) > 1 || r.differing > kTolerance)
         throw new Error(`${line}: more than ${kTolerance * 100}% allowed`);
 }
@@ -144,12 +148,13 @@ async function phone(browser, server, d) {
     const { context, page, problems, driver: t } = await openDevice(browser, d);
     try {
         const load = await loadTable(page, t, `${server.url}?seed=${kSeed}`);
-        console.log(`${d.name}: game started ${Math.round(load.ready)} ms, table first shown ` +
+        say(`${d.name}: game started ${Math.round(load.ready)} ms, table first shown ` +
                     `${Math.round(load.shown)} ms after the page began, dealt and at rest after ${load.rested} ms`);
         const dealt = path.join(shotDir, `${d.name}-dealt.png`);
         await page.screenshot({ path: dealt });
         await compareWithNative(browser, d, dealt);
         await everyWindow(page, t, d.name);
+        say(`${d.name}: opened and closed every window of the table`);
         await t.rest();
         const record = await t.probe("state"); // the windows' ways back may have dealt anew
         const steps = record.line.split("*").filter((s) => s.length);
@@ -169,6 +174,7 @@ async function phone(browser, server, d) {
         if (moved.length)
             throw new Error(`${d.name}: after the reload cards ${moved.join(", ")} lie elsewhere`);
         await page.screenshot({ path: path.join(shotDir, `${d.name}-restored.png`) });
+        say(`${d.name}: ${kBeforeReload} steps played, turned and back, reloaded: the game is as it was`);
 
         await t.playLine(kBeforeReload, steps.length);
         await t.untilWindows(["WinPref"]);
@@ -179,7 +185,7 @@ async function phone(browser, server, d) {
         await page.screenshot({ path: path.join(shotDir, `${d.name}-celebration.png`) });
         await t.open("HUD/TriggerFull/TapToContinue", ["ResultPref"]);
         await page.screenshot({ path: path.join(shotDir, `${d.name}-result.png`) });
-        console.log(`${d.name}: played the deal's ${steps.length} steps to the win and its windows`);
+        say(`${d.name}: played the deal's ${steps.length} steps to the win and its windows`);
 
         // offline: the service worker's copy of the page plays on
         const kept = await Promise.race([page.evaluate(() => navigator.serviceWorker.ready.then(() => true)),
@@ -190,7 +196,7 @@ async function phone(browser, server, d) {
         await context.setOffline(true);
         await loadTable(page, t, "", true);
         await page.screenshot({ path: path.join(shotDir, `${d.name}-offline.png`) });
-        console.log(`${d.name}: reloaded with no network, the table shows`);
+        say(`${d.name}: reloaded with no network, the table shows`);
         server.offline = false;
         return problems;
     } finally {
@@ -202,7 +208,7 @@ async function tablet(browser, server, d) {
     const { context, page, problems, driver: t } = await openDevice(browser, d);
     try {
         const load = await loadTable(page, t, `${server.url}?seed=${kSeed}`);
-        console.log(`${d.name}: table first shown ${Math.round(load.shown)} ms after the page began`);
+        say(`${d.name}: table first shown ${Math.round(load.shown)} ms after the page began`);
         const dealt = path.join(shotDir, `${d.name}-dealt.png`);
         await page.screenshot({ path: dealt });
         await compareWithNative(browser, d, dealt);
@@ -223,7 +229,7 @@ if (import.meta.url === `file://${process.argv[1]}`) {
         for (const [d, run] of [[devices[0], phone], [devices[1], tablet]]) {
             const problems = await run(browser, server, d);
             for (const p of problems)
-                console.log(`${d.name}: ${p}`);
+                say(`${d.name}: ${p}`);
             failed = failed || problems.length > 0;
         }
     } catch (e) {

@@ -40,7 +40,7 @@ export class TableDriver {
     // Nothing flies, turns or waits to be dealt for a few frames in a row (the table's waits
     // between steps of one move are shorter).
     rest() {
-        return this.until("the cards to rest", (s) => s.stage && !s.busy, 4);
+        return this.until("the cards to rest", (s) => s.stage && !s.busy, 3);
     }
 
     frames(n) {
@@ -65,7 +65,7 @@ export class TableDriver {
 
     // A finger from one point to another over `steps` frames, held still until the card has
     // caught up with it, then lifted.
-    async drag(from, to, steps = 5) {
+    async drag(from, to, steps = 4) {
         await this.touch("touchStart", from[0], from[1]);
         await this.frames(1);
         for (let i = 1; i <= steps; ++i) {
