@@ -62,8 +62,7 @@ async function busyPerSecond(cdp, seconds, page) {
 async function frames(browser, server) {
     const { context, page, driver: t } = await openDevice(browser, devices[0]);
     try {
-        await t.probe("frames");
-        await loadTable(page, t, `${server.url}?seed=7`);
+        await loadTable(page, t, `${server.url}?seed=7`); // the page times its frames from its start
         const start = await t.probe("frames");
         console.log(`frames at start (page load to the dealt table): ${start.count} frames, longest ${ms(start.longest)}, mean ${ms(start.mean)}`);
 
