@@ -111,8 +111,8 @@ std::string AnswerProbe(Application& game, platform::Scene& scene, float ratio,
         return Drag(*s, scene, ratio, a, b).dump();
     if (verb == "frames") {
         const FrameTimes f = std::exchange(frameTimes, {});
-        return Json{{"count", f.count}, {"longest", f.longest},
-                    {"mean", f.count ? f.total / f.count : 0.0}}
+        return Json{
+            {"count", f.count}, {"longest", f.longest}, {"mean", f.count ? f.total / f.count : 0.0}}
             .dump();
     }
     if (verb == "layout" && s) {

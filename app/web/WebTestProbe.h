@@ -6,7 +6,8 @@
 // window.solitaireProbe("state" | "drag FROM TO" | "parent ID" | "layout" | "node PATH" |
 // "frames"), which answers a parsed JSON object ("layout": the card each of the 52 lies on;
 // "frames": the count, longest and mean time of the page's frames since the last such
-// request, in milliseconds of work, not of waiting for the screen). Read only: the probe never changes the game.
+// request, in milliseconds of work, not of waiting for the screen). Read only: the probe
+// never changes the game.
 
 #include <string>
 

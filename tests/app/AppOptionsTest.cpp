@@ -28,10 +28,10 @@ TEST(AppOptionsTest, EveryOptionIsRead) {
     const std::string dir = std::filesystem::path(SOLITAIRE_SOURCE_DIR).string();
     const std::string script = dir + "/CMakeLists.txt"; // any existing file will do
     AppOptions o;
-    EXPECT_FALSE(
-        Parse({"--device", "tablet", "--data-dir", "/tmp/d", "--assets", dir.c_str(), "--headless",
-               "--script", script.c_str(), "--screenshot-dir", "shots", "--software", "--seed", "42"},
-              o));
+    EXPECT_FALSE(Parse({"--device", "tablet", "--data-dir", "/tmp/d", "--assets", dir.c_str(),
+                        "--headless", "--script", script.c_str(), "--screenshot-dir", "shots",
+                        "--software", "--seed", "42"},
+                       o));
     EXPECT_EQ(o.device, "tablet");
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/d"));
     EXPECT_EQ(o.assets, std::filesystem::path(dir));
