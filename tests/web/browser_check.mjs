@@ -100,17 +100,19 @@ async function compareWithNative(browser, d, shot) {
 // the back key.
 async function everyWindow(page, t, name) {
     const shot = (what) => page.screenshot({ path: path.join(shotDir, `${name}-${what}.png`) });
-    await t.open("HUD/BottomPanel/MainButtons/Options", ["SettingsPref"]);
-    await shot("settings");
+    // each picker from a settings window of its own
     for (const [thumbnail, window] of [["Background", "PlayBackgroundPref"], ["CardBack", "CardBackPref"],
                                        ["CardFace", "CardFacePref"]]) {
+        await t.open("HUD/BottomPanel/MainButtons/Options", ["SettingsPref"]);
+        if (thumbnail === "Background")
+            await shot("settings");
         const [x, y] = await t.scrollTo(`${kSettings}Viewport/Content/Appearance/${thumbnail}`);
         await t.tap(x, y);
         await t.untilWindows(["SettingsPref", window]);
         await shot(window);
         await t.open(`${kWindows}${window}/Panel/Back`, ["SettingsPref"]);
+        await t.open(`${kSettings}Back`, []);
     }
-    await t.open(`${kSettings}Back`, []);
 
     await t.open("HUD/BottomPanel/MainButtons/Manual", ["ManualPref"]);
     await shot("manual");
@@ -130,7 +132,11 @@ async function everyWindow(page, t, name) {
         await t.frames(2);
         await t.open(`HUD/ChoicePanel/${entry}`, [window]);
         await shot(window);
-        await page.keyboard.press("Escape");
+        // the window's own Back button where it has one in its frame, else the back key
+        if ((await t.probe(`node ${kWindows}${window}/Panel/Back`)).shown)
+            await t.tapNode(`${kWindows}${window}/Panel/Back`);
+        else
+            await page.keyboard.press("Escape");
         await t.untilWindows([]);
     }
 }
