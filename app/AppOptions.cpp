@@ -31,6 +31,9 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     cli.add_option("--screenshot-dir", options.screenshotDir, "folder for screenshots")
         ->capture_default_str();
     cli.add_flag("--software", options.software, "draw with the software renderer in a window");
+    cli.add_option("--seed", options.seed,
+                   "picks the deals, the same ones on every run (default: from the clock)")
+        ->check(CLI::NonNegativeNumber);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -3,6 +3,7 @@
 // asset folders are, and a headless or scripted session that writes
 // screenshots instead of opening a window for a player.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> script;         ///< a scripted session to run
     std::filesystem::path screenshotDir = "screenshots"; ///< where screenshots go
     bool software = false;                               ///< the software renderer in a window
+    std::optional<std::uint64_t> seed; ///< picks the deals (none: seeded from the clock)
 };
 
 /// Reads the options; nullopt to go on, or the exit code when the program should

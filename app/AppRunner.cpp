@@ -64,6 +64,7 @@ int RunScripted(const AppOptions& options, const std::filesystem::path& assets,
     parts.device = &harness.Host().Device();
     parts.dataFolder = data;
     parts.dataFolderProblem = dataProblem;
+    parts.dealSeed = options.seed;
     Application game(harness.GetScene(), parts);
     for (const std::filesystem::path& shot : script.Run(harness, options.screenshotDir))
         fmt::print("{}\n", shot.string());
@@ -90,6 +91,7 @@ int RunWindow(const AppOptions& options, const std::filesystem::path& assets,
         parts.device = &window.Device();
         parts.dataFolder = data;
         parts.dataFolderProblem = dataProblem;
+        parts.dealSeed = options.seed;
         parts.ads = &ads;
         Application game(scene, parts);
         platform::AdOverlayClient withAds(scene, ads);

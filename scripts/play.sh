@@ -32,8 +32,8 @@ if ((web)); then
         echo "play: the score board answers on http://127.0.0.1:8642/"
     fi
     port="${SOLITAIRE_WEB_PORT:-8018}"
-    echo "play: the game is at http://127.0.0.1:$port/ (Ctrl-C stops the server)"
-    python3 -m http.server "$port" --bind 127.0.0.1 --directory "$root/build/web/page"
+    # the page's own server hands out the build's gzip twins, as a web host would
+    node "$root/tests/web/page_server.mjs" "$root/build/web/page" "$port"
     exit $?
 fi
 bash "$root/scripts/setup.sh" build/release -DCMAKE_BUILD_TYPE=Release -DSOLITAIRE_TESTS=OFF -DSOLITAIRE_BENCH=OFF

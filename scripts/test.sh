@@ -11,6 +11,12 @@ jobs="$(nproc)"
 
 bash scripts/setup.sh build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLITAIRE_WERROR=ON
 ctest --test-dir build/test --output-on-failure --parallel "$jobs"
+# The game in a phone's browser (scripts/web-check.sh: the web build, played in headless
+# chromium against this build's screenshots) adds about eight to nine minutes on two cores,
+# more than the run's budget leaves; SOLITAIRE_WEB_CHECK=1 runs it here.
+if [[ "${SOLITAIRE_WEB_CHECK:-0}" == 1 ]]; then
+    SOLITAIRE_JOBS="$jobs" bash scripts/web-check.sh
+fi
 
 bash scripts/setup.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSOLITAIRE_WERROR=ON -DSOLITAIRE_SANITIZE=ON -DSOLITAIRE_BENCH=OFF \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSOLITAIRE_FUZZ=ON

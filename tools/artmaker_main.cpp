@@ -7,7 +7,9 @@
 //   artmaker --board /tmp/all.png [--board-prefix images/ui/]   (every picture on a grid)
 //   artmaker --table /tmp/table.png [--lying] [--look STYLE BACK BACKGROUND]
 //   artmaker --window /tmp/calendar.png [--window-kind calendar|settings]
+//   artmaker --app-icons platform/web/page   (the web page's home-screen icons)
 
+#include "tools/art/AppIconPainter.h"
 #include "tools/art/ArtMaker.h"
 #include "tools/art/Mockups.h"
 #include "tools/art/TextPainter.h"
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
     std::string window;
     std::string windowKind = "calendar";
     std::string boardPrefix = "images/";
+    std::string appIcons;
     app.add_option("--out", out, "images folder to write (assets/images)");
     app.add_option("--settings", settings, "image settings record to write");
     app.add_option("--sheet", sheet, "contact sheet PNG to write");
@@ -40,9 +43,10 @@ int main(int argc, char** argv) {
     app.add_option("--window", window, "window mock-up PNG to write, for looking at");
     app.add_option("--window-kind", windowKind, "calendar or settings")
         ->check(CLI::IsMember({"calendar", "settings"}));
+    app.add_option("--app-icons", appIcons, "folder to write the web page's icons to");
     CLI11_PARSE(app, argc, argv);
     if (out.empty() && settings.empty() && sheet.empty() && board.empty() && table.empty() &&
-        window.empty()) {
+        window.empty() && appIcons.empty()) {
         std::cerr << app.help();
         return 2;
     }
@@ -53,6 +57,10 @@ int main(int argc, char** argv) {
             art::WriteJson(art::MakeManifest(catalog),
                            std::filesystem::path(out) / "manifest.json");
             std::cout << "artmaker: wrote " << catalog.size() << " pictures to " << out << "\n";
+        }
+        if (!appIcons.empty()) {
+            art::WriteAppIcons(appIcons);
+            std::cout << "artmaker: wrote the app icons to " << appIcons << "\n";
         }
         if (!settings.empty()) {
             art::WriteJson(art::MakeImageSettings(), settings);

@@ -3,6 +3,7 @@
 // stepped on animation frames when something is due. The packaged assets are in the page's file
 // system under /assets; the data folder lives in its memory.
 #include "app/Application.h"
+#include "app/web/WebTestProbe.h"
 #include "platform/AssetStore.h"
 #include "platform/Log.h"
 #include "platform/device/ScreenDevice.h"
@@ -16,15 +17,26 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 
 // clang-format off
-// The page notes when the table is first shown (for its own status line and for a browser
-// check waiting on it): the time since the page began, in milliseconds.
+// The page notes when it first drew anything (the splash screen) and when the table is first
+// shown (for its own status line and for a browser check waiting on it): the time since the
+// page began, in milliseconds.
+EM_JS(void, solitaire_mark_first_frame, (), {
+    window.solitaireFirstFrameMs = performance.now();
+});
 EM_JS(void, solitaire_mark_table_shown, (), {
     window.solitaireTableShownMs = performance.now();
     document.body.dataset.table = "shown";
+});
+// A deal seed from the page's address (?seed=N), so that a check sees the deals a native run
+// with the same seed sees; -1 without one (the deals are then seeded from the clock).
+EM_JS(double, solitaire_seed_asked, (), {
+    const seed = new URLSearchParams(location.search).get("seed");
+    return seed !== null && /^[0-9]{1,15}$/.test(seed) ? Number(seed) : -1;
 });
 // clang-format on
 
@@ -45,6 +57,7 @@ struct WebGame final : platform::IFrameSurface {
     platform::SteadyClock clock;
     std::unique_ptr<app::Application> game;
     std::unique_ptr<platform::FrameLoop> loop;
+    bool firstDrawn = false;
     bool tableShown = false;
 
     double idleUntil = 0; // nothing is due before this (the clock's seconds)
@@ -58,6 +71,8 @@ struct WebGame final : platform::IFrameSurface {
         parts.dataFolder = kData;
         parts.prefs = &prefs;
         parts.system = &system;
+        if (const double seed = solitaire_seed_asked(); seed >= 0)
+            parts.dealSeed = std::uint64_t(seed);
         game = std::make_unique<app::Application>(scene, parts);
         loop = std::make_unique<platform::FrameLoop>(scene, clock);
         // hiding and leaving reach the game at once: it writes what it keeps there
@@ -103,6 +118,10 @@ struct WebGame final : platform::IFrameSurface {
         page.SetTextInput(loop->WantsTextInput());
         // a little early, so the animation frame nearest the due time steps it
         idleUntil = clock.Seconds() + loop->NextDueIn() - 0.008;
+        if (!firstDrawn && frame.drawn) {
+            firstDrawn = true;
+            solitaire_mark_first_frame();
+        }
         if (!tableShown && frame.drawn && game->Stage()) {
             tableShown = true;
             solitaire_mark_table_shown();
@@ -117,7 +136,9 @@ struct WebGame final : platform::IFrameSurface {
 WebGame* running = nullptr;
 
 void Frame() {
+    const double start = emscripten_get_now();
     running->Frame();
+    app::NoteFrameTime(emscripten_get_now() - start);
 }
 
 } // namespace
@@ -126,6 +147,7 @@ int main() {
     try {
         std::filesystem::create_directories(kData);
         running = new WebGame();
+        app::InstallTestProbe(*running->game, running->scene);
         platform::LogInfo("app", "web page {}x{}", running->device.ScreenWidth(),
                           running->device.ScreenHeight());
     } catch (const std::exception& e) {

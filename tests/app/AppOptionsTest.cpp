@@ -21,16 +21,17 @@ TEST(AppOptionsTest, DefaultsShowThePhoneInAWindow) {
     EXPECT_FALSE(o.script);
     EXPECT_FALSE(o.dataDir);
     EXPECT_EQ(o.screenshotDir, "screenshots");
+    EXPECT_FALSE(o.seed);
 }
 
 TEST(AppOptionsTest, EveryOptionIsRead) {
     const std::string dir = std::filesystem::path(SOLITAIRE_SOURCE_DIR).string();
     const std::string script = dir + "/CMakeLists.txt"; // any existing file will do
     AppOptions o;
-    EXPECT_FALSE(
-        Parse({"--device", "tablet", "--data-dir", "/tmp/d", "--assets", dir.c_str(), "--headless",
-               "--script", script.c_str(), "--screenshot-dir", "shots", "--software"},
-              o));
+    EXPECT_FALSE(Parse({"--device", "tablet", "--data-dir", "/tmp/d", "--assets", dir.c_str(),
+                        "--headless", "--script", script.c_str(), "--screenshot-dir", "shots",
+                        "--software", "--seed", "42"},
+                       o));
     EXPECT_EQ(o.device, "tablet");
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/d"));
     EXPECT_EQ(o.assets, std::filesystem::path(dir));
@@ -38,6 +39,7 @@ TEST(AppOptionsTest, EveryOptionIsRead) {
     EXPECT_EQ(o.script, std::filesystem::path(script));
     EXPECT_EQ(o.screenshotDir, "shots");
     EXPECT_TRUE(o.software);
+    EXPECT_EQ(o.seed, 42u);
 }
 
 TEST(AppOptionsTest, BadValuesStopWithAnErrorAndHelpStopsCleanly) {
@@ -46,6 +48,8 @@ TEST(AppOptionsTest, BadValuesStopWithAnErrorAndHelpStopsCleanly) {
         {"--script", "/no/such/script.txt"},
         {"--assets", "/no/such/folder"},
         {"--frobnicate"},
+        {"--seed", "-3"},
+        {"--seed", "soon"},
     };
     for (const auto& args : bad) {
         AppOptions o;
