@@ -49,11 +49,15 @@ private:
     bool IsDeckOver() const;
     bool IsCommunityOver() const;
 
-    /// A candidate move with the face-down card it uncovers (or -1).
+    /// A candidate move with the face-down card it uncovers (or -1), and where it lies: the
+    /// moving card's pile and place, the target's pile (holder indices).
     struct Candidate {
         int idFrom;
         int idTo;
         int uncovers;
+        int fromPile;
+        int fromAt;
+        int toPile;
     };
 
     Model::Data data;

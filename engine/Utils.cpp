@@ -69,6 +69,31 @@ Utils::Utils() : Utils(TickSeed()) {}
 
 Utils::Utils(std::uint64_t seed) : seedValue(seed) {}
 
+Utils Utils::Small(std::uint64_t seed) {
+    Utils source(seed);
+    source.small = true;
+    return source;
+}
+
+Utils Utils::Derive() {
+    const std::uint64_t seed = NextSeed();
+    return small ? Small(seed) : Utils(seed);
+}
+
+std::uint64_t Utils::NextSmall() {
+    // splitmix64: a Weyl sequence through the mixer.
+    const std::uint64_t x = Mix(seedValue);
+    seedValue += 0x9E3779B97F4A7C15ULL;
+    return x;
+}
+
+std::uint32_t Utils::Next32() {
+    if (small) {
+        return static_cast<std::uint32_t>(NextSmall() >> 32);
+    }
+    return static_cast<std::uint32_t>(Random()());
+}
+
 std::mt19937& Utils::Random() {
     if (!random) {
         ThreeWordSeeds seq{{static_cast<std::uint32_t>(Mix(seedValue)),
@@ -89,12 +114,15 @@ int Utils::NextIndex(int count) {
     std::uint32_t limit = std::uint32_t(0xFFFFFFFFu) - (std::uint32_t(0xFFFFFFFFu) % n);
     std::uint32_t r;
     do {
-        r = static_cast<std::uint32_t>(Random()());
+        r = Next32();
     } while (r >= limit);
     return static_cast<int>(r % n);
 }
 
 std::uint64_t Utils::NextSeed() {
+    if (small) {
+        return NextSmall();
+    }
     std::mt19937& engine = Random();
     std::uint64_t hi = engine();
     return (hi << 32) | static_cast<std::uint64_t>(engine());
