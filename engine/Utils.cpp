@@ -111,6 +111,18 @@ int Utils::NextIndex(int count) {
     // Rejection sampling on the raw 32-bit output keeps the draw uniform and the same on every
     // standard library (std::uniform_int_distribution is not specified bit for bit).
     auto n = static_cast<std::uint32_t>(count);
+    if (small) {
+        // The multiply-and-shift form of the same rejection: the high half of r * n is the
+        // draw, a low half below 2^32 mod n is drawn again; it divides only on that rare path.
+        std::uint64_t m = std::uint64_t{Next32()} * n;
+        if (static_cast<std::uint32_t>(m) < n) {
+            const std::uint32_t threshold = (0u - n) % n;
+            while (static_cast<std::uint32_t>(m) < threshold) {
+                m = std::uint64_t{Next32()} * n;
+            }
+        }
+        return static_cast<int>(m >> 32);
+    }
     std::uint32_t limit = std::uint32_t(0xFFFFFFFFu) - (std::uint32_t(0xFFFFFFFFu) % n);
     std::uint32_t r;
     do {
