@@ -29,9 +29,15 @@ std::string DealGenerator::MakeRecord(bool isOneCardSet, std::uint64_t seed, int
                                       int minActions) {
     // The small generator: a record makes a few hundred sources (a deal and a solver each
     // attempt), and seeding the standard one cost more than the solving.
-    auto utils = SolitaireEngine::Utility::Utils::Small(RecordSeed(seed, isOneCardSet, index));
+    return MakeRecordFrom(
+        isOneCardSet, SolitaireEngine::Utility::Utils::Small(RecordSeed(seed, isOneCardSet, index)),
+        minActions);
+}
+
+std::string DealGenerator::MakeRecordFrom(bool isOneCardSet, SolitaireEngine::Utility::Utils source,
+                                          int minActions) {
     while (true) {
-        SolitaireEngine::Solitaire game(true, isOneCardSet, utils.Derive());
+        SolitaireEngine::Solitaire game(true, isOneCardSet, source.Derive());
         if (static_cast<int>(game.GetSolution().size()) >= minActions) {
             return SolitaireEngine::DealTextWriter::ConvertRecordToString(game.GetStartingCards(),
                                                                           game.GetSolution());
