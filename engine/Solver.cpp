@@ -107,39 +107,30 @@ bool Solver::SolveAndBuild() {
 
 // ---- 3. collecting the candidate moves ------------------------------------------------------
 
-void Solver::CollectCandidates() {
-    // One pass reads the piles into small arrays; the candidates then come out in the order
-    // the solver has always listed them: foundation and waste moves pile by pile, then runs.
-    candidates.clear();
+void Solver::ReadPiles() {
+    // Only a move or a trick changes the foundations and the tableau; drawing from the stock
+    // does not, so the draws of one pass through the deck share one reading.
+    PileView& v = view;
     const auto& holder = data.Holder();
-    int thronRank[4] = {0, 0, 0, 0};
-    int thronTop[4] = {kThronOfSuit[0], kThronOfSuit[1], kThronOfSuit[2], kThronOfSuit[3]};
-    int thronPile[4] = {HolderOf(kThronOfSuit[0]), HolderOf(kThronOfSuit[1]),
-                        HolderOf(kThronOfSuit[2]), HolderOf(kThronOfSuit[3])};
+    for (int suit = 0; suit < 4; ++suit) {
+        v.thronRank[suit] = 0;
+        v.thronTop[suit] = kThronOfSuit[suit];
+        v.thronPile[suit] = HolderOf(kThronOfSuit[suit]);
+    }
     for (int h = Data::THRON_MIN_INDEX; h <= Data::THRON_MAX_INDEX; ++h) {
         const auto& cards = holder[static_cast<std::size_t>(h)].Element();
         if (!cards.empty()) {
             const Card& top = cards.back();
-            thronRank[top.Suit()] = top.Rank();
-            thronTop[top.Suit()] = top.Id();
-            thronPile[top.Suit()] = h;
+            v.thronRank[top.Suit()] = top.Rank();
+            v.thronTop[top.Suit()] = top.Id();
+            v.thronPile[top.Suit()] = h;
         }
     }
-    const auto& deck = holder[Data::DECK_INDEX].Element();
-    const Card* waste = !deck.empty() && deck.back().IsOpened() ? &deck.back() : nullptr;
-    const int wasteAt = static_cast<int>(deck.size()) - 1;
-    bool kingWaiting = waste != nullptr && waste->IsKing();
-
-    // Each tableau pile: its cards, the first face-up one; which face-up tops take which
-    // card (a bit a pile, by rank and colour); the leftmost empty pile.
-    struct Pile {
-        const Card* cards;
-        int size;
-        int firstUp;
-    };
-    Pile piles[Data::COMMUNITY_SLOTS_COUNT];
-    unsigned takes[Card::KING + 1][2] = {};
-    int emptyPile = kNoCard;
+    for (auto& byColour : v.takes) {
+        byColour[0] = byColour[1] = 0;
+    }
+    v.emptyPile = kNoCard;
+    v.kingOnFaceDown = false;
     for (int p = 0; p < Data::COMMUNITY_SLOTS_COUNT; ++p) {
         const auto& pile = holder[static_cast<std::size_t>(Data::COMMUNITY_MIN_INDEX + p)];
         const auto& cards = pile.Element();
@@ -148,31 +139,46 @@ void Solver::CollectCandidates() {
         while (up < size && !cards[static_cast<std::size_t>(up)].IsOpened()) {
             ++up;
         }
-        piles[p] = {cards.data(), size, up};
+        v.piles[p] = {cards.data(), size, up};
         if (size == 0) {
-            emptyPile = emptyPile == kNoCard ? pile.Id() : emptyPile;
+            v.emptyPile = v.emptyPile == kNoCard ? pile.Id() : v.emptyPile;
             continue;
         }
         const Card& top = cards.back();
         if (top.IsOpened()) {
-            takes[top.Rank()][top.IsRed() ? 1 : 0] |= 1u << p;
+            v.takes[top.Rank()][top.IsRed() ? 1 : 0] |= 1u << p;
         }
         if (up > 0 && up < size && cards[static_cast<std::size_t>(up)].IsKing()) {
-            kingWaiting = true;
+            v.kingOnFaceDown = true;
         }
     }
+    viewFresh = true;
+}
+
+void Solver::CollectCandidates() {
+    // The candidates come out in the order the solver has always listed them: foundation and
+    // waste moves pile by pile, then runs.
+    candidates.clear();
+    if (!viewFresh) {
+        ReadPiles();
+    }
+    const PileView& v = view;
+    const auto& deck = data.Holder()[Data::DECK_INDEX].Element();
+    const Card* waste = !deck.empty() && deck.back().IsOpened() ? &deck.back() : nullptr;
+    const int wasteAt = static_cast<int>(deck.size()) - 1;
+    const bool kingWaiting = v.kingOnFaceDown || (waste != nullptr && waste->IsKing());
 
     // Foundation moves and the waste top onto the tableau.
-    if (waste != nullptr && waste->Rank() == thronRank[waste->Suit()] + 1) {
-        candidates.push_back({waste->Id(), thronTop[waste->Suit()], kNoCard, Data::DECK_INDEX,
-                              wasteAt, thronPile[waste->Suit()]});
+    if (waste != nullptr && waste->Rank() == v.thronRank[waste->Suit()] + 1) {
+        candidates.push_back({waste->Id(), v.thronTop[waste->Suit()], kNoCard, Data::DECK_INDEX,
+                              wasteAt, v.thronPile[waste->Suit()]});
     }
-    if (waste != nullptr && waste->IsKing() && emptyPile != kNoCard) {
+    if (waste != nullptr && waste->IsKing() && v.emptyPile != kNoCard) {
         candidates.push_back(
-            {waste->Id(), emptyPile, kNoCard, Data::DECK_INDEX, wasteAt, HolderOf(emptyPile)});
+            {waste->Id(), v.emptyPile, kNoCard, Data::DECK_INDEX, wasteAt, HolderOf(v.emptyPile)});
     }
     for (int p = 0; p < Data::COMMUNITY_SLOTS_COUNT; ++p) {
-        const Pile& pile = piles[p];
+        const PileView::Pile& pile = v.piles[p];
         if (pile.size == 0) {
             continue;
         }
@@ -181,9 +187,9 @@ void Solver::CollectCandidates() {
         int below = pile.size > 1 && !pile.cards[pile.size - 2].IsOpened()
                         ? pile.cards[pile.size - 2].Id()
                         : kNoCard;
-        if (top.Rank() == thronRank[top.Suit()] + 1) {
-            candidates.push_back(
-                {top.Id(), thronTop[top.Suit()], below, h, pile.size - 1, thronPile[top.Suit()]});
+        if (top.Rank() == v.thronRank[top.Suit()] + 1) {
+            candidates.push_back({top.Id(), v.thronTop[top.Suit()], below, h, pile.size - 1,
+                                  v.thronPile[top.Suit()]});
         }
         if (waste != nullptr && top.Rank() == waste->Rank() + 1 && OtherColour(top, *waste)) {
             candidates.push_back({waste->Id(), top.Id(), kNoCard, Data::DECK_INDEX, wasteAt, h});
@@ -191,7 +197,7 @@ void Solver::CollectCandidates() {
     }
     // Runs between tableau piles.
     for (int p = 0; p < Data::COMMUNITY_SLOTS_COUNT; ++p) {
-        const Pile& pile = piles[p];
+        const PileView::Pile& pile = v.piles[p];
         if (pile.firstUp == pile.size) {
             continue;
         }
@@ -200,19 +206,19 @@ void Solver::CollectCandidates() {
         bool onFaceDown = pile.firstUp > 0;
         int uncovers = onFaceDown ? pile.cards[pile.firstUp - 1].Id() : kNoCard;
         if (run.IsKing()) {
-            if (onFaceDown && emptyPile != kNoCard) {
+            if (onFaceDown && v.emptyPile != kNoCard) {
                 candidates.push_back(
-                    {run.Id(), emptyPile, uncovers, h, pile.firstUp, HolderOf(emptyPile)});
+                    {run.Id(), v.emptyPile, uncovers, h, pile.firstUp, HolderOf(v.emptyPile)});
             }
             continue;
         }
         if (!onFaceDown && !kingWaiting) {
             continue;
         }
-        for (unsigned to = takes[run.Rank() + 1][run.IsRed() ? 0 : 1] & ~(1u << p); to != 0;
+        for (unsigned to = v.takes[run.Rank() + 1][run.IsRed() ? 0 : 1] & ~(1u << p); to != 0;
              to &= to - 1) {
             const int m = std::countr_zero(to);
-            const Pile& target = piles[m];
+            const PileView::Pile& target = v.piles[m];
             candidates.push_back({run.Id(), target.cards[target.size - 1].Id(), uncovers, h,
                                   pile.firstUp, Data::COMMUNITY_MIN_INDEX + m});
         }
@@ -249,6 +255,7 @@ bool Solver::DeckAndCommunityMove() {
         commandStream.emplace_back(State::TurnCard, pick.uncovers);
     }
     data.MoveRun(pick.fromPile, pick.fromAt, pick.toPile);
+    viewFresh = false;
     commandStream.emplace_back(State::Move, pick.idFrom, pick.idTo);
     return true;
 }
@@ -302,6 +309,7 @@ bool Solver::SplitTrick() {
     const auto& deck = data.Holder()[Data::DECK_INDEX].Element();
     std::size_t k = std::min(deck.size(), closedCards.size());
     tricksUsed += k > 0 ? 1 : 0;
+    viewFresh = false;
     for (std::size_t i = 0; i < k; ++i) {
         int a = deck[i].Id();
         auto pick = static_cast<std::size_t>(utils.NextIndex(static_cast<int>(closedCards.size())));
