@@ -139,7 +139,7 @@ TEST_P(ShippedCompanionTest, TheAnnotationAgreesWithAFreshSolve) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, ShippedCompanionTest,
     ::testing::Values(
-        ShippedCase{"one_card.txt", "one_card.recycles.txt", true, {15, 17, 201, 186}},
+        ShippedCase{"one_card.txt", "one_card.recycles.txt", true, {28, 17, 370, 814}},
         ShippedCase{"three_cards.txt", "three_cards.recycles.txt", false, {3, 1}}),
     [](const auto& info) {
         return std::string(info.param.isOneCardSet ? "OneCard" : "ThreeCards");
