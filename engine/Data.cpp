@@ -182,12 +182,16 @@ bool Data::Move(int idFrom, int idTo) {
         // A target inside the source pile would tear the run apart; the rules never ask it.
         return false;
     }
-    auto& from = holder[static_cast<std::size_t>(a.conteinerIndex)].Element();
-    auto& to = holder[static_cast<std::size_t>(b.conteinerIndex)].Element();
-    auto first = from.begin() + a.elementIndex;
+    MoveRun(a.conteinerIndex, a.elementIndex, b.conteinerIndex);
+    return true;
+}
+
+void Data::MoveRun(int fromHolder, int fromIndex, int toHolder) {
+    auto& from = holder[static_cast<std::size_t>(fromHolder)].Element();
+    auto& to = holder[static_cast<std::size_t>(toHolder)].Element();
+    auto first = from.begin() + fromIndex;
     to.insert(to.end(), first, from.end());
     from.erase(first, from.end());
-    return true;
 }
 
 void Data::TurnCard(int id) {

@@ -99,6 +99,9 @@ public:
 
     /// Moves idFrom and every card on it onto the pile of idTo, with no rule check.
     bool Move(int idFrom, int idTo);
+    /// Moves the cards of pile fromHolder from place fromIndex up onto pile toHolder (holder
+    /// indices, both piles different, the place within the pile), with no rule check.
+    void MoveRun(int fromHolder, int fromIndex, int toHolder);
     /// Flips the face of a card; an unknown id changes nothing.
     void TurnCard(int id);
     /// Sets the face of a card; false when id is not a card.

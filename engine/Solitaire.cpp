@@ -25,16 +25,16 @@ Solitaire::Solitaire(bool isSolvedDeck, bool isOneCardSet, Utility::Utils utils)
     if (isSolvedDeck) {
         MakeWinnableDeal(isOneCardSet, utils);
     } else {
-        data = std::make_unique<Data>(Utility::Utils(utils.NextSeed()));
+        data = std::make_unique<Data>(utils.Derive());
     }
-    logic = std::make_unique<Logic>(*data, Utility::Utils(utils.NextSeed()));
+    logic = std::make_unique<Logic>(*data, utils.Derive());
 }
 
 void Solitaire::MakeWinnableDeal(bool isOneCardSet, Utility::Utils& utils) {
     while (true) {
-        Data deal{Utility::Utils(utils.NextSeed())};
+        Data deal{utils.Derive()};
         auto attempt =
-            std::make_unique<Solver>(deal, isOneCardSet, false, Utility::Utils(utils.NextSeed()));
+            std::make_unique<Solver>(deal, isOneCardSet, false, utils.Derive());
         if (attempt->SolveAndBuild()) {
             // The tricks rewrote the deal: the line belongs to the rewritten one.
             data = std::make_unique<Data>(attempt->GetData());

@@ -8,6 +8,7 @@
 #include "engine/Solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace SolitaireEngine {
@@ -45,6 +46,11 @@ bool OtherColour(const Card& a, const Card& b) {
     return a.IsRed() != b.IsRed();
 }
 
+// The holder index of a pile id (-100 the deck, -101.. the foundations, -105.. the tableau).
+constexpr int HolderOf(int pileId) {
+    return -100 - pileId;
+}
+
 } // namespace
 
 // ---- 2. set-up and the solving loop ---------------------------------------------------------
@@ -54,8 +60,7 @@ Solver::Solver(const Data& _data, bool _isOneCardSet, bool _isAutocomplete)
 
 Solver::Solver(const Data& _data, bool _isOneCardSet, bool _isAutocomplete, Utility::Utils source)
     : data(_data.Copy()), isOneCardSet(_isOneCardSet), isAutocomplete(_isAutocomplete),
-      dataOriginal(data.Copy()), utils(std::move(source)),
-      logic(data, Utility::Utils(utils.NextSeed())) {
+      dataOriginal(data.Copy()), utils(std::move(source)), logic(data, utils.Derive()) {
     // Room for a whole game up front: playing forward then never allocates, it only moves cards
     // between piles that can already hold them all and appends to a line that has space.
     for (auto& pile : data.Holder()) {
@@ -102,97 +107,128 @@ bool Solver::SolveAndBuild() {
 
 // ---- 3. collecting the candidate moves ------------------------------------------------------
 
-void Solver::CollectCandidates() {
-    candidates.clear();
+void Solver::ReadPiles() {
+    // Only a move or a trick changes the foundations and the tableau; drawing from the stock
+    // does not, so the draws of one pass through the deck share one reading.
+    PileView& v = view;
     const auto& holder = data.Holder();
-    int thronRank[4] = {0, 0, 0, 0};
-    int thronTop[4] = {kThronOfSuit[0], kThronOfSuit[1], kThronOfSuit[2], kThronOfSuit[3]};
+    for (int suit = 0; suit < 4; ++suit) {
+        v.thronRank[suit] = 0;
+        v.thronTop[suit] = kThronOfSuit[suit];
+        v.thronPile[suit] = HolderOf(kThronOfSuit[suit]);
+    }
     for (int h = Data::THRON_MIN_INDEX; h <= Data::THRON_MAX_INDEX; ++h) {
         const auto& cards = holder[static_cast<std::size_t>(h)].Element();
         if (!cards.empty()) {
             const Card& top = cards.back();
-            thronRank[top.Suit()] = top.Rank();
-            thronTop[top.Suit()] = top.Id();
+            v.thronRank[top.Suit()] = top.Rank();
+            v.thronTop[top.Suit()] = top.Id();
+            v.thronPile[top.Suit()] = h;
         }
     }
-    int emptyPile = kNoCard;
-    for (int h = Data::COMMUNITY_MIN_INDEX; h <= Data::COMMUNITY_MAX_INDEX; ++h) {
-        if (holder[static_cast<std::size_t>(h)].Element().empty()) {
-            emptyPile = holder[static_cast<std::size_t>(h)].Id();
-            break;
+    for (auto& byColour : v.takes) {
+        byColour[0] = byColour[1] = 0;
+    }
+    v.emptyPile = kNoCard;
+    v.kingOnFaceDown = false;
+    for (int p = 0; p < Data::COMMUNITY_SLOTS_COUNT; ++p) {
+        const auto& pile = holder[static_cast<std::size_t>(Data::COMMUNITY_MIN_INDEX + p)];
+        const auto& cards = pile.Element();
+        const int size = static_cast<int>(cards.size());
+        int up = 0;
+        while (up < size && !cards[static_cast<std::size_t>(up)].IsOpened()) {
+            ++up;
         }
-    }
-    const auto& deck = holder[Data::DECK_INDEX].Element();
-    const Card* waste = !deck.empty() && deck.back().IsOpened() ? &deck.back() : nullptr;
-    bool kingWaiting = waste != nullptr && waste->IsKing();
-
-    // Foundation moves and the waste top onto the tableau.
-    if (waste != nullptr && waste->Rank() == thronRank[waste->Suit()] + 1) {
-        candidates.push_back({waste->Id(), thronTop[waste->Suit()], kNoCard});
-    }
-    if (waste != nullptr && waste->IsKing() && emptyPile != kNoCard) {
-        candidates.push_back({waste->Id(), emptyPile, kNoCard});
-    }
-    for (int h = Data::COMMUNITY_MIN_INDEX; h <= Data::COMMUNITY_MAX_INDEX; ++h) {
-        const auto& cards = holder[static_cast<std::size_t>(h)].Element();
-        if (cards.empty()) {
+        v.piles[p] = {cards.data(), size, up};
+        if (size == 0) {
+            v.emptyPile = v.emptyPile == kNoCard ? pile.Id() : v.emptyPile;
             continue;
         }
         const Card& top = cards.back();
-        int below = cards.size() > 1 && !cards[cards.size() - 2].IsOpened()
-                        ? cards[cards.size() - 2].Id()
+        if (top.IsOpened()) {
+            v.takes[top.Rank()][top.IsRed() ? 1 : 0] |= 1u << p;
+        }
+        if (up > 0 && up < size && cards[static_cast<std::size_t>(up)].IsKing()) {
+            v.kingOnFaceDown = true;
+        }
+    }
+    viewFresh = true;
+}
+
+void Solver::CollectCandidates() {
+    // The candidates come out in the order the solver has always listed them: foundation and
+    // waste moves pile by pile, then runs.
+    candidates.clear();
+    if (!viewFresh) {
+        ReadPiles();
+    }
+    const PileView& v = view;
+    const auto& deck = data.Holder()[Data::DECK_INDEX].Element();
+    const Card* waste = !deck.empty() && deck.back().IsOpened() ? &deck.back() : nullptr;
+    const int wasteAt = static_cast<int>(deck.size()) - 1;
+    const bool kingWaiting = v.kingOnFaceDown || (waste != nullptr && waste->IsKing());
+
+    // Foundation moves and the waste top onto the tableau.
+    if (waste != nullptr && waste->Rank() == v.thronRank[waste->Suit()] + 1) {
+        candidates.push_back({waste->Id(), v.thronTop[waste->Suit()], kNoCard, Data::DECK_INDEX,
+                              wasteAt, v.thronPile[waste->Suit()]});
+    }
+    if (waste != nullptr && waste->IsKing() && v.emptyPile != kNoCard) {
+        candidates.push_back(
+            {waste->Id(), v.emptyPile, kNoCard, Data::DECK_INDEX, wasteAt, HolderOf(v.emptyPile)});
+    }
+    for (int p = 0; p < Data::COMMUNITY_SLOTS_COUNT; ++p) {
+        const PileView::Pile& pile = v.piles[p];
+        if (pile.size == 0) {
+            continue;
+        }
+        const int h = Data::COMMUNITY_MIN_INDEX + p;
+        const Card& top = pile.cards[pile.size - 1];
+        int below = pile.size > 1 && !pile.cards[pile.size - 2].IsOpened()
+                        ? pile.cards[pile.size - 2].Id()
                         : kNoCard;
-        if (top.Rank() == thronRank[top.Suit()] + 1) {
-            candidates.push_back({top.Id(), thronTop[top.Suit()], below});
+        if (top.Rank() == v.thronRank[top.Suit()] + 1) {
+            candidates.push_back({top.Id(), v.thronTop[top.Suit()], below, h, pile.size - 1,
+                                  v.thronPile[top.Suit()]});
         }
         if (waste != nullptr && top.Rank() == waste->Rank() + 1 && OtherColour(top, *waste)) {
-            candidates.push_back({waste->Id(), top.Id(), kNoCard});
-        }
-        auto firstUp = std::find_if(cards.begin(), cards.end(),
-                                    [](const Card& card) { return card.IsOpened(); });
-        if (firstUp != cards.begin() && firstUp != cards.end() && firstUp->IsKing()) {
-            kingWaiting = true;
+            candidates.push_back({waste->Id(), top.Id(), kNoCard, Data::DECK_INDEX, wasteAt, h});
         }
     }
     // Runs between tableau piles.
-    for (int h = Data::COMMUNITY_MIN_INDEX; h <= Data::COMMUNITY_MAX_INDEX; ++h) {
-        const auto& cards = holder[static_cast<std::size_t>(h)].Element();
-        auto firstUp = std::find_if(cards.begin(), cards.end(),
-                                    [](const Card& card) { return card.IsOpened(); });
-        if (firstUp == cards.end()) {
+    for (int p = 0; p < Data::COMMUNITY_SLOTS_COUNT; ++p) {
+        const PileView::Pile& pile = v.piles[p];
+        if (pile.firstUp == pile.size) {
             continue;
         }
-        bool onFaceDown = firstUp != cards.begin();
-        int uncovers = onFaceDown ? (firstUp - 1)->Id() : kNoCard;
-        if (firstUp->IsKing()) {
-            if (onFaceDown && emptyPile != kNoCard) {
-                candidates.push_back({firstUp->Id(), emptyPile, uncovers});
+        const int h = Data::COMMUNITY_MIN_INDEX + p;
+        const Card& run = pile.cards[pile.firstUp];
+        bool onFaceDown = pile.firstUp > 0;
+        int uncovers = onFaceDown ? pile.cards[pile.firstUp - 1].Id() : kNoCard;
+        if (run.IsKing()) {
+            if (onFaceDown && v.emptyPile != kNoCard) {
+                candidates.push_back(
+                    {run.Id(), v.emptyPile, uncovers, h, pile.firstUp, HolderOf(v.emptyPile)});
             }
             continue;
         }
         if (!onFaceDown && !kingWaiting) {
             continue;
         }
-        for (int m = Data::COMMUNITY_MIN_INDEX; m <= Data::COMMUNITY_MAX_INDEX; ++m) {
-            const auto& other = holder[static_cast<std::size_t>(m)].Element();
-            if (m == h || other.empty()) {
-                continue;
-            }
-            const Card& top = other.back();
-            if (top.IsOpened() && top.Rank() == firstUp->Rank() + 1 && OtherColour(top, *firstUp)) {
-                candidates.push_back({firstUp->Id(), top.Id(), uncovers});
-            }
+        for (unsigned to = v.takes[run.Rank() + 1][run.IsRed() ? 0 : 1] & ~(1u << p); to != 0;
+             to &= to - 1) {
+            const int m = std::countr_zero(to);
+            const PileView::Pile& target = v.piles[m];
+            candidates.push_back({run.Id(), target.cards[target.size - 1].Id(), uncovers, h,
+                                  pile.firstUp, Data::COMMUNITY_MIN_INDEX + m});
         }
     }
 }
 
 void Solver::AutocompleteFilter() {
     // Keep only moves whose target is a card lying on a foundation.
-    auto onThron = [this](const Candidate& candidate) {
-        int h = 0;
-        int j = 0;
-        return data.Locate(candidate.idTo, h, j) && h >= Data::THRON_MIN_INDEX &&
-               h <= Data::THRON_MAX_INDEX;
+    auto onThron = [](const Candidate& c) {
+        return c.idTo > 0 && c.toPile >= Data::THRON_MIN_INDEX && c.toPile <= Data::THRON_MAX_INDEX;
     };
     candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
                                     [&](const Candidate& c) { return !onThron(c); }),
@@ -212,11 +248,14 @@ bool Solver::DeckAndCommunityMove() {
     const Candidate pick = utils.RandomElement(candidates);
     if (pick.uncovers != kNoCard) {
         // Only a face-down tableau card is ever recorded as turned: a trick may still swap any
-        // card left in the deck.
-        data.TurnCard(pick.uncovers);
+        // card left in the deck. It lies right under the moving card.
+        Card& under = data.Holder()[static_cast<std::size_t>(pick.fromPile)]
+                          .Element()[static_cast<std::size_t>(pick.fromAt - 1)];
+        under.SetIsOpened(!under.IsOpened());
         commandStream.emplace_back(State::TurnCard, pick.uncovers);
     }
-    data.Move(pick.idFrom, pick.idTo);
+    data.MoveRun(pick.fromPile, pick.fromAt, pick.toPile);
+    viewFresh = false;
     commandStream.emplace_back(State::Move, pick.idFrom, pick.idTo);
     return true;
 }
@@ -270,6 +309,7 @@ bool Solver::SplitTrick() {
     const auto& deck = data.Holder()[Data::DECK_INDEX].Element();
     std::size_t k = std::min(deck.size(), closedCards.size());
     tricksUsed += k > 0 ? 1 : 0;
+    viewFresh = false;
     for (std::size_t i = 0; i < k; ++i) {
         int a = deck[i].Id();
         auto pick = static_cast<std::size_t>(utils.NextIndex(static_cast<int>(closedCards.size())));

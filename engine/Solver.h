@@ -43,17 +43,39 @@ private:
     bool DeckMove();
     bool SplitTrick();
     void FindAllCloseCardsInCommunity(std::vector<int>& closed) const;
+    void ReadPiles();
     void CollectCandidates();
     void AutocompleteFilter();
     bool IsAllGameOkSolved() const { return IsDeckOver() && IsCommunityOver(); }
     bool IsDeckOver() const;
     bool IsCommunityOver() const;
 
-    /// A candidate move with the face-down card it uncovers (or -1).
+    /// A candidate move with the face-down card it uncovers (or -1), and where it lies: the
+    /// moving card's pile and place, the target's pile (holder indices).
     struct Candidate {
         int idFrom;
         int idTo;
         int uncovers;
+        int fromPile;
+        int fromAt;
+        int toPile;
+    };
+
+    /// The foundations and tableau at a glance, read again after every move or trick.
+    struct PileView {
+        struct Pile {
+            const Model::Card* cards;
+            int size;
+            int firstUp; ///< place of the first face-up card (size when none)
+        };
+        int thronRank[4]; ///< top rank of each suit's foundation (0 when empty)
+        int thronTop[4];  ///< its top card, or its pile id when empty
+        int thronPile[4]; ///< its holder index
+        Pile piles[Model::Data::COMMUNITY_SLOTS_COUNT]; ///< the tableau piles, left to right
+        unsigned takes[Model::Card::KING + 1][2]; ///< by rank and colour (1 red): a bit for each
+                                                  ///< pile whose face-up top has them
+        int emptyPile;       ///< id of the leftmost empty tableau pile, or -1
+        bool kingOnFaceDown; ///< a face-up king lies on a face-down card
     };
 
     Model::Data data;
@@ -65,6 +87,8 @@ private:
     std::vector<ContractCommand> commandStream;
     std::vector<Candidate> candidates;
     std::vector<int> closedCards;
+    PileView view{};
+    bool viewFresh = false;
     int tricksUsed = 0;
 };
 

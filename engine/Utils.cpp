@@ -69,6 +69,31 @@ Utils::Utils() : Utils(TickSeed()) {}
 
 Utils::Utils(std::uint64_t seed) : seedValue(seed) {}
 
+Utils Utils::Small(std::uint64_t seed) {
+    Utils source(seed);
+    source.small = true;
+    return source;
+}
+
+Utils Utils::Derive() {
+    const std::uint64_t seed = NextSeed();
+    return small ? Small(seed) : Utils(seed);
+}
+
+std::uint64_t Utils::NextSmall() {
+    // splitmix64: a Weyl sequence through the mixer.
+    const std::uint64_t x = Mix(seedValue);
+    seedValue += 0x9E3779B97F4A7C15ULL;
+    return x;
+}
+
+std::uint32_t Utils::Next32() {
+    if (small) {
+        return static_cast<std::uint32_t>(NextSmall() >> 32);
+    }
+    return static_cast<std::uint32_t>(Random()());
+}
+
 std::mt19937& Utils::Random() {
     if (!random) {
         ThreeWordSeeds seq{{static_cast<std::uint32_t>(Mix(seedValue)),
@@ -86,15 +111,30 @@ int Utils::NextIndex(int count) {
     // Rejection sampling on the raw 32-bit output keeps the draw uniform and the same on every
     // standard library (std::uniform_int_distribution is not specified bit for bit).
     auto n = static_cast<std::uint32_t>(count);
+    if (small) {
+        // The multiply-and-shift form of the same rejection: the high half of r * n is the
+        // draw, a low half below 2^32 mod n is drawn again; it divides only on that rare path.
+        std::uint64_t m = std::uint64_t{Next32()} * n;
+        if (static_cast<std::uint32_t>(m) < n) {
+            const std::uint32_t threshold = (0u - n) % n;
+            while (static_cast<std::uint32_t>(m) < threshold) {
+                m = std::uint64_t{Next32()} * n;
+            }
+        }
+        return static_cast<int>(m >> 32);
+    }
     std::uint32_t limit = std::uint32_t(0xFFFFFFFFu) - (std::uint32_t(0xFFFFFFFFu) % n);
     std::uint32_t r;
     do {
-        r = static_cast<std::uint32_t>(Random()());
+        r = Next32();
     } while (r >= limit);
     return static_cast<int>(r % n);
 }
 
 std::uint64_t Utils::NextSeed() {
+    if (small) {
+        return NextSmall();
+    }
     std::mt19937& engine = Random();
     std::uint64_t hi = engine();
     return (hi << 32) | static_cast<std::uint64_t>(engine());

@@ -1,5 +1,8 @@
 #pragma once
 // A random source and an id counter; every table, rule object and solver has its own.
+// A source runs one of two generators: the standard Mersenne twister (the game's sources,
+// which tests and replays pin by seed) or a small 64-bit counter generator that costs
+// nothing to seed (the deal tool makes a few hundred sources for every record it keeps).
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +27,11 @@ public:
     Utils();
     /// Seeded with the given value: the same seed gives the same draws everywhere.
     explicit Utils(std::uint64_t seed);
+    /// A source on the small generator (splitmix64 from the seed): as uniform for our
+    /// draws, a few instructions to make; the sources derived from it are small too.
+    static Utils Small(std::uint64_t seed);
+    /// A new source of the same generator, seeded from this one's next draws.
+    Utils Derive();
 
     /// A uniform integer in 0..count-1; throws std::out_of_range when count is not positive.
     int NextIndex(int count);
@@ -53,11 +61,16 @@ public:
     int GenerateUniqueID() { return ++uniqueID; }
 
 private:
-    // The generator, seeded on its first draw: seeding it costs more than most of the draws
-    // a solver makes, and many sources (the copies of a table) never draw at all.
+    // The next raw 32-bit draw.
+    std::uint32_t Next32();
+    // The small generator's next 64-bit draw.
+    std::uint64_t NextSmall();
+    // The standard generator, seeded on its first draw: seeding it costs more than most of
+    // the draws a solver makes, and many sources (the copies of a table) never draw at all.
     std::mt19937& Random();
 
-    std::uint64_t seedValue = 0;
+    bool small = false;
+    std::uint64_t seedValue = 0; ///< the standard generator's seed, or the small one's state
     std::optional<std::mt19937> random;
     int uniqueID = 0;
 };

@@ -138,8 +138,9 @@ TEST_P(ShippedCompanionTest, TheAnnotationAgreesWithAFreshSolve) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, ShippedCompanionTest,
-    ::testing::Values(ShippedCase{"one_card.txt", "one_card.recycles.txt", true, {8, 2, 32, 96}},
-                      ShippedCase{"three_cards.txt", "three_cards.recycles.txt", false, {8, 0}}),
+    ::testing::Values(
+        ShippedCase{"one_card.txt", "one_card.recycles.txt", true, {28, 17, 370, 814}},
+        ShippedCase{"three_cards.txt", "three_cards.recycles.txt", false, {3, 1}}),
     [](const auto& info) {
         return std::string(info.param.isOneCardSet ? "OneCard" : "ThreeCards");
     });

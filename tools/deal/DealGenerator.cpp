@@ -27,10 +27,17 @@ std::uint64_t RecordSeed(std::uint64_t seed, bool isOneCardSet, int index) {
 
 std::string DealGenerator::MakeRecord(bool isOneCardSet, std::uint64_t seed, int index,
                                       int minActions) {
-    SolitaireEngine::Utility::Utils utils(RecordSeed(seed, isOneCardSet, index));
+    // The small generator: a record makes a few hundred sources (a deal and a solver each
+    // attempt), and seeding the standard one cost more than the solving.
+    return MakeRecordFrom(
+        isOneCardSet, SolitaireEngine::Utility::Utils::Small(RecordSeed(seed, isOneCardSet, index)),
+        minActions);
+}
+
+std::string DealGenerator::MakeRecordFrom(bool isOneCardSet, SolitaireEngine::Utility::Utils source,
+                                          int minActions) {
     while (true) {
-        SolitaireEngine::Solitaire game(true, isOneCardSet,
-                                        SolitaireEngine::Utility::Utils(utils.NextSeed()));
+        SolitaireEngine::Solitaire game(true, isOneCardSet, source.Derive());
         if (static_cast<int>(game.GetSolution().size()) >= minActions) {
             return SolitaireEngine::DealTextWriter::ConvertRecordToString(game.GetStartingCards(),
                                                                           game.GetSolution());

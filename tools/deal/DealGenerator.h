@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Utils.h"
 #include "tools/common/WorkerThreads.h"
 
 namespace deal {
@@ -31,6 +32,10 @@ class DealGenerator {
 public:
     /// Record index of a table as its two CR LF lines (deck, solution).
     static std::string MakeRecord(bool isOneCardSet, std::uint64_t seed, int index, int minActions);
+    /// A record drawn from the given source: winnable deals are made from it until one's
+    /// line has minActions actions (MakeRecord's source is a small one from the record seed).
+    static std::string MakeRecordFrom(bool isOneCardSet, SolitaireEngine::Utility::Utils source,
+                                      int minActions);
     /// Records 0..count-1 in order.
     static std::vector<std::string> Generate(const GenerateOptions& options);
 };
