@@ -274,8 +274,9 @@ Node* BuildRankingBlock(Node& parent, CalendarLayoutView& layout, CalendarScreen
                              blocks.narrow ? kBodySize : kTitleSize, kTitle));
     Node* need = Place(*block, "RankNeed", {0.5f, 1}, {textX, -264}, {textWidth, 46});
     Node* needText = TextAt(*need, "RankNeedText", "", {0, 0.5f}, {45, 0}, {90, 46}, 36, kGold);
-    TextAt(*need, "RankNeedCaption", "to the next medal", {0, 0.5f}, {90 + (textWidth - 90) / 2, 0},
-           {textWidth - 90, 46}, blocks.narrow ? 30 : 34, kTitle);
+    left(TextAt(*need, "RankNeedCaption", "to the next medal", {0, 0.5f},
+                {90 + (textWidth - 90) / 2, 0}, {textWidth - 90, 46}, blocks.narrow ? 30 : 34,
+                kTitle));
     // The progress bar: its track, the fill from its left end, three medal marks over it.
     Node* bar = Place(*block, "Bar", {0.5f, 1}, {-30, -316}, {blocks.bar(), 36});
     Node* track = Stretch(*bar, "Track");
