@@ -307,10 +307,16 @@ Node* BuildRankingBlock(Node& parent, CalendarLayoutView& layout, CalendarScreen
                                               [&screen] { screen.OnCollection(); },
                                               [&screen] { screen.OnTournament(); }};
     const float step = (2 * half - 24) / 4;
-    for (int i = 0; i < 4; ++i)
-        ButtonAt(*block, names[i], skins[i], captions[i], {0.5f, 0},
-                 {(static_cast<float>(i) - 1.5f) * step, kFinger / 2 + 14}, {step - 10, kFinger},
-                 actions[i]);
+    for (int i = 0; i < 4; ++i) {
+        Node* b = ButtonAt(*block, names[i], skins[i], captions[i], {0.5f, 0},
+                           {(static_cast<float>(i) - 1.5f) * step, kFinger / 2 + 14},
+                           {step - 10, kFinger}, actions[i]);
+        if (blocks.narrow) { // narrow buttons: one smaller caption size for all four
+            Node* caption = b->FindChild("Caption");
+            caption->SetSizeDelta({-16, -24});
+            caption->GetComponent<platform::Text>()->SetFontSize(30);
+        }
+    }
     layout.rankUserName = name->Ref();
     layout.rankMonthPanelObj = monthPanel->Ref();
     layout.rankGlobalPanelObj = globalPanel->Ref();
