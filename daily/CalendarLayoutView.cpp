@@ -2,6 +2,7 @@
 
 #include "daily/CellView.h"
 #include "daily/TournamentManager.h"
+#include "platform/scene/Canvas.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -198,9 +199,18 @@ void CalendarLayoutView::LateUpdate(double) {
     if (!parent || designSize.x <= 0 || designSize.y <= 0)
         return;
     const platform::Vec2 room = parent->Size();
-    // As large as the room allows, with a small margin, and never blown up past kMaxScale.
-    const float scale =
-        std::min({kMaxScale, room.x / designSize.x * kFill, room.y / designSize.y * kFill});
+    // As large as the room allows, with a small margin, and never blown up past kMaxScale;
+    // never below the scale where a control of kFinger units is 48 dp high (the canvas's
+    // own floor over its scale now): the layouts are made to fit the room there.
+    float least = 0;
+    for (const platform::Node* n = parent; n; n = n->Parent())
+        if (const auto* canvas = n->GetComponent<platform::Canvas>()) {
+            if (canvas->minScale > 0 && canvas->CurrentScale() > 0)
+                least = canvas->minScale / canvas->CurrentScale();
+            break;
+        }
+    const float scale = std::max(
+        least, std::min({kMaxScale, room.x / designSize.x * kFill, room.y / designSize.y * kFill}));
     if (node.LocalScale().x != scale)
         node.SetLocalScale({scale, scale});
 }

@@ -113,7 +113,13 @@ std::unique_ptr<Node> Collection(const std::string& name) {
         shape->AddLying(*medal, {lyingX, 70}, {180, 180});
         shape->AddLying(*month, {lyingX, -70}, {225, 60});
     }
-    ButtonRow(*panel, "Buttons", 110);
+    // The buttons share a row wider than a short button's, so a long caption ("Return to
+    // Callendar") keeps its full size.
+    Node* row = ButtonRow(*panel, "Buttons", 110);
+    row->SetSizeDelta({640, kButton.y});
+    auto* group = row->GetComponent<platform::HorizontalLayoutGroup>();
+    group->controlChildWidth = true;
+    group->expandChildWidth = true;
     w->AddComponent<UserWindow::CollectionWindowScreen>();
     return w;
 }

@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kDecember = 12;
@@ -231,6 +233,14 @@ TEST(DailyCalendar, AWeekOfWinsThroughTheCalendarEarnsBronze) {
     EXPECT_EQ(d.Sprite(tiles + "Medal5"), "images/medals/medal_1");
     EXPECT_EQ(d.Sprite(tiles + "Medal4"), "images/medals/medal_0");
     d.f.Shot("calendar_collection");
+    { // the long caption of its one button is drawn at its full size, not shrunk to fit
+        const platform::Node& button = d.f.harness.Get(tiles + "Buttons/Button0");
+        const auto* caption = button.FindChild("Caption")->GetComponent<platform::Text>();
+        EXPECT_EQ(caption->GetText(), "Return to Callendar");
+        const float scale =
+            ScreenRect(d.f.harness.GetScene(), button).h / button.Rect().sizeDelta.y;
+        EXPECT_EQ(caption->LastRequest().pixelSize, std::lround(caption->FontSize() * scale));
+    }
     d.f.harness.TapNode(tiles + "Buttons/Button0"); // Return to Callendar
     d.f.harness.StepSeconds(0.6);
     EXPECT_EQ(WindowStack(d.Stage()), std::vector<std::string>{"CalendarPref"});

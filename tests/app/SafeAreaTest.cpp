@@ -86,9 +86,9 @@ protected:
 
     /// Every shown control (HUD, table handle, windows) is inside the safe area and clear of
     /// the banner strip, whether the banner shows now or not.
-    /// fingerSized: each is also at least 48 dp high and wide (the daily challenge's calendar
-    /// and record table are not yet). only: the controls below this node alone (a window
-    /// over others, whose backdrop takes the touches meant for those under it).
+    /// fingerSized: each is also at least 48 dp high and wide. only: the controls below this
+    /// node alone (a window over others, whose backdrop takes the touches meant for those
+    /// under it).
     void ExpectControlsClear(const std::string& what, bool fingerSized = true,
                              const std::string& only = {}) {
         SCOPED_TRACE(what);
@@ -260,7 +260,7 @@ TEST_P(SafeAreaTest, NoControlOfTheDailyWindowsUnderTheNotchOrTheBanner) {
         if (f.harness.IsShown(HarnessPath(*window) + "/" + shape))
             layout = HarnessPath(*window) + "/" + shape + "/";
     ASSERT_FALSE(layout.empty());
-    ExpectControlsClear("calendar", false);
+    ExpectControlsClear("calendar");
     f.ShotWithAds("calendar");
     // The medal collection: lying, its medals stand in one row so its button keeps on screen.
     f.harness.TapNode(layout + "Ranking/Collection");
@@ -274,7 +274,7 @@ TEST_P(SafeAreaTest, NoControlOfTheDailyWindowsUnderTheNotchOrTheBanner) {
     f.harness.StepSeconds(0.6);
     f.harness.TapNode(layout + "Ranking/TopPlayers");
     f.harness.StepSeconds(0.6);
-    ExpectControlsClear("record_table", false);
+    ExpectControlsClear("record_table");
     f.ShotWithAds("record_table");
 }
 
