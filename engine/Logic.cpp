@@ -256,11 +256,14 @@ std::vector<int> Logic::FindSolverPlace(int id) {
 
 std::vector<ContractCommand> Logic::GetHints() const {
     using State = ContractCommand::State;
-    // Every pile's top is read once: the search below asks for each of them many times.
+    // Every pile's size and top are read once: the search below asks for them many times.
     constexpr std::size_t kPiles = Data::COMMUNITY_PIVOTS.size();
+    std::array<int, kPiles> counts;
     std::array<TableItem, kPiles> tops;
     for (std::size_t p = 0; p < kPiles; ++p) {
-        tops[p] = TopOf(Data::COMMUNITY_PIVOTS[p]);
+        const int base = Data::COMMUNITY_PIVOTS[p];
+        counts[p] = reads->PileCardCount(base);
+        tops[p] = counts[p] > 0 ? Item(reads->PileCardAt(base, counts[p] - 1)) : Item(base);
     }
     // A face-up card may go onto the top of another pile (the first such pile).
     auto pileFor = [&](const TableItem& card, std::size_t except) -> const TableItem* {
@@ -291,9 +294,8 @@ std::vector<ContractCommand> Logic::GetHints() const {
     }
     for (std::size_t p = 0; p < kPiles; ++p) {
         const int base = Data::COMMUNITY_PIVOTS[p];
-        const int count = reads->PileCardCount(base);
-        for (int k = 0; k < count; ++k) {
-            TableItem item = Item(reads->PileCardAt(base, k));
+        for (int k = 0; k < counts[p]; ++k) {
+            const TableItem item = k + 1 == counts[p] ? tops[p] : Item(reads->PileCardAt(base, k));
             if (!IsCardItem(item) || !item.isOppened) {
                 continue;
             }
