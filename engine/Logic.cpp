@@ -9,6 +9,7 @@
 #include "engine/Logic.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace SolitaireEngine {
@@ -255,6 +256,26 @@ std::vector<int> Logic::FindSolverPlace(int id) {
 
 std::vector<ContractCommand> Logic::GetHints() const {
     using State = ContractCommand::State;
+    // Every pile's size and top are read once: the search below asks for them many times.
+    constexpr std::size_t kPiles = Data::COMMUNITY_PIVOTS.size();
+    std::array<int, kPiles> counts;
+    std::array<TableItem, kPiles> tops;
+    for (std::size_t p = 0; p < kPiles; ++p) {
+        const int base = Data::COMMUNITY_PIVOTS[p];
+        counts[p] = reads->PileCardCount(base);
+        tops[p] = counts[p] > 0 ? Item(reads->PileCardAt(base, counts[p] - 1)) : Item(base);
+    }
+    // A face-up card may go onto the top of another pile (the first such pile).
+    auto pileFor = [&](const TableItem& card, std::size_t except) -> const TableItem* {
+        for (std::size_t p = 0; p < kPiles; ++p) {
+            const TableItem& top = tops[p];
+            if (p != except && IsCardItem(top) && top.rank == card.rank + 1 &&
+                OtherColour(top, card)) {
+                return &top;
+            }
+        }
+        return nullptr;
+    };
     TableItem waste = TopOf(ITableReads::WASTE_BASE);
     if (IsCardItem(waste)) {
         std::vector<int> thron = FindPlacesInThron(waste.id);
@@ -262,8 +283,7 @@ std::vector<ContractCommand> Logic::GetHints() const {
             return {ContractCommand(State::Move, waste.id, thron.front())};
         }
     }
-    for (int base : Data::COMMUNITY_PIVOTS) {
-        TableItem top = TopOf(base);
+    for (const TableItem& top : tops) {
         if (IsCardItem(top) && top.rank == Card::ACE) {
             return {ContractCommand(State::Move, top.id, FindPlacesInThronBase(top.id).front())};
         }
@@ -272,21 +292,15 @@ std::vector<ContractCommand> Logic::GetHints() const {
             return {ContractCommand(State::Move, waste.id, top.id)};
         }
     }
-    for (int base : Data::COMMUNITY_PIVOTS) {
-        int count = reads->PileCardCount(base);
-        for (int k = 0; k < count; ++k) {
-            TableItem item = Item(reads->PileCardAt(base, k));
+    for (std::size_t p = 0; p < kPiles; ++p) {
+        const int base = Data::COMMUNITY_PIVOTS[p];
+        for (int k = 0; k < counts[p]; ++k) {
+            const TableItem item = k + 1 == counts[p] ? tops[p] : Item(reads->PileCardAt(base, k));
             if (!IsCardItem(item) || !item.isOppened) {
                 continue;
             }
-            for (int other : Data::COMMUNITY_PIVOTS) {
-                if (other == base) {
-                    continue;
-                }
-                TableItem top = TopOf(other);
-                if (IsCardItem(top) && top.rank == item.rank + 1 && OtherColour(top, item)) {
-                    return {ContractCommand(State::Move, item.id, top.id)};
-                }
+            if (const TableItem* top = pileFor(item, p)) {
+                return {ContractCommand(State::Move, item.id, top->id)};
             }
         }
     }

@@ -45,6 +45,15 @@ void TextCache::Insert(const TextRequest& request, const TextImage& image) {
     lru_.push_front(Entry{request, image});
     map_.emplace(request, lru_.begin());
     bytes_ += BytesOf(image);
+    Trim();
+}
+
+void TextCache::SetBudget(std::size_t budgetBytes) {
+    budget_ = budgetBytes;
+    Trim();
+}
+
+void TextCache::Trim() {
     while (bytes_ > budget_ && lru_.size() > 1)
         Drop(std::prev(lru_.end()));
 }

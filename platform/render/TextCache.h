@@ -36,7 +36,12 @@ public:
     void Insert(const TextRequest& request, const TextImage& image);
     /// Drops every entry.
     void Clear();
+    /// A new budget; the least recently used entries beyond it are dropped now (the newest
+    /// always stays).
+    void SetBudget(std::size_t budgetBytes);
 
+    /// The budget in bytes of pixels.
+    std::size_t Budget() const { return budget_; }
     /// Number of entries.
     std::size_t Count() const { return map_.size(); }
     /// Bytes of pixels held.
@@ -53,6 +58,7 @@ private:
     };
     using List = std::list<Entry>;
     void Drop(List::iterator it);
+    void Trim();
     static std::size_t BytesOf(const TextImage& image);
 
     std::size_t budget_;

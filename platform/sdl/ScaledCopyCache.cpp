@@ -29,13 +29,14 @@ std::size_t ScaledCopyCache::BytesOf(const ScaledCopyKey& key) {
 TextureHandle ScaledCopyCache::Find(const ScaledCopyKey& key) {
     auto it = map_.find(key);
     if (it == map_.end()) {
-        lru_.push_front(Entry{key, {}});
+        lru_.push_front(Entry{key, {}, frame_});
         it = map_.emplace(key, lru_.begin()).first;
         Trim();
         if (BytesOf(key) > firstUseBytes_)
             return {}; // seen once; made if it comes again
     } else {
         lru_.splice(lru_.begin(), lru_, it->second);
+        it->second->frame = frame_;
     }
     Entry& entry = *it->second;
     if (!entry.copy && BytesOf(key) <= budget_) {
@@ -50,9 +51,17 @@ TextureHandle ScaledCopyCache::Find(const ScaledCopyKey& key) {
 }
 
 void ScaledCopyCache::Trim() {
-    // The newest entry always stays: it is the one about to be drawn.
-    while ((bytes_ > budget_ || lru_.size() > kMaxEntries) && lru_.size() > 1)
+    // The newest entry always stays: it is the one about to be drawn. Past the budget, the
+    // oldest goes unless this frame or the last drew it (then so they did every newer one).
+    while (lru_.size() > 1 && (lru_.size() > kMaxEntries ||
+                               (bytes_ > budget_ && !(framed_ && lru_.back().frame + 1 >= frame_))))
         Drop(std::prev(lru_.end()));
+}
+
+void ScaledCopyCache::EndFrame() {
+    framed_ = true;
+    ++frame_;
+    Trim();
 }
 
 void ScaledCopyCache::Drop(List::iterator it) {
@@ -73,6 +82,11 @@ void ScaledCopyCache::Forget(std::uint32_t texture) {
             Drop(it);
         it = next;
     }
+}
+
+void ScaledCopyCache::SetBudget(std::size_t budgetBytes) {
+    budget_ = budgetBytes;
+    Trim();
 }
 
 void ScaledCopyCache::Clear() {

@@ -5,7 +5,10 @@
 // the right size is only blended. A small copy is made on its first use (making it
 // costs less than one scaled draw); a large one from its second use on, so a large
 // picture that grows or shrinks frame by frame never floods the store. Entries are
-// dropped least recently used first once the pixels they hold pass a budget.
+// dropped least recently used first once the pixels they hold pass a budget. Once its
+// frames are counted (EndFrame), never one the current or the last frame has drawn: what
+// a frame shows stays whole (dropped, it would be made again the next frame), so the
+// store holds the budget or the last two frames' copies, whichever is more.
 
 #include "platform/render/Renderer.h"
 
@@ -56,7 +59,14 @@ public:
     void Forget(std::uint32_t texture);
     /// Drops every entry.
     void Clear();
+    /// Ends a frame. From the first call on, the copies a frame draws stay until the end of
+    /// the next one at least, past the budget if need be.
+    void EndFrame();
+    /// A new budget; the least recently used copies beyond it are dropped now.
+    void SetBudget(std::size_t budgetBytes);
 
+    /// The budget in bytes of pixels.
+    std::size_t Budget() const { return budget_; }
     /// Number of copies made and kept.
     std::size_t Copies() const { return copies_; }
     /// Bytes of pixels held.
@@ -65,7 +75,8 @@ public:
 private:
     struct Entry {
         ScaledCopyKey key;
-        TextureHandle copy; // empty while the key was seen only once
+        TextureHandle copy;      // empty while the key was seen only once
+        std::uint64_t frame = 0; // the frame it was last found in
     };
     using List = std::list<Entry>;
     void Drop(List::iterator it);
@@ -81,6 +92,8 @@ private:
     std::unordered_map<ScaledCopyKey, List::iterator, ScaledCopyKeyHash> map_;
     std::size_t bytes_ = 0;
     std::size_t copies_ = 0;
+    std::uint64_t frame_ = 0;
+    bool framed_ = false; // EndFrame is called: the copies of the last two frames stay
 };
 
 } // namespace platform

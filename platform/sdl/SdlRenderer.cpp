@@ -11,6 +11,7 @@
 
 #include "platform/Log.h"
 #include "platform/sdl/OpaqueCore.h"
+#include "platform/sdl/PictureFile.h"
 #include "platform/sdl/SdlHandles.h"
 
 #include <SDL_image.h>
@@ -24,11 +25,12 @@ namespace platform {
 // ---- 1. texture records, pixel helpers ------------------------------------------------------
 
 struct SdlRenderer::Texture {
-    sdl::TexturePtr texture;
+    sdl::TexturePtr texture; // null while a picture's full-size pixels are let go
     int width = 0, height = 0;
-    bool opaque = false;       // no pixel lets anything through: copied, not blended
-    RectI core{};              // the largest all-opaque part of a translucent one (software)
-    std::uint64_t content = 0; // changes whenever what it holds does
+    bool opaque = false;        // no pixel lets anything through: copied, not blended
+    RectI core{};               // the largest all-opaque part of a translucent one (software)
+    std::uint64_t content = 0;  // changes whenever what it holds does
+    std::filesystem::path file; // a picture's file, to read it again; empty for the rest
 };
 
 void SdlRenderer::FontDeleter::operator()(_TTF_Font* font) const {
@@ -74,21 +76,21 @@ std::uint8_t Mul(std::uint8_t a, std::uint8_t b) {
     return static_cast<std::uint8_t>((unsigned(a) * unsigned(b) + 127) / 255);
 }
 
-// An RGBA32 copy of any surface (null on failure).
-sdl::SurfacePtr ToRgba(SDL_Surface* surface) {
-    return sdl::SurfacePtr(SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0));
+// Bytes of a screen's pixels, times a number of screens, at least the least budget.
+std::size_t Screens(int width, int height, double screens) {
+    const double bytes = double(std::max(0, width)) * double(std::max(0, height)) * 4 * screens;
+    return std::max(SdlRenderer::kLeastCacheBytes, std::size_t(bytes));
 }
 
 } // namespace
 
 // ---- 2. set-up ---------------------------------------------------------------------
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets,
-                         std::size_t textCacheBytes)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets)
     : renderer_(renderer), assets_(assets),
-      texts_(textCacheBytes, [this](TextureHandle t) { DestroyTexture(t); }),
+      texts_(kLeastCacheBytes, [this](TextureHandle t) { DestroyTexture(t); }),
       scaled_(
-          kScaledCopyBytes, [this](const ScaledCopyKey& key) { return MakeScaledCopy(key); },
+          kLeastCacheBytes, [this](const ScaledCopyKey& key) { return MakeScaledCopy(key); },
           [this](TextureHandle t) { Erase(t.id); }),
       held_(renderer, SDL_PIXELFORMAT_RGB888) {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
@@ -107,6 +109,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets,
     if (software_ && opaqueFormat_ != kPixelFormat)
         held_ = SoftwareDrawList(renderer_, opaqueFormat_); // the backdrop in the screen's pixels
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ApplyBudgets();
+    scaled_.EndFrame(); // frames are counted: a frame's copies stay till its end
     LogDebug("render", "{} alpha, {}", premultiplied_ ? "premultiplied" : "straight",
              software_ ? "software" : "accelerated");
 }
@@ -147,8 +151,17 @@ void SdlRenderer::SetOutputSize(int width, int height) {
         held_.DropBackdrop();
     if (width != width_)
         strips_.clear(); // a strip spans the screen's width
+    if (width != width_ || height != height_)
+        scaled_.Clear(); // sized for the old layout; made again for the new one
     width_ = width;
     height_ = height;
+    ApplyBudgets();
+}
+
+void SdlRenderer::ApplyBudgets() {
+    texts_.SetBudget(Screens(width_, height_, kTextCacheScreens));
+    scaled_.SetBudget(Screens(width_, height_, kScaledCopyScreens));
+    sources_.SetBudget(Screens(width_, height_, kFullSizeScreens));
 }
 
 // ---- 3. frames and read-back -----------------------------------------------------------
@@ -228,6 +241,9 @@ bool SdlRenderer::CoversScreen(int x, int y, int w, int h) const {
 void SdlRenderer::Present() {
     FlushClear();
     DrawHeld();
+    scaled_.EndFrame();
+    if (shortcuts_) // else everything is drawn from the pictures' own pixels
+        LetGo(sources_.EndFrame());
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     if (clearArea_ && window) {
         // Drawn in the window's own pixels: only the frame's area goes to the display
@@ -286,6 +302,10 @@ TextureHandle SdlRenderer::Adopt(SDL_Texture* texture, int width, int height) {
     return handle;
 }
 
+sdl::TextureFormats SdlRenderer::Formats() const {
+    return {opaqueFormat_, translucentFormat_, premultiplied_, software_};
+}
+
 SdlRenderer::Texture* SdlRenderer::Lookup(TextureHandle handle) const {
     auto it = textures_.find(handle.id);
     return it == textures_.end() ? nullptr : it->second.get();
@@ -296,24 +316,53 @@ TextureHandle SdlRenderer::LoadTexture(const std::string& assetName) {
         return it->second;
     const std::filesystem::path file = assets_.PicturePath(assetName); // raises when missing
     TextureHandle handle;
-    sdl::SurfacePtr loaded(IMG_Load(file.string().c_str()));
-    sdl::SurfacePtr rgba = loaded ? ToRgba(loaded.get()) : nullptr;
-    if (!rgba) {
+    std::string error;
+    sdl::PictureTexture picture = sdl::TextureFromFile(renderer_, file, Formats(), error);
+    if (!picture.texture) {
         // A damaged picture is drawn as nothing; it is reported once.
-        LogError("render", "picture \"{}\" could not be read: {}", assetName, SDL_GetError());
+        LogError("render", "picture \"{}\" could not be read: {}", assetName, error);
     } else {
-        SDL_LockSurface(rgba.get());
-        std::vector<std::uint8_t> pixels(std::size_t(rgba->w) * rgba->h * 4);
-        for (int y = 0; y < rgba->h; ++y)
-            std::memcpy(pixels.data() + std::size_t(y) * rgba->w * 4,
-                        static_cast<const std::uint8_t*>(rgba->pixels) +
-                            std::size_t(y) * rgba->pitch,
-                        std::size_t(rgba->w) * 4);
-        SDL_UnlockSurface(rgba.get());
-        handle = CreateTexture(rgba->w, rgba->h, pixels.data());
+        handle = Adopt(picture.texture.release(), picture.width, picture.height);
+        Texture* t = Lookup(handle);
+        t->opaque = picture.opaque;
+        t->core = picture.core;
+        if (software_) {
+            // In software it is drawn from copies at its drawn sizes: its own pixels may go.
+            t->file = file;
+            LetGo(sources_.Held(handle.id,
+                                std::size_t(picture.width) * std::size_t(picture.height) * 4));
+        }
     }
     byName_[assetName] = handle;
     return handle;
+}
+
+SDL_Texture* SdlRenderer::Source(Texture& picture, std::uint32_t id, bool direct) {
+    if (!picture.texture && !picture.file.empty()) {
+        // Its pixels were let go: read again for a new copy, or to be drawn from.
+        std::string error;
+        sdl::PictureTexture again = sdl::TextureFromFile(renderer_, picture.file, Formats(), error);
+        if (!again.texture || again.width != picture.width || again.height != picture.height) {
+            LogError("render", "picture {} could not be read again: {}; it is left out",
+                     picture.file.filename().string(), again.texture ? "its size changed" : error);
+            picture.file.clear(); // not tried again
+            return nullptr;
+        }
+        ++rereads_;
+        picture.texture = std::move(again.texture);
+        SDL_SetTextureBlendMode(picture.texture.get(), SDL_BlendMode(blendMode_));
+        LetGo(sources_.Held(id, std::size_t(picture.width) * std::size_t(picture.height) * 4));
+    }
+    sources_.Used(id, direct);
+    return picture.texture.get();
+}
+
+void SdlRenderer::LetGo(const std::vector<std::uint32_t>& pictures) {
+    if (!pictures.empty())
+        DrawHeld(); // what is held may still draw them
+    for (std::uint32_t id : pictures)
+        if (Texture* t = Lookup(TextureHandle{id}))
+            t->texture.reset();
 }
 
 TextureHandle SdlRenderer::CreateTexture(int width, int height, const std::uint8_t* rgba) {
@@ -377,6 +426,7 @@ void SdlRenderer::DestroyTexture(TextureHandle texture) {
         return;
     DrawHeld();
     scaled_.Forget(texture.id);
+    sources_.Released(texture.id);
     textures_.erase(it);
     for (auto n = byName_.begin(); n != byName_.end(); ++n)
         if (n->second == texture) {
@@ -427,19 +477,22 @@ TextImage SdlRenderer::RenderText(const TextRequest& request) {
     } else {
         surface.reset(TTF_RenderUTF8_Blended(font, request.utf8.c_str(), color));
     }
-    sdl::SurfacePtr rgba = surface ? ToRgba(surface.get()) : nullptr;
-    if (!rgba) {
+    if (!surface) {
         LogError("render", "text could not be rendered: {}", TTF_GetError());
         return image;
     }
-    std::vector<std::uint8_t> pixels(std::size_t(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + std::size_t(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch,
-                    std::size_t(rgba->w) * 4);
-    image.texture = CreateTexture(rgba->w, rgba->h, pixels.data());
-    image.width = rgba->w;
-    image.height = rgba->h;
+    std::string error;
+    sdl::PictureTexture text =
+        sdl::TextureFromSurface(renderer_, std::move(surface), Formats(), error);
+    if (!text.texture) {
+        LogError("render", "text texture failed: {}", error);
+        return image;
+    }
+    image.texture = Adopt(text.texture.release(), text.width, text.height);
+    Lookup(image.texture)->opaque = text.opaque;
+    Lookup(image.texture)->core = text.core;
+    image.width = text.width;
+    image.height = text.height;
     texts_.Insert(request, image);
     return image;
 }
@@ -476,10 +529,10 @@ void SdlRenderer::DrawTextureMirrored(TextureHandle texture, const RectI& src, c
 
 void SdlRenderer::Copy(TextureHandle texture, const RectI& src, const RectF& dst,
                        float angleDegrees, float pivotX, float pivotY, Color tint, bool mirrored) {
-    const Texture* t = Lookup(texture);
+    Texture* t = Lookup(texture);
     if (!t || tint.a == 0)
         return;
-    SDL_Texture* tex = t->texture.get();
+    SDL_Texture* tex = nullptr; // the picture's own pixels, or a copy at the drawn size
     SDL_Rect s{src.x, src.y, src.w, src.h};
     if (s.w <= 0 || s.h <= 0)
         s = {0, 0, t->width, t->height};
@@ -511,6 +564,10 @@ void SdlRenderer::Copy(TextureHandle texture, const RectI& src, const RectF& dst
                 drawn = copy;
             }
         }
+        if (!tex)
+            tex = Source(*t, texture.id, true);
+        if (!tex)
+            return; // a picture that could not be read again
         if (holding_ && targets_.empty() && unscaled_) {
             SoftwareDrawList::Picture picture;
             picture.texture = tex;
@@ -528,6 +585,10 @@ void SdlRenderer::Copy(TextureHandle texture, const RectI& src, const RectF& dst
         FlushClear();
         DrawHeld();
     }
+    if (!tex)
+        tex = Source(*t, texture.id, true);
+    if (!tex)
+        return; // a picture that could not be read again
     if (premultiplied_)
         SDL_SetTextureColorMod(tex, Mul(tint.r, tint.a), Mul(tint.g, tint.a), Mul(tint.b, tint.a));
     else
@@ -545,8 +606,9 @@ void SdlRenderer::Copy(TextureHandle texture, const RectI& src, const RectF& dst
 }
 
 TextureHandle SdlRenderer::MakeScaledCopy(const ScaledCopyKey& key) {
-    const Texture* source = Lookup(TextureHandle{key.texture});
-    if (!source)
+    Texture* source = Lookup(TextureHandle{key.texture});
+    SDL_Texture* tex = source ? Source(*source, key.texture, false) : nullptr;
+    if (!tex)
         return {};
     SDL_Texture* copy =
         SDL_CreateTexture(renderer_, source->opaque ? opaqueFormat_ : translucentFormat_,
@@ -554,7 +616,6 @@ TextureHandle SdlRenderer::MakeScaledCopy(const ScaledCopyKey& key) {
     if (!copy)
         return {}; // drawn scaled as before
     // The picture's own pixels, sampled as a scaled draw samples them; blended later.
-    SDL_Texture* tex = source->texture.get();
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);

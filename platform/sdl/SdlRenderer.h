@@ -20,10 +20,17 @@
 // around that. A window scaled to fit its display gets everything drawn whole, as
 // it comes (each piece of a cut picture or a strip fill would be scaled on its own
 // and show its seams).
+//
+// Memory, in software: a picture read from a file keeps its full-size pixels only while
+// something draws from them (PictureSources); otherwise it is held as its copies at the
+// sizes it is drawn at, and read from its file again when a new copy is due. The caches
+// are bounded by the screen (the budgets below, in screens of pixels); the copies are
+// made again when the screen changes shape, for the new layout.
 
 #include "platform/AssetStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextCache.h"
+#include "platform/sdl/PictureSources.h"
 #include "platform/sdl/ScaledCopyCache.h"
 #include "platform/sdl/SoftwareDrawList.h"
 
@@ -42,22 +49,33 @@ struct _TTF_Font;
 
 namespace platform {
 
+namespace sdl {
+struct TextureFormats;
+}
+
 /// Draws on an SDL_Renderer it does not own.
 class SdlRenderer : public IRenderer {
 public:
-    /// Default budget of the text cache: 32 MB of pixels.
-    static constexpr std::size_t kDefaultTextCacheBytes = 32u << 20;
-    /// Budget of the scaled copies of pictures (software renderer): 48 MB of pixels.
-    static constexpr std::size_t kScaledCopyBytes = 48u << 20;
+    /// Budget of the text cache, in screens of pixels (4 bytes each): no screen shows more.
+    static constexpr double kTextCacheScreens = 1.0;
+    /// Budget of the scaled copies of pictures (software renderer), in screens of pixels,
+    /// or what the last frame drew when that is more (the table's background alone takes
+    /// one screen; a window over it adds its pieces).
+    static constexpr double kScaledCopyScreens = 1.0;
+    /// Budget of the full-size pixels of pictures read from files (software renderer), in
+    /// screens, besides the one last read: they serve only to make copies.
+    static constexpr double kFullSizeScreens = 0.5;
+    /// The least budget of each, for tiny screens.
+    static constexpr std::size_t kLeastCacheBytes = 1u << 20;
 
     /// A renderer over an SDL renderer, loading pictures and fonts from assets.
-    SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets,
-                std::size_t textCacheBytes = kDefaultTextCacheBytes);
+    SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    /// The size drawn on: the logical screen size when one is set.
+    /// The size drawn on: the logical screen size when one is set. The caches' budgets
+    /// follow it, and a screen of another shape drops the scaled copies (a new layout).
     void SetOutputSize(int width, int height);
     /// True when textures hold premultiplied alpha (the renderer supports that blend).
     bool Premultiplied() const { return premultiplied_; }
@@ -73,6 +91,10 @@ public:
     void SetHeldDrawing(bool on);
     /// The held drawing (what it left out, its backdrop).
     const SoftwareDrawList& Held() const { return held_; }
+    /// The pictures holding their full-size pixels (their counts).
+    const PictureSources& FullSizePictures() const { return sources_; }
+    /// Times a picture was read from its file again after its pixels were let go.
+    std::size_t PictureRereads() const { return rereads_; }
 
     /// Clears the screen to a colour before a frame is drawn.
     void Clear(Color color);
@@ -123,6 +145,10 @@ private:
     using Font = std::unique_ptr<_TTF_Font, FontDeleter>;
 
     TextureHandle Adopt(SDL_Texture* texture, int width, int height);
+    SDL_Texture* Source(Texture& picture, std::uint32_t id, bool direct);
+    sdl::TextureFormats Formats() const;
+    void LetGo(const std::vector<std::uint32_t>& pictures);
+    void ApplyBudgets();
     void Erase(std::uint32_t id);
     TextureHandle MakeScaledCopy(const ScaledCopyKey& key);
     SDL_Texture* FillStrip(Color color);
@@ -159,6 +185,8 @@ private:
     std::map<std::pair<std::string, int>, Font> fonts_;
     TextCache texts_;
     ScaledCopyCache scaled_;
+    PictureSources sources_{kLeastCacheBytes}; // pictures from files holding their own pixels
+    std::size_t rereads_ = 0;
     std::vector<std::pair<Color, std::unique_ptr<Texture>>> strips_; // fill strips, newest last
     std::vector<RectI> clips_;
     std::vector<std::pair<TextureHandle, std::vector<RectI>>> targets_; // target, outer clips

@@ -68,6 +68,24 @@ TEST_F(TextCacheTest, AnEntryLargerThanTheBudgetStaysUntilTheNextOne) {
     EXPECT_THAT(released, ::testing::ElementsAre(1u, 2u));
 }
 
+// The budget follows the screen: a smaller one drops the oldest entries at once, and the
+// cache then stays within it whatever is asked of it.
+TEST_F(TextCacheTest, ASmallerBudgetDropsTheOldestAtOnceAndHoldsFromThenOn) {
+    for (std::uint32_t id = 1; id <= 2; ++id)
+        cache.Insert(Req(std::to_string(id)), Img(id));
+    ASSERT_NE(cache.Find(Req("1")), nullptr); // 2 is now the oldest
+    cache.SetBudget(500);
+    EXPECT_THAT(released, ::testing::ElementsAre(2u));
+    EXPECT_EQ(cache.Bytes(), 400u);
+    ASSERT_NE(cache.Find(Req("1")), nullptr) << "the newest stays";
+    for (std::uint32_t id = 3; id < 40; ++id) {
+        cache.Insert(Req(std::to_string(id % 7)),
+                     TextImage{TextureHandle{id}, 5 + int(id % 4), 10});
+        ASSERT_LE(cache.Bytes(), cache.Budget()) << "after text " << id;
+    }
+    EXPECT_EQ(released.size() + cache.Count(), 39u) << "every texture dropped was released";
+}
+
 TEST_F(TextCacheTest, ReplacingAnEntryAndClearingFreeEveryTexture) {
     cache.Insert(Req("a"), Img(1));
     cache.Insert(Req("a"), Img(2));

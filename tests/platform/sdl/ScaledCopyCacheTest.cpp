@@ -85,6 +85,48 @@ TEST_F(ScaledCopyCacheTest, ForgettingAPictureReleasesOnlyItsCopies) {
     EXPECT_EQ(cache.Bytes(), 0u);
 }
 
+// The budget follows the screen: a smaller one drops the least recently used copies at once,
+// and the cache then stays within it however many pictures and sizes come.
+TEST_F(ScaledCopyCacheTest, ASmallerBudgetDropsTheOldestAtOnceAndHoldsFromThenOn) {
+    for (std::uint32_t t : {1u, 2u, 1u}) // copies of 400 bytes; 2 the most recent
+        for (int use = 0; use < 2; ++use)
+            cache.Find(Key(t, 10));
+    cache.Find(Key(2, 10));
+    cache.SetBudget(500);
+    EXPECT_THAT(released, ElementsAre(100u));
+    EXPECT_EQ(cache.Bytes(), 400u);
+    EXPECT_EQ(cache.Find(Key(2, 10)).id, 101u) << "the most recent copy stays";
+    for (int i = 0; i < 60; ++i) {
+        cache.Find(Key(std::uint32_t(3 + i % 5), 5 + i % 3));
+        ASSERT_LE(cache.Bytes(), cache.Budget()) << "find " << i;
+    }
+    EXPECT_EQ(made.size(), released.size() + cache.Copies()) << "every copy dropped was released";
+}
+
+// With frames counted, what the last two frames drew stays past the budget (dropped, it
+// would be made again the very next frame); older copies go as before.
+TEST_F(ScaledCopyCacheTest, TheCopiesOfTheLastTwoFramesStayPastTheBudget) {
+    cache.EndFrame();
+    for (std::uint32_t t : {1u, 2u, 3u}) // 1200 bytes of copies in one frame
+        for (int use = 0; use < 2; ++use)
+            ASSERT_EQ(bool(cache.Find(Key(t, 10))), use == 1) << "picture " << t;
+    cache.EndFrame();
+    EXPECT_EQ(cache.Bytes(), 1200u);
+    EXPECT_THAT(released, IsEmpty()) << "the last frame's";
+    cache.Find(Key(2, 10));
+    cache.Find(Key(3, 10));
+    cache.EndFrame();
+    EXPECT_THAT(released, ElementsAre(100u)) << "not drawn for a frame, past the budget";
+    EXPECT_EQ(cache.Bytes(), 800u);
+    cache.Find(Key(2, 10));
+    cache.Find(Key(4, 10));
+    cache.Find(Key(4, 10));
+    EXPECT_THAT(released, ElementsAre(100u)) << "3 was drawn in the last frame";
+    cache.EndFrame();
+    EXPECT_THAT(released, ElementsAre(100u, 102u));
+    EXPECT_EQ(cache.Find(Key(2, 10)).id, 101u);
+}
+
 TEST_F(ScaledCopyCacheTest, AFailedCopyIsTriedAgainAndCostsNothing) {
     ScaledCopyCache failing{1000, [](const ScaledCopyKey&) { return TextureHandle{}; },
                             [this](TextureHandle t) { released.push_back(t.id); }};

@@ -518,6 +518,74 @@ TEST_P(SdlRendererTest, PicturesLoadOnceAndBadOnesAreReportedNotFatal) {
     r->DrawTexture(broken, {}, {0, 0, 8, 8}, 0, 0, 0, {255, 255, 255, 255}); // draws nothing
 }
 
+// In software a picture is held as its copies at the sizes it is drawn at: its own pixels
+// go once nothing draws from them, and it is read from its file again when a copy is due
+// (another size, or the copies dropped for the layout of a screen of another shape),
+// drawing exactly as a picture that never went. A file damaged meanwhile leaves the
+// picture out with one logged error.
+TEST_P(SdlRendererTest, PicturesLetTheirOwnPixelsGoAndAreReadAgainWhenACopyIsDue) {
+    if (!r->Software())
+        GTEST_SKIP() << "a GPU renderer draws every picture from its own pixels";
+    constexpr int kPw = 12, kPh = 10;
+    std::vector<std::uint8_t> pattern(kPw * kPh * 4);
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = std::uint8_t(i * 37 % 251); // every pixel its own colour and alpha
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pattern.data(), kPw, kPh, 32, kPw * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(s, (root / "pics/pattern.png").string().c_str()), 0);
+    SDL_FreeSurface(s);
+    const TextureHandle picture = r->LoadTexture("pics/pattern");
+    const TextureHandle kept = r->CreateTexture(kPw, kPh, pattern.data()); // never let go
+    ASSERT_TRUE(picture);
+    auto frame = [&](TextureHandle t, const RectF& at) {
+        r->Clear({10, 60, 30, 255});
+        if (t)
+            r->DrawTexture(t, {}, at, 0, 0, 0, {255, 255, 255, 255});
+        int w = 0, h = 0;
+        std::vector<std::uint8_t> pixels = r->ReadPixels(w, h);
+        r->Present();
+        return pixels;
+    };
+    auto idle = [&](const RectF& at) {
+        for (std::uint64_t i = 0; i <= PictureSources::kKeepFrames; ++i)
+            frame(picture, at);
+    };
+    const RectF small{1, 1, 31, 17}, large{2, 3, 40, 29};
+    frame(kept, small);
+    frame(kept, large);
+    const std::vector<std::uint8_t> atSmall = frame(kept, small), atLarge = frame(kept, large);
+    EXPECT_EQ(frame(picture, small), atSmall);
+    idle(small);
+    EXPECT_EQ(r->FullSizePictures().Count(), 0u) << "drawn from its copy alone";
+    EXPECT_EQ(frame(picture, small), atSmall);
+    EXPECT_EQ(r->PictureRereads(), 0u);
+    int w = 0, h = 0;
+    r->TextureSize(picture, w, h);
+    EXPECT_EQ(w, kPw) << "its size is the picture's own still";
+    EXPECT_EQ(h, kPh);
+
+    EXPECT_EQ(frame(picture, large), atLarge) << "a new size";
+    EXPECT_EQ(r->PictureRereads(), 1u);
+    idle(large);
+    r->SetOutputSize(kH, kW); // turned: the copies go with the old layout
+    EXPECT_EQ(r->ScaledCopies().Copies(), 0u);
+    r->SetOutputSize(kW, kH);
+    EXPECT_EQ(frame(picture, large), atLarge) << "a new layout";
+    EXPECT_EQ(r->PictureRereads(), 2u);
+
+    idle(large);
+    std::ofstream(root / "pics/pattern.png", std::ios::trunc) << "not a picture any more";
+    r->SetOutputSize(kH, kW);
+    r->SetOutputSize(kW, kH);
+    testutil::LogCapture log(LogLevel::Debug);
+    const std::vector<std::uint8_t> nothing = frame({}, large);
+    EXPECT_EQ(frame(picture, large), nothing) << "left out";
+    EXPECT_EQ(frame(picture, large), nothing);
+    ASSERT_EQ(log.texts.size(), 1u) << "reported once, not every frame";
+    EXPECT_THAT(log.texts[0], ::testing::HasSubstr("pattern"));
+    EXPECT_EQ(frame(kept, large), atLarge) << "the rest is drawn as before";
+}
+
 TEST_P(SdlRendererTest, TextsAreCachedPerLookAndMeasuredLikeTheyAreDrawn) {
     TextRequest hello;
     hello.utf8 = "Hello";
